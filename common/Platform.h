@@ -1,0 +1,125 @@
+#pragma once
+// The services the game asks of the system. The game logic never talks to
+// QMessageBox, QTimer, QProcess, QFileDialog or the audio library itself:
+// it goes through one Platform, which main() builds real and a test builds fake.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace lim {
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // Plain modal box with one OK button, captioned with the application title.
+    virtual void info(const QString &text) = 0;
+    // Error box with a single Cancel button.
+    virtual void error(const QString &text) = 0;
+    // Box without icon and with one OK button whose top-left corner is at topLeft
+    // (screen coordinates), captioned with the application title.
+    virtual void plainAt(const QString &text, QPoint topLeft) = 0;
+};
+
+// A periodic timer. Ticks arrive on the UI thread; a tick handler may stop or
+// restart its own timer.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual void setInterval(int ms) = 0;
+    virtual int interval() const = 0;
+    virtual bool isActive() const = 0;
+    void setEnabled(bool on) { on ? start() : stop(); }
+    std::function<void()> onTick;
+};
+
+class Timers {
+public:
+    virtual ~Timers() = default;
+    virtual std::unique_ptr<Timer> create(int intervalMs) = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // Uniform integer in [0, bound).
+    virtual int below(int bound) = 0;
+};
+
+// One media player: a MIDI tune or a WAV effect. Positions and lengths are in
+// milliseconds. onEnd is delivered on the UI thread when playing reaches the end.
+class MediaPlayer {
+public:
+    virtual ~MediaPlayer() = default;
+    // Opens a file given as the game writes it ("..\Music\MusLvl2.mid").
+    virtual bool open(const QString &gamePath) = 0;
+    virtual bool isOpen() const = 0;
+    virtual void play() = 0;     // from the current position
+    virtual void stop() = 0;     // pauses; the position stays
+    virtual void rewind() = 0;   // back to the start
+    virtual int position() const = 0;
+    virtual int length() const = 0;
+    virtual bool isPlaying() const = 0;
+    std::function<void()> onEnd;
+};
+
+class Media {
+public:
+    virtual ~Media() = default;
+    virtual std::unique_ptr<MediaPlayer> createPlayer() = 0;
+};
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Starts a program detached. `program` is a game-style relative path
+    // ("Exes\Zelvo.exe", "Trindle.exe"); the argument, if not empty, is passed as
+    // the only argument, never through a shell. Returns false if it could not start.
+    virtual bool start(const QString &program, const QString &argument = {},
+                       const QString &workingDirectory = {}) = 0;
+};
+
+struct FileDialogSettings {
+    QString title;
+    QString filter;            // e.g. "Сохранённые игры (*.wsg)"
+    QString defaultSuffix;     // without the dot
+    QString initialDirectory;  // game-style path, e.g. "..\Saves"
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Empty result when the player cancels.
+    virtual QString openFile(const FileDialogSettings &settings) = 0;
+    virtual QString saveFile(const FileDialogSettings &settings) = 0;
+};
+
+// The running process: its argument, ending it, minimising the game.
+class Process {
+public:
+    virtual ~Process() = default;
+    virtual QString firstArgument() const = 0;
+    virtual void quit() = 0;
+    virtual void minimize() = 0;
+};
+
+struct Platform {
+    std::unique_ptr<Messages> messages;
+    std::unique_ptr<Timers> timers;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<Media> media;
+    std::unique_ptr<Launcher> launcher;
+    std::unique_ptr<FileDialogs> fileDialogs;
+    std::unique_ptr<Process> process;
+};
+
+// The real services. `argv` gives the first command-line argument.
+std::unique_ptr<Platform> makeRealPlatform(const QStringList &arguments);
+
+} // namespace lim
