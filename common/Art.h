@@ -1,0 +1,43 @@
+#pragma once
+// Pictures come from SVG sources embedded as Qt resources and are rendered
+// once, at the size their source declares (or a size asked for).
+
+#include <QCursor>
+#include <QHash>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+namespace lim {
+
+// Renders an SVG resource into an ARGB image; a null image if it cannot be read.
+QImage renderSvg(const QString &resource, QSize size = {});
+
+// Named pictures, rendered on first use and kept. A program's picture holder
+// (`TAnimation`) is one of these with its own names.
+class PictureStore {
+public:
+    // name -> resource path, e.g. "upright" -> ":/ep2/hero/upright.svg"
+    void add(const QString &name, const QString &resource, QSize size = {});
+    bool contains(const QString &name) const { return m_sources.contains(name); }
+    const QImage &picture(const QString &name) const;
+
+private:
+    struct Source { QString resource; QSize size; };
+    QHash<QString, Source> m_sources;
+    mutable QHash<QString, QImage> m_rendered;
+};
+
+// Custom mouse pointers registered under fixed numbers.
+class CursorRegistry {
+public:
+    void add(int number, const QString &resource, QPoint hotspot);
+    QCursor cursor(int number) const;
+    bool contains(int number) const { return m_cursors.contains(number); }
+    QPoint hotspot(int number) const;
+
+private:
+    QHash<int, QCursor> m_cursors;
+};
+
+} // namespace lim

@@ -1,0 +1,33 @@
+#pragma once
+// The status bar every program shows: fixed text panels, and a last panel drawn
+// by the program with the maker's name and the small emblem.
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+namespace lim {
+
+class GameStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    struct Panel { int width; QString text; };
+
+    GameStatusBar(QVector<Panel> panels, QImage emblem, QWidget *parent = nullptr);
+    const QVector<Panel> &panels() const { return m_panels; }
+    // Rectangle of panel `index` (the drawn one is the last).
+    QRect panelRect(int index) const;
+
+    static constexpr int Height = 19;
+    static QString makerName() { return QStringLiteral("Brelloft"); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QVector<Panel> m_panels;
+    QImage m_emblem;
+};
+
+} // namespace lim

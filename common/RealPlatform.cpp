@@ -1,0 +1,173 @@
+#include "Platform.h"
+
+#include "GamePaths.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QWidget>
+
+#ifdef LIMBASTO_HAVE_AUDIO
+#include "audio/RealMedia.h"
+#endif
+
+namespace lim {
+
+namespace {
+
+QWidget *dialogParent()
+{
+    if (QWidget *w = QApplication::activeModalWidget()) return w;
+    if (QWidget *w = QApplication::activeWindow()) return w;
+    return nullptr;
+}
+
+class RealMessages : public Messages {
+public:
+    void info(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialogParent());
+        box.exec();
+    }
+    void error(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Cancel, dialogParent());
+        box.exec();
+    }
+    void plainAt(const QString &text, QPoint topLeft) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialogParent());
+        box.move(topLeft);
+        box.exec();
+    }
+};
+
+class RealTimer : public Timer {
+public:
+    explicit RealTimer(int interval)
+    {
+        m_timer.setInterval(interval);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { if (onTick) onTick(); });
+    }
+    void start() override { m_timer.start(); }
+    void stop() override { m_timer.stop(); }
+    void setInterval(int ms) override { m_timer.setInterval(ms); }
+    int interval() const override { return m_timer.interval(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
+class RealTimers : public Timers {
+public:
+    std::unique_ptr<Timer> create(int intervalMs) override { return std::make_unique<RealTimer>(intervalMs); }
+};
+
+class ClockRandom : public Random {
+public:
+    ClockRandom() : m_gen(quint32(QDateTime::currentMSecsSinceEpoch())) {}
+    int below(int bound) override { return bound <= 0 ? 0 : int(m_gen.bounded(quint32(bound))); }
+
+private:
+    QRandomGenerator m_gen;
+};
+
+class ShellFreeLauncher : public Launcher {
+public:
+    bool start(const QString &program, const QString &argument, const QString &workingDirectory) override
+    {
+        const QString path = resolveProgramPath(program);
+        if (path.isEmpty()) return false;
+        QStringList args;
+        if (!argument.isEmpty()) args << argument;
+        QString dir = workingDirectory.isEmpty() ? QString() : resolveGamePath(workingDirectory);
+        return QProcess::startDetached(path, args, dir);
+    }
+};
+
+class RealFileDialogs : public FileDialogs {
+public:
+    QString openFile(const FileDialogSettings &s) override
+    {
+        QFileDialog dialog(dialogParent(), s.title, startFolder(s), s.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(s.defaultSuffix);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
+    }
+    QString saveFile(const FileDialogSettings &s) override
+    {
+        QFileDialog dialog(dialogParent(), s.title, startFolder(s), s.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(s.defaultSuffix);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
+    }
+
+private:
+    static QString startFolder(const FileDialogSettings &s)
+    {
+        const QString found = resolveGamePath(s.initialDirectory);
+        return found.isEmpty() ? QDir::currentPath() : found;
+    }
+};
+
+class RealProcess : public Process {
+public:
+    explicit RealProcess(const QStringList &args) : m_args(args) {}
+    QString firstArgument() const override { return m_args.size() > 1 ? m_args.at(1) : QString(); }
+    void quit() override { QCoreApplication::exit(0); }
+    void minimize() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->parentWidget()) w->showMinimized();
+    }
+
+private:
+    QStringList m_args;
+};
+
+#ifndef LIMBASTO_HAVE_AUDIO
+// Until the audio stack is linked in, players open files but stay silent.
+class SilentPlayer : public MediaPlayer {
+public:
+    bool open(const QString &p) override { m_open = !resolveGamePath(p).isEmpty(); return m_open; }
+    bool isOpen() const override { return m_open; }
+    void play() override {}
+    void stop() override {}
+    void rewind() override {}
+    int position() const override { return 0; }
+    int length() const override { return 0; }
+    bool isPlaying() const override { return false; }
+private:
+    bool m_open = false;
+};
+class SilentMedia : public Media {
+public:
+    std::unique_ptr<MediaPlayer> createPlayer() override { return std::make_unique<SilentPlayer>(); }
+};
+std::unique_ptr<Media> makeRealMedia() { return std::make_unique<SilentMedia>(); }
+#endif
+
+} // namespace
+
+std::unique_ptr<Platform> makeRealPlatform(const QStringList &arguments)
+{
+    auto p = std::make_unique<Platform>();
+    p->messages = std::make_unique<RealMessages>();
+    p->timers = std::make_unique<RealTimers>();
+    p->random = std::make_unique<ClockRandom>();
+    p->media = makeRealMedia();
+    p->launcher = std::make_unique<ShellFreeLauncher>();
+    p->fileDialogs = std::make_unique<RealFileDialogs>();
+    p->process = std::make_unique<RealProcess>(arguments);
+    return p;
+}
+
+} // namespace lim

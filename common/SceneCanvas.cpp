@@ -1,0 +1,176 @@
+#include "SceneCanvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lim {
+
+ImageComponent::ImageComponent(SceneCanvas &canvas, QString name, QRect rect)
+    : m_canvas(canvas), m_name(std::move(name)), m_rect(rect)
+{
+}
+
+void ImageComponent::setRect(const QRect &r)
+{
+    if (r == m_rect) return;
+    if (m_visible) m_canvas.update(m_rect);
+    m_rect = r;
+    update();
+}
+
+void ImageComponent::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    rebuildMasked();
+    update();
+}
+
+void ImageComponent::setTransparent(bool t)
+{
+    m_transparent = t;
+    rebuildMasked();
+    update();
+}
+
+void ImageComponent::setVisible(bool v)
+{
+    if (v == m_visible) return;
+    m_visible = v;
+    m_canvas.update(m_rect);
+}
+
+void ImageComponent::setPixel(int x, int y, QRgb color)
+{
+    if (!m_picture.valid(x, y)) return;
+    m_picture.setPixel(x, y, color);
+    if (m_transparent && !m_masked.isNull()) {
+        const QRgb key = m_picture.pixel(0, m_picture.height() - 1);
+        m_masked.setPixel(x, y, color == key ? 0u : (color | 0xFF000000u));
+    }
+    // Only the touched pixel needs repainting; the scene area is unscaled.
+    QRect target = m_rect;
+    if (m_draw == Draw::Centered)
+        target = QRect(m_rect.left() + (m_rect.width() - m_picture.width()) / 2,
+                       m_rect.top() + (m_rect.height() - m_picture.height()) / 2,
+                       m_picture.width(), m_picture.height());
+    if (m_visible) m_canvas.update(target.left() + x, target.top() + y, 1, 1);
+}
+
+void ImageComponent::rebuildMasked()
+{
+    m_masked = QImage();
+    if (!m_transparent || m_picture.isNull()) return;
+    // A pixel equal to the bottom-left pixel is not drawn. Pictures rendered
+    // from SVG have an empty corner, so the rule keeps their own alpha.
+    QImage img = m_picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = img.pixel(0, img.height() - 1);
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (line[x] == key) line[x] = 0;
+    }
+    m_masked = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void ImageComponent::update()
+{
+    if (m_visible) m_canvas.update(m_rect);
+}
+
+void ImageComponent::paint(QPainter &p) const
+{
+    if (!m_visible || m_picture.isNull()) return;
+    const QImage &img = m_transparent ? m_masked : m_picture;
+    switch (m_draw) {
+    case Draw::Stretched:
+        p.drawImage(m_rect, img);
+        break;
+    case Draw::Centered:
+        p.save();
+        p.setClipRect(m_rect);
+        p.drawImage(QPoint(m_rect.left() + (m_rect.width() - img.width()) / 2,
+                           m_rect.top() + (m_rect.height() - img.height()) / 2), img);
+        p.restore();
+        break;
+    case Draw::Plain:
+        p.drawImage(m_rect.topLeft(), img, QRect(QPoint(0, 0), m_rect.size()));
+        break;
+    }
+}
+
+SceneCanvas::SceneCanvas(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+SceneCanvas::~SceneCanvas() = default;
+
+ImageComponent &SceneCanvas::add(const QString &name, const QRect &rect)
+{
+    m_components.push_back(std::make_unique<ImageComponent>(*this, name, rect));
+    update(rect);
+    return *m_components.back();
+}
+
+ImageComponent *SceneCanvas::component(const QString &name) const
+{
+    for (const auto &c : m_components)
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
+ImageComponent &SceneCanvas::operator[](const QString &name) const
+{
+    ImageComponent *c = component(name);
+    Q_ASSERT_X(c, "SceneCanvas", qPrintable(name));
+    return *c;
+}
+
+ImageComponent *SceneCanvas::hitTest(QPoint point) const
+{
+    for (auto it = m_components.rbegin(); it != m_components.rend(); ++it) {
+        ImageComponent &c = **it;
+        if (c.isVisible() && c.isEnabled() && c.rect().contains(point)) return &c;
+    }
+    return nullptr;
+}
+
+void SceneCanvas::press(QPoint point, Qt::MouseButton button)
+{
+    if (ImageComponent *c = hitTest(point)) {
+        if (c->onMouseDown) c->onMouseDown(button, point - c->rect().topLeft());
+        return;
+    }
+    if (onBackgroundDown) onBackgroundDown(button, point);
+}
+
+void SceneCanvas::move(QPoint point)
+{
+    if (ImageComponent *c = hitTest(point)) {
+        if (c->onMouseMove) c->onMouseMove(point - c->rect().topLeft());
+        return;
+    }
+    if (onBackgroundMove) onBackgroundMove(point);
+}
+
+void SceneCanvas::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    p.fillRect(e->rect(), palette().color(QPalette::Window));
+    for (const auto &c : m_components)
+        if (c->rect().intersects(e->rect())) c->paint(p);
+}
+
+void SceneCanvas::mousePressEvent(QMouseEvent *e)
+{
+    press(e->position().toPoint(), e->button());
+}
+
+void SceneCanvas::mouseMoveEvent(QMouseEvent *e)
+{
+    move(e->position().toPoint());
+}
+
+} // namespace lim

@@ -1,0 +1,143 @@
+#pragma once
+// The platform a test drives: messages are recorded and return at once, time
+// moves only when the test advances the manual clock, random numbers are
+// scripted, media positions and ends are set by the test.
+
+#include "Platform.h"
+
+#include <QList>
+#include <deque>
+#include <vector>
+
+namespace lim::fake {
+
+struct Message {
+    enum Kind { Info, Error, PlainAt } kind;
+    QString text;
+    QPoint topLeft;
+};
+
+class FakeMessages : public Messages {
+public:
+    void info(const QString &text) override;
+    void error(const QString &text) override;
+    void plainAt(const QString &text, QPoint topLeft) override;
+
+    QList<Message> shown;
+    QStringList texts() const;
+    // Runs while a message is "open", e.g. to advance the clock behind a modal box.
+    std::function<void(const Message &)> whileOpen;
+};
+
+class ManualClock;
+
+class FakeTimer : public Timer {
+public:
+    FakeTimer(ManualClock &clock, int interval) : m_clock(clock), m_interval(interval) {}
+    ~FakeTimer() override;
+    void start() override;
+    void stop() override { m_active = false; }
+    void setInterval(int ms) override;
+    int interval() const override { return m_interval; }
+    bool isActive() const override { return m_active; }
+
+private:
+    friend class ManualClock;
+    ManualClock &m_clock;
+    int m_interval;
+    bool m_active = false;
+    qint64 m_due = 0;
+    qint64 m_order = 0;
+};
+
+// Fires due ticks in time order; timers due at the same moment fire in the order
+// they were started.
+class ManualClock : public Timers {
+public:
+    std::unique_ptr<Timer> create(int intervalMs) override;
+    void advance(qint64 ms);
+    qint64 now() const { return m_now; }
+
+private:
+    friend class FakeTimer;
+    qint64 m_now = 0;
+    qint64 m_sequence = 0;
+    std::vector<FakeTimer *> m_timers;
+};
+
+class ScriptedRandom : public Random {
+public:
+    int below(int bound) override;
+    std::deque<int> script;   // values taken in order (reduced modulo the bound); 0 when empty
+    QList<int> bounds;        // every bound asked for
+};
+
+class FakePlayer : public MediaPlayer {
+public:
+    bool open(const QString &gamePath) override;
+    bool isOpen() const override { return !file.isEmpty(); }
+    void play() override;
+    void stop() override;
+    void rewind() override;
+    int position() const override { return pos; }
+    int length() const override { return len; }
+    bool isPlaying() const override { return playing; }
+
+    // Test side: let the piece reach its end (position = length) and notify.
+    void finish();
+
+    QString file;
+    int pos = 0;
+    int len = 1000;
+    bool playing = false;
+    int plays = 0;
+    int rewinds = 0;
+    bool failOpen = false;
+};
+
+class FakeMedia : public Media {
+public:
+    std::unique_ptr<MediaPlayer> createPlayer() override;
+    std::vector<FakePlayer *> players;   // in creation order; owned by their users
+    FakePlayer *player(const QString &fileEnding) const;
+};
+
+class FakeLauncher : public Launcher {
+public:
+    struct Launch { QString program, argument, workingDirectory; };
+    bool start(const QString &program, const QString &argument, const QString &workingDirectory) override;
+    QList<Launch> launches;
+};
+
+class FakeFileDialogs : public FileDialogs {
+public:
+    QString openFile(const FileDialogSettings &settings) override;
+    QString saveFile(const FileDialogSettings &settings) override;
+    QStringList openAnswers, saveAnswers;   // taken in order; empty = cancelled
+    QList<FileDialogSettings> asked;
+};
+
+class FakeProcess : public Process {
+public:
+    QString firstArgument() const override { return argument; }
+    void quit() override { ++quits; }
+    void minimize() override { ++minimizes; }
+    QString argument;
+    int quits = 0;
+    int minimizes = 0;
+};
+
+// A Platform whose services are the fakes above, with typed access for tests.
+struct FakePlatform {
+    FakePlatform();
+    Platform platform;
+    FakeMessages *messages;
+    ManualClock *clock;
+    ScriptedRandom *random;
+    FakeMedia *media;
+    FakeLauncher *launcher;
+    FakeFileDialogs *fileDialogs;
+    FakeProcess *process;
+};
+
+} // namespace lim::fake
