@@ -1,0 +1,40 @@
+#pragma once
+// Reading a saved game from disk and writing one to it, and the texts the
+// programs show when that goes wrong.
+
+#include "SaveGameLines.h"
+
+#include <QString>
+
+namespace lim::wsg {
+
+// No saved game comes near this size; anything larger is not read at all.
+inline constexpr qint64 MaxFileSize = 64 * 1024;
+
+enum class ReadStatus {
+    Read,       // `lines` holds the file
+    TooLarge,   // larger than MaxFileSize: a format error, nothing was kept
+    CannotOpen, // missing, unreadable or not a file: `error` says why
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::CannotOpen;
+    Lines lines;
+    QString error;
+};
+
+ReadResult readFile(const QString &path);
+
+// Writes the buffer through a temporary file that replaces `path` only once it
+// is complete, so a failed or interrupted save leaves the old file as it was.
+// Returns false (and says why in `error`) when the file was not written.
+bool writeFile(const QString &path, const Lines &lines, QString *error = nullptr);
+
+// "Файл имеет неверный формат!": every rejected file, too large ones included.
+QString formatMessage();
+// The load could not open the file.
+QString cannotOpenMessage(const QString &path);
+// The save could not write the file; the old file, if any, is unchanged.
+QString cannotSaveMessage(const QString &path);
+
+} // namespace lim::wsg
