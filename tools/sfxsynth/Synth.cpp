@@ -140,13 +140,18 @@ std::vector<float> render(const Recipe &recipe)
         }
     }
 
-    // Remove any offset, bring the loudest sample to the asked peak, and let
-    // the last few milliseconds fade so the file never ends on a click.
-    double mean = 0;
-    for (double s : mix) mean += s;
-    if (!mix.empty()) mean /= mix.size();
-    double peak = 0;
-    for (double &s : mix) peak = std::max(peak, std::abs(s -= mean));
+    // A gentle DC blocker (20 Hz) keeps the falling booms from leaving an
+    // offset; then the loudest sample is brought to the asked peak, and the
+    // last few milliseconds fade so the file never ends on a click.
+    const double r = 1.0 - 2 * kPi * 20.0 / recipe.rate;
+    double x1 = 0, y1 = 0, peak = 0;
+    for (double &s : mix) {
+        const double y = s - x1 + r * y1;
+        x1 = s;
+        y1 = y;
+        s = y;
+        peak = std::max(peak, std::abs(s));
+    }
     const double gain = peak > 0 ? recipe.peak / peak : 0;
     const size_t fade = std::min(mix.size(), static_cast<size_t>(recipe.rate / 200));
     std::vector<float> out(mix.size());
