@@ -21,6 +21,13 @@ QRect GameStatusBar::panelRect(int index) const
     return QRect(x, 2, w, height() - 2);
 }
 
+void GameStatusBar::setPanelText(int index, const QString &text)
+{
+    if (index < 0 || index >= m_panels.size() || m_panels[index].text == text) return;
+    m_panels[index].text = text;
+    update(panelRect(index));
+}
+
 void GameStatusBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -18,6 +18,8 @@ public:
     const QVector<Panel> &panels() const { return m_panels; }
     // Rectangle of panel `index` (the drawn one is the last).
     QRect panelRect(int index) const;
+    // Changes a text panel as the game goes on (e.g. at an episode's ending).
+    void setPanelText(int index, const QString &text);
 
     static constexpr int Height = 19;
     static QString makerName() { return QStringLiteral("Brelloft"); }

@@ -23,6 +23,8 @@ public:
     // Box without icon and with one OK button whose top-left corner is at topLeft
     // (screen coordinates), captioned with the application title.
     virtual void plainAt(const QString &text, QPoint topLeft) = 0;
+    // Error box with a single OK button (a joke error, not a failure).
+    virtual void errorOk(const QString &text) { error(text); }
 };
 
 // A periodic timer. Ticks arrive on the UI thread; a tick handler may stop or

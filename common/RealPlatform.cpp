@@ -31,17 +31,22 @@ class RealMessages : public Messages {
 public:
     void info(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialogParent());
+        QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.exec();
     }
     void error(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Cancel, dialogParent());
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Cancel, dialogParent());
+        box.exec();
+    }
+    void errorOk(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.exec();
     }
     void plainAt(const QString &text, QPoint topLeft) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialogParent());
+        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.move(topLeft);
         box.exec();
     }

@@ -22,6 +22,12 @@ void FakeMessages::plainAt(const QString &text, QPoint topLeft)
     if (whileOpen) whileOpen(shown.last());
 }
 
+void FakeMessages::errorOk(const QString &text)
+{
+    shown.append({Message::ErrorOk, text, {}});
+    if (whileOpen) whileOpen(shown.last());
+}
+
 QStringList FakeMessages::texts() const
 {
     QStringList out;

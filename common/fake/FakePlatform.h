@@ -12,7 +12,7 @@
 namespace lim::fake {
 
 struct Message {
-    enum Kind { Info, Error, PlainAt } kind;
+    enum Kind { Info, Error, PlainAt, ErrorOk } kind;
     QString text;
     QPoint topLeft;
 };
@@ -22,6 +22,7 @@ public:
     void info(const QString &text) override;
     void error(const QString &text) override;
     void plainAt(const QString &text, QPoint topLeft) override;
+    void errorOk(const QString &text) override;
 
     QList<Message> shown;
     QStringList texts() const;
