@@ -41,16 +41,26 @@ ReadResult readFile(const QString &path)
 
 bool writeFile(const QString &path, const Lines &lines, QString *error)
 {
+    const auto fail = [error](const QString &why) {
+        if (error) *error = why;
+        return false;
+    };
     QSaveFile file(path);
     // The fallback would write straight into the old file: exactly what must not happen.
     file.setDirectWriteFallback(false);
+    // Unbuffered, so a short write (a full disk) shows in write()'s count: a
+    // buffered QSaveFile flushes at commit, loses the shortfall there and
+    // commits the cut-off file as if all went well.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
     const QByteArray bytes = encodeLines(lines);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok) {
-        if (error) *error = file.errorString();
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
         file.cancelWriting();
+        return fail(written < 0 ? file.errorString()
+                                : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size()));
     }
-    return ok;
+    if (!file.commit()) return fail(file.errorString());
+    return true;
 }
 
 QString formatMessage()
