@@ -13,21 +13,29 @@ bool holdsNumber(LineKind kind)
     return kind == LineKind::Number || kind == LineKind::Flag;
 }
 
-// The line as shown in a reason: quoted, and cut short so a huge line stays readable.
+// The line as shown in a reason: quoted, cut short, and with control
+// characters spelled out so a file cannot drive the checker's terminal.
 QString quoted(const QString &text)
 {
     constexpr int Shown = 40;
-    return QLatin1Char('"') + (text.size() > Shown ? text.left(Shown) + QStringLiteral("...") : text)
-         + QLatin1Char('"');
+    QString out = QStringLiteral("\"");
+    for (QChar c : QStringView(text).left(Shown)) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    out += text.size() > Shown ? QStringLiteral("...\"") : QStringLiteral("\"");
+    return out;
 }
 
 } // namespace
 
 Verdict validate(Layout layout, const Lines &lines)
 {
-    const LayoutSpec &spec = layoutSpec(layout);
+    const LayoutInfo &info = layoutInfo(layout);
 
-    for (const LineSpec &l : spec.lines) {
+    for (const LineInfo &l : info.lines) {
         if (!holdsNumber(l.kind) || lines.number(l.line)) continue;
         if (l.line >= lines.count())
             return reject(l.line, QStringLiteral("line %1 (%2) is missing").arg(l.line).arg(QLatin1String(l.label)));
@@ -39,7 +47,7 @@ Verdict validate(Layout layout, const Lines &lines)
         return reject(0, QStringLiteral("line 0 (screen): %1 is not a %2 scene name")
                              .arg(quoted(lines.text(0)), layoutName(layout)));
 
-    for (const LineSpec &l : spec.lines) {
+    for (const LineInfo &l : info.lines) {
         if (!holdsNumber(l.kind)) continue;
         const qint32 value = *lines.number(l.line);
         if (value < l.min || value > l.max)

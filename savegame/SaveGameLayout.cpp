@@ -3,11 +3,11 @@
 namespace lim::wsg {
 namespace {
 
-constexpr LineSpec flag(int line, const char *label) { return {line, label, LineKind::Flag, 0, 1}; }
+constexpr LineInfo flag(int line, const char *label) { return {line, label, LineKind::Flag, 0, 1}; }
 
 // The speed slider is written as 455..945 but read from 0 up: the slider
 // itself lifts anything below 455.
-constexpr std::array<LineSpec, 53> Type2Lines = {{
+constexpr std::array<LineInfo, 53> Type2Lines = {{
     {0, "screen", LineKind::SceneName},
     {1, "X", LineKind::Number, 10, 348},
     {2, "Y", LineKind::Number, 187, 231},
@@ -63,7 +63,7 @@ constexpr std::array<LineSpec, 53> Type2Lines = {{
     flag(52, "hero on shore"),
 }};
 
-constexpr std::array<LineSpec, 24> Type1Lines = {{
+constexpr std::array<LineInfo, 24> Type1Lines = {{
     {0, "screen", LineKind::SceneName},
     {1, "X", LineKind::Number, 40, 408},
     {2, "Y", LineKind::Number, 152, 224},
@@ -91,7 +91,7 @@ constexpr std::array<LineSpec, 24> Type1Lines = {{
 }};
 
 template <std::size_t N>
-constexpr bool numberedInOrder(const std::array<LineSpec, N> &lines)
+constexpr bool numberedInOrder(const std::array<LineInfo, N> &lines)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (lines[i].line != int(i)) return false;
@@ -100,26 +100,26 @@ constexpr bool numberedInOrder(const std::array<LineSpec, N> &lines)
 static_assert(numberedInOrder(Type2Lines));
 static_assert(numberedInOrder(Type1Lines));
 
-const LayoutSpec Type2Spec{Layout::Type2, "Type_2", int(Type2Lines.size()), Type2Lines, ScreenKeys};
-const LayoutSpec Type1Spec{Layout::Type1, "Type_1", int(Type1Lines.size()), Type1Lines, Episode1Scenes};
+const LayoutInfo Type2Info{Layout::Type2, "Type_2", int(Type2Lines.size()), Type2Lines, ScreenKeys};
+const LayoutInfo Type1Info{Layout::Type1, "Type_1", int(Type1Lines.size()), Type1Lines, Episode1Scenes};
 
 } // namespace
 
-const LayoutSpec &layoutSpec(Layout layout)
+const LayoutInfo &layoutInfo(Layout layout)
 {
-    return layout == Layout::Type2 ? Type2Spec : Type1Spec;
+    return layout == Layout::Type2 ? Type2Info : Type1Info;
 }
 
 std::optional<Layout> layoutOfTag(QStringView tag)
 {
     for (Layout l : {Layout::Type1, Layout::Type2})
-        if (tag == QLatin1String(layoutSpec(l).tag)) return l;
+        if (tag == QLatin1String(layoutInfo(l).tag)) return l;
     return std::nullopt;
 }
 
 int sceneNumber(Layout layout, QStringView name)
 {
-    const auto names = layoutSpec(layout).sceneNames;
+    const auto names = layoutInfo(layout).sceneNames;
     for (std::size_t i = 0; i < names.size(); ++i)
         if (name == QLatin1String(names[i])) return int(i);
     return -1;
@@ -127,7 +127,7 @@ int sceneNumber(Layout layout, QStringView name)
 
 QString layoutName(Layout layout)
 {
-    return QString::fromLatin1(layoutSpec(layout).tag);
+    return QString::fromLatin1(layoutInfo(layout).tag);
 }
 
 } // namespace lim::wsg

@@ -22,7 +22,7 @@ enum class LineKind {
     Tag,       // line 23: "Type_1" / "Type_2"
 };
 
-struct LineSpec {
+struct LineInfo {
     int line;
     const char *label; // a game variable's name where the value has one
     LineKind kind;
@@ -43,15 +43,15 @@ inline constexpr std::array<const char *, 5> Episode1Scenes = {
     "lake", "building", "inside", "dog", "kipaut",
 };
 
-struct LayoutSpec {
+struct LayoutInfo {
     Layout layout;
     const char *tag;   // the text of line 23
     int lineCount;     // lines a written file holds
-    std::span<const LineSpec> lines;        // one entry per line, in line order
+    std::span<const LineInfo> lines;        // one entry per line, in line order
     std::span<const char *const> sceneNames; // texts allowed on line 0
 };
 
-const LayoutSpec &layoutSpec(Layout layout);
+const LayoutInfo &layoutInfo(Layout layout);
 
 // The layout whose tag is exactly `tag`, if any.
 std::optional<Layout> layoutOfTag(QStringView tag);

@@ -70,9 +70,9 @@ std::optional<qint32> parseDecimalInteger(QStringView text)
 
 Lines Lines::blank(Layout layout)
 {
-    const LayoutSpec &spec = layoutSpec(layout);
-    QStringList lines(spec.lineCount, QStringLiteral("-"));
-    lines[TagLine] = QString::fromLatin1(spec.tag);
+    const LayoutInfo &info = layoutInfo(layout);
+    QStringList lines(info.lineCount, QStringLiteral("-"));
+    lines[TagLine] = QString::fromLatin1(info.tag);
     return Lines(std::move(lines));
 }
 

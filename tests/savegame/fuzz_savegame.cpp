@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (verdict.accepted) {
             // What the restore relies on after an accepted check.
             require(sceneNumber(layout, lines.text(0)) >= 0);
-            for (const LineSpec &l : layoutSpec(layout).lines)
+            for (const LineInfo &l : layoutInfo(layout).lines)
                 if (l.kind == LineKind::Number || l.kind == LineKind::Flag)
                     require(lines.number(l.line).value_or(l.min - 1) >= l.min && *lines.number(l.line) <= l.max);
         }

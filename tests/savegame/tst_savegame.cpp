@@ -339,7 +339,7 @@ void TestSaveGame::writtenFileIsByteExact()
     for (const auto &[layout, file] : {std::pair{Layout::Type2, type2()}, std::pair{Layout::Type1, type1()}}) {
         const Lines read = decodeLines(file);
         Lines buffer = Lines::blank(layout);
-        for (const LineSpec &l : layoutSpec(layout).lines) {
+        for (const LineInfo &l : layoutInfo(layout).lines) {
             switch (l.kind) {
             case LineKind::SceneName: buffer.setText(l.line, read.text(l.line)); break;
             case LineKind::Number: buffer.setNumber(l.line, *read.number(l.line)); break;
@@ -349,7 +349,7 @@ void TestSaveGame::writtenFileIsByteExact()
         }
         const QByteArray written = encodeLines(buffer);
         QCOMPARE(written, file);
-        const int lineCount = layoutSpec(layout).lineCount;
+        const int lineCount = layoutInfo(layout).lineCount;
         QCOMPARE(written.count("\r\n"), lineCount);
         QCOMPARE(written.count('\r'), lineCount);
         QCOMPARE(written.count('\n'), lineCount);
@@ -368,10 +368,10 @@ void TestSaveGame::roundTrip_data()
 void TestSaveGame::roundTrip()
 {
     QFETCH(Layout, layout);
-    const LayoutSpec &spec = layoutSpec(layout);
+    const LayoutInfo &info = layoutInfo(layout);
     Lines buffer = Lines::blank(layout);
-    buffer.setText(0, QString::fromLatin1(spec.sceneNames.back()));
-    for (const LineSpec &l : spec.lines) {
+    buffer.setText(0, QString::fromLatin1(info.sceneNames.back()));
+    for (const LineInfo &l : info.lines) {
         if (l.kind == LineKind::Number) buffer.setNumber(l.line, l.max);
         if (l.kind == LineKind::Flag) buffer.setFlag(l.line, l.line % 3 == 0);
     }
@@ -384,10 +384,10 @@ void TestSaveGame::roundTrip()
     const ReadResult read = readFile(path);
     QCOMPARE(read.status, ReadStatus::Read);
     QCOMPARE(read.lines, buffer);
-    QCOMPARE(read.lines.count(), spec.lineCount);
+    QCOMPARE(read.lines.count(), info.lineCount);
     QVERIFY(validate(layout, read.lines).accepted);
     QCOMPARE(loadButtonRule(layout, read.lines).action, LoadAction::Restore);
-    for (const LineSpec &l : spec.lines)
+    for (const LineInfo &l : info.lines)
         if (l.kind == LineKind::Flag) QCOMPARE(read.lines.flag(l.line), l.line % 3 == 0);
     QCOMPARE(QFileInfo(path).size(), encodeLines(buffer).size());
 }

@@ -56,11 +56,12 @@ void TestWsgcheck::initTestCase()
     QVERIFY(m_dir.isValid());
     QFile good(fixture("type2_lab.wsg"));
     QVERIFY(good.open(QIODevice::ReadOnly));
-    QByteArray y186 = good.readAll();
-    y186.replace("207\r\n", "186\r\n");
+    const QByteArray type2 = good.readAll();
+    const QByteArray y186 = QByteArray(type2).replace("207\r\n", "186\r\n");
     write("y186.wsg", y186);
     // Out of range as well: the tag is judged first.
-    write("tag.wsg", y186.replace("Type_2", "Type_9"));
+    write("tag.wsg", QByteArray(y186).replace("Type_2", "Type_9"));
+    write("escape.wsg", QByteArray(type2).replace("ek_Lab", "\x1b[2Jek_Lab"));
     write("big.wsg", QByteArray(64 * 1024 + 1, '1'));
 }
 
@@ -84,6 +85,9 @@ void TestWsgcheck::verdicts_data()
         << QStringList{type1, y186} << 1
         << QStringList{type1 + ": Type_1 accepted", y186 + ": Type_2 rejected: line 2 (Y): 186 is outside 187..231"};
     QTest::newRow("unknown tag") << QStringList{tag} << 1 << QStringList{tag + ": rejected: line 23"};
+    const QString escape = m_dir.filePath(QStringLiteral("escape.wsg"));
+    QTest::newRow("control characters spelled out")
+        << QStringList{escape} << 1 << QStringList{escape + ": Type_2 rejected: line 0 (screen): \"\\x1b[2Jek_Lab\" is not"};
     QTest::newRow("too large") << QStringList{big} << 1 << QStringList{big + ": rejected: larger than"};
     QTest::newRow("unreadable wins") << QStringList{y186, missing, type2} << 2
         << QStringList{y186 + ": Type_2 rejected", missing + ": cannot open", type2 + ": Type_2 accepted"};
@@ -101,6 +105,7 @@ void TestWsgcheck::verdicts()
     // Verdicts go to stdout, unreadable files and usage to stderr: one line per file.
     const QStringList lines = (run.out + run.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), expected.size());
+    QVERIFY(!run.out.contains(QChar(0x1b)));
     for (const QString &fragment : expected) {
         const bool found = std::any_of(lines.begin(), lines.end(),
                                        [&](const QString &l) { return l.startsWith(fragment); });
