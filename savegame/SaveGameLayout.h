@@ -34,8 +34,8 @@ inline constexpr int TagLine = 23;
 
 // Episode 2 screen numbers are indexes into this table; the order is fixed.
 inline constexpr std::array<const char *, 12> ScreenKeys = {
-    "ek_Sea",     "ek_Palm", "ek_IllWormHouse", "ek_Trash",  "ek_DedHouse", "ek_Lily",
-    "ek_Grass",   "ek_IllWorm", "ek_Ded",       "ek_Podval", "ek_LabTree",  "ek_Lab",
+    "ek_Sea", "ek_Palm", "ek_IllWormHouse", "ek_Trash", "ek_DedHouse", "ek_Lily",
+    "ek_Grass", "ek_IllWorm", "ek_Ded", "ek_Podval", "ek_LabTree", "ek_Lab",
 };
 
 // Episode 1 scene numbers 0..4: lake, stone building, inside, dog yard, wooden building.
