@@ -11,7 +11,7 @@ namespace lim {
 LoaderWindow::LoaderWindow(const Layout &l)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(QCoreApplication::applicationName());
     setFixedSize(l.client);
     setCursor(Qt::WaitCursor);
     auto *bevel = new QFrame(this);

@@ -1,0 +1,52 @@
+#include "IconButton.h"
+
+#include "Art.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace lim {
+
+IconButton::IconButton(const PictureStore &pictures, const QString &hint, QWidget *parent, int size)
+    : QWidget(parent), m_pictures(pictures)
+{
+    setFixedSize(size, size);
+    setToolTip(hint);
+}
+
+void IconButton::setPicture(const QString &name)
+{
+    if (name == m_name) return;
+    m_name = name;
+    update();
+}
+
+void IconButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.state |= m_down ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &opt, &p, this);
+    const QImage &img = m_pictures.picture(m_name);
+    if (!img.isNull())
+        p.drawImage(QPoint((width() - img.width()) / 2 + (m_down ? 1 : 0), (height() - img.height()) / 2 + (m_down ? 1 : 0)), img);
+}
+
+void IconButton::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    m_down = true;
+    update();
+}
+
+void IconButton::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton || !m_down) return;
+    m_down = false;
+    update();
+    if (rect().contains(e->position().toPoint())) click();
+}
+
+} // namespace lim

@@ -1,0 +1,13 @@
+#include "Closer.h"
+
+#include "Art.h"
+
+namespace ep2 {
+
+Tareyousure::Tareyousure(QWidget *parent)
+    : lim::ExitConfirmDialog(QStringLiteral("Ты временно закрываешь дело?"),
+                             lim::renderSvg(QStringLiteral(":/ep2/icons/emblem.svg"), QSize(44, 44)), parent)
+{
+}
+
+} // namespace ep2

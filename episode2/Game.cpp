@@ -1,0 +1,126 @@
+#include "Game.h"
+
+#include "Abouter.h"
+#include "AnimUnit.h"
+#include "ChumUnit.h"
+#include "Closer.h"
+#include "Helpiner.h"
+#include "MainUnit.h"
+#include "Musicer.h"
+#include "PalmUnit.h"
+#include "SceneShells.h"
+#include "Speeder.h"
+
+#include "LoaderWindow.h"
+
+#include <QFrame>
+#include <functional>
+
+namespace ep2 {
+
+// The windows Game owns; scenes belong to the main window's scene area.
+struct Game::Windows {
+    std::unique_ptr<TAnimation> animation;
+    std::unique_ptr<TMainForm> main;
+};
+
+Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>()) {}
+
+Game::~Game()
+{
+    // Dialogs and scenes are children of the main window and go with it.
+    m_windows->main.reset();
+}
+
+void Game::createWindows(lim::LoaderWindow *loader)
+{
+    // The picture store is not a window; every window copies from it, so it comes first.
+    m_windows->animation = std::make_unique<TAnimation>();
+    Animation = m_windows->animation.get();
+
+    auto scene = [this](auto *form) {
+        scenes[form->number()] = form;
+        form->setGeometry(0, 0, 553, 363);
+        form->hide();
+        return form;
+    };
+    auto shell = [this, scene](int number, const char *caption) {
+        scene(new TShellSceneForm(*this, number, QString::fromUtf8(caption), MainForm->sceneArea()));
+    };
+
+    const std::vector<std::pair<const char *, std::function<void()>>> rows = {
+        {"главный", [this] {
+             m_windows->main = std::make_unique<TMainForm>(*this);
+             MainForm = m_windows->main.get();
+         }},
+        {"замок", [] {}},
+        {"остров", [] {}},
+        {"лаборатория", [=, this] { shell(ScreenLab, "В лаборатории"); }},
+        {"анимация", [] {}},
+        {"у моря", [=, this] { shell(ScreenSea, "У моря"); }},
+        {"у пальмы", [=, this] { scene(new TPalmForm(*this, MainForm->sceneArea())); }},
+        {"у дома больного червя", [=, this] { shell(ScreenIllWormHouse, "У домика"); }},
+        {"в гостях у больного червя", [=, this] { shell(ScreenIllWorm, "В домике"); }},
+        {"на мусорке", [=, this] { shell(ScreenTrash, "На мусорке"); }},
+        {"у дома черведеда", [=, this] { shell(ScreenDedHouse, "У домика"); }},
+        {"у черведеда в гостях", [=, this] { shell(ScreenDed, "У черведеда в гостях"); }},
+        {"звуковая панель (самый крупный)", [this] { soundpanel = new Tsoundpanel(*this); }},
+        {"у белой лилии", [=, this] { shell(ScreenLily, "У белой лилии"); }},
+        {"у высокой травы", [=, this] { shell(ScreenGrass, "У высокой травы"); }},
+        {"у хинного дерева", [=, this] { shell(ScreenLabTree, "У лаборатории"); }},
+        {"в подвале", [=, this] { shell(ScreenPodval, "В подвале"); }},
+        {"кейс", [this] { Chumodan = new TChumodan(*this); }},
+        {"выход из программы", [this] { areyousure = new Tareyousure(MainForm); }},
+        {"сохранение игры", [] {}},
+        {"регулятор скорости", [this] { velocity = new Tvelocity(*this); }},
+        {"справка", [this] { helper = new Thelper(*this); }},
+        {"о программе", [this] { aboutbox = new Taboutbox(*this); }},
+    };
+    for (const auto &[module, create] : rows) {
+        if (loader) loader->setModule(QString::fromUtf8(module));
+        create();
+        if (loader) loader->advance();
+    }
+    // The cursor panel and the lamps stay above every scene.
+    MainForm->Panel1->raise();
+    MainForm->idea->raise();
+    MainForm->idea2->raise();
+}
+
+void Game::bringToFront(TSceneForm *target)
+{
+    if (m_front && m_front != target) m_front->hide();
+    m_front = target;
+    target->show();
+    MainForm->Panel1->raise();
+    MainForm->idea->raise();
+    MainForm->idea2->raise();
+}
+
+void Game::changeScene(TSceneForm *target, const Entry &hero)
+{
+    TSceneForm *from = m_front;
+    if (from) {
+        from->gotimer->stop();
+        from->onLeave();
+    }
+    bringToFront(target);
+    target->setPointer(PointerGo);
+    target->worm->moveTo(hero.left, hero.top);
+    target->worm->setPicture(Animation->picture(hero.picture));
+    if (target->number() >= 0) state.CurrentScreen = std::uint8_t(target->number());
+    target->onEnter();
+}
+
+void Game::playCorrectSound()
+{
+    if (state.SoundOn == 1) soundpanel->playVerno();
+}
+
+int itemPointer(int itemCode)
+{
+    static const int pointers[] = {20, 15, 24, 22, 27, 23, 26, 13, 18, 12, 21, 17, 28, 29, 11, 16, 14, 25, 19};
+    return itemCode >= ItemKnife && itemCode <= ItemHoleCoconut ? pointers[itemCode - ItemKnife] : PointerGo;
+}
+
+} // namespace ep2

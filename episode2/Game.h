@@ -1,0 +1,77 @@
+#pragma once
+// Episode 2 as a whole: the platform services, the program-wide state and every
+// window, created once in the loader's order and kept until the program ends.
+
+#include "GameState.h"
+
+#include "Art.h"
+#include "Platform.h"
+
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace lim { class LoaderWindow; }
+
+namespace ep2 {
+
+class TMainForm;
+class TAnimation;
+class TSceneForm;
+class TChumodan;
+class Tsoundpanel;
+class Tvelocity;
+class Tareyousure;
+class Thelper;
+class Taboutbox;
+
+class Game {
+public:
+    explicit Game(lim::Platform &platform);
+    ~Game();
+
+    // Creates every window in the loader's order, reporting each step to the
+    // loader when there is one.
+    void createWindows(lim::LoaderWindow *loader = nullptr);
+
+    lim::Platform &platform;
+    GameState state;
+    lim::CursorRegistry cursors;
+
+    TMainForm *MainForm = nullptr;
+    TAnimation *Animation = nullptr;
+    TChumodan *Chumodan = nullptr;
+    Tsoundpanel *soundpanel = nullptr;
+    Tvelocity *velocity = nullptr;
+    Tareyousure *areyousure = nullptr;
+    Thelper *helper = nullptr;
+    Taboutbox *aboutbox = nullptr;
+    std::array<TSceneForm *, SceneCount> scenes{};
+
+    TSceneForm *scene(int number) const { return scenes.at(number); }
+    template <class T> T *sceneAs(int number) const { return static_cast<T *>(scenes.at(number)); }
+    // The scene in front, whatever its number.
+    TSceneForm *front() const { return m_front; }
+
+    struct Entry {
+        int left, top;
+        QString picture;   // "upleft" / "upright"
+    };
+    // Brings `target` to the front with its hero placed, sets `CurrentScreen` and
+    // runs the leaving and entering timer rules of the two scenes.
+    void changeScene(TSceneForm *target, const Entry &hero);
+    // Brings a scene to the front without touching its hero (start-up, restore).
+    void bringToFront(TSceneForm *target);
+
+    // The correct-action sound, only while `SoundOn` is 1.
+    void playCorrectSound();
+
+private:
+    struct Windows;
+    std::unique_ptr<Windows> m_windows;
+    TSceneForm *m_front = nullptr;
+};
+
+} // namespace ep2

@@ -1,0 +1,216 @@
+#include "MainUnit.h"
+
+#include "AnimUnit.h"
+#include "ChumUnit.h"
+#include "Abouter.h"
+#include "Closer.h"
+#include "Helpiner.h"
+#include "Musicer.h"
+#include "Speeder.h"
+#include "PalmUnit.h"
+#include "SceneForm.h"
+
+#include "GameStatusBar.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+
+namespace ep2 {
+
+namespace {
+QFrame *lampPanel(QWidget *parent, QPoint at, const QImage &picture)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(at.x(), at.y(), 33, 33);
+    auto *lamp = new QLabel(panel);
+    lamp->setGeometry(8, 8, 17, 17);
+    lamp->setPixmap(QPixmap::fromImage(picture));
+    panel->hide();
+    return panel;
+}
+} // namespace
+
+TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), game(g)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Лимбасто"));
+
+    m_client = new QWidget(this);
+    m_client->setFixedSize(553, 382);
+    setCentralWidget(m_client);
+
+    idea = lampPanel(m_client, {8, 8}, game.Animation->picture(QStringLiteral("lamp")));
+    Panel1 = new QFrame(m_client);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(512, 0, 40, 361);
+    auto icon = [&](const char *hint, int top, const char *picture, void (TMainForm::*handler)()) {
+        auto *b = new lim::IconButton(*game.Animation, QString::fromUtf8(hint), Panel1);
+        b->move(-1, top);
+        b->setPicture(QString::fromUtf8(picture));
+        b->onClick = [this, handler] { (this->*handler)(); };
+        return b;
+    };
+    Use = icon("Кейс", 272, "case", &TMainForm::UseClick);
+    Talk = icon("Допрос", 216, "ques", &TMainForm::TalkClick);
+    Take = icon("Обыск", 160, "hand", &TMainForm::TakeClick);
+    Look = icon("Осмотр", 104, "eye", &TMainForm::LookClick);
+    Norml = icon("Марш", 48, "xgo", &TMainForm::NormlClick);
+    idea2 = lampPanel(m_client, {464, 8}, game.Animation->picture(QStringLiteral("lamp2")));
+
+    StatusBar1 = new lim::GameStatusBar({{90, QStringLiteral("ЛИМБАСТО")},
+                                         {210, QStringLiteral("ЧАСТЬ II. КАК ПОПАСТЬ НА ОСТРОВ ?")},
+                                         {170, QStringLiteral("раздобудь ключ от лодки")},
+                                         {50, QString()}},
+                                        game.Animation->picture(QStringLiteral("emblem")), m_client);
+    StatusBar1->setGeometry(0, 382 - lim::GameStatusBar::Height, 553, lim::GameStatusBar::Height);
+
+    QMenu *gameMenu = menuBar()->addMenu(QStringLiteral("Игра"));
+    savepoint = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"));
+    gameMenu->addSeparator();
+    N1 = gameMenu->addAction(QStringLiteral("Выход"), this, [this] { close(); });
+    QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
+    options->addAction(QStringLiteral("Скорость героя"), this, [this] { game.velocity->exec(); });
+    options->addAction(QStringLiteral("Звуковая панель"), this, [this] { game.soundpanel->exec(); });
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Справка"));
+    help->addAction(QStringLiteral("Помощь"), this, [this] { game.helper->exec(); });
+    help->addSeparator();
+    help->addAction(QStringLiteral("О программе"), this, [this] { game.aboutbox->exec(); });
+
+    // The pointers every window chooses by number.
+    static const struct { int number; const char *name; int x, y; } pointers[] = {
+        {5, "EYE", 15, 14}, {6, "TAKE", 15, 9}, {7, "TALK", 15, 15}, {8, "LEFT", 15, 15},
+        {9, "GO", 16, 21}, {10, "RIGHT", 0, 0}, {11, "ANCHOR", 5, 5}, {12, "BEAKER", 15, 15},
+        {13, "BEER", 15, 15}, {14, "BOATKEY", 15, 15}, {15, "BOOT", 15, 15}, {16, "CAN", 15, 15},
+        {17, "COCONUT", 15, 15}, {18, "CORK", 15, 15}, {19, "HOLECOCONUT", 15, 15}, {20, "KNIFE", 24, 6},
+        {21, "LEAVES", 15, 15}, {22, "MAGNET", 0, 0}, {23, "PODVALKEY", 15, 15}, {24, "ROPE", 15, 15},
+        {25, "ROPMAGNET", 15, 15}, {26, "SACK", 15, 15}, {27, "SCREW", 15, 15}, {28, "SCREWDRIVER", 28, 28},
+        {29, "TUBING", 15, 15},
+    };
+    for (const auto &p : pointers)
+        game.cursors.add(p.number, QStringLiteral(":/ep2/cursors/%1.svg").arg(QLatin1String(p.name)), {p.x, p.y});
+
+    game.state.CursorMode = ModeWalk;
+    game.state.CurrentScreen = ScreenPalm;
+
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::setIcons(const char *walk, const char *look, const char *take, const char *talk)
+{
+    Norml->setPicture(QString::fromUtf8(walk));
+    Look->setPicture(QString::fromUtf8(look));
+    Take->setPicture(QString::fromUtf8(take));
+    Talk->setPicture(QString::fromUtf8(talk));
+}
+
+void TMainForm::setFrontPointer(int number)
+{
+    if (TSceneForm *s = game.front()) s->setPointer(number);
+}
+
+void TMainForm::NormlClick()
+{
+    game.state.CursorMode = ModeWalk;
+    setIcons("xgo", "eye", "hand", "ques");
+    setFrontPointer(PointerGo);
+}
+
+void TMainForm::LookClick()
+{
+    game.state.CursorMode = ModeLook;
+    setIcons("go", "xeye", "hand", "ques");
+    setFrontPointer(PointerEye);
+}
+
+void TMainForm::TakeClick()
+{
+    game.state.CursorMode = ModeTake;
+    setIcons("go", "eye", "xhand", "ques");
+    setFrontPointer(PointerTake);
+}
+
+void TMainForm::TalkClick()
+{
+    game.state.CursorMode = ModeTalk;
+    setIcons("go", "eye", "hand", "xques");
+    setFrontPointer(PointerTalk);
+}
+
+void TMainForm::ChangeCursorClick()
+{
+    // walk -> look -> take -> talk -> walk; an item in the hand is dropped to walk.
+    switch (game.state.CursorMode) {
+    case ModeWalk: LookClick(); break;
+    case ModeLook: TakeClick(); break;
+    case ModeTake: TalkClick(); break;
+    default: NormlClick(); break;
+    }
+}
+
+void TMainForm::UseClick()
+{
+    if (Use->toolTip() == QStringLiteral("Предметы уже не нужны")) return;
+    game.Chumodan->exec();
+}
+
+void TMainForm::Button1Click()
+{
+    // Restoring a saved game from the command line arrives with the save/load dialog.
+}
+
+void TMainForm::FormShow()
+{
+    game.bringToFront(game.scene(ScreenPalm));
+    game.scene(ScreenPalm)->onEnter();
+    setFrontPointer(PointerGo);
+    for (TSceneForm *s : game.scenes) s->setPointer(PointerGo);
+    game.state.MusicOn = 1;
+    game.state.SoundOn = 1;
+    if (!game.platform.process->firstArgument().isEmpty()) Button1Click();
+    if (game.state.MusicOn == 1) game.soundpanel->startMusic();
+}
+
+void TMainForm::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (m_shown) return;
+    m_shown = true;
+    FormShow();
+}
+
+void TMainForm::closeEvent(QCloseEvent *e)
+{
+    // Every close request is refused; the player is asked instead.
+    e->ignore();
+    if (game.areyousure->confirm()) game.platform.process->quit();
+}
+
+void TMainForm::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(e);
+    const bool wasMin = change->oldState() & Qt::WindowMinimized;
+    const bool isMin = windowState() & Qt::WindowMinimized;
+    if (isMin && !wasMin) ApplicationEvents1Minimize();
+    if (!isMin && wasMin) ApplicationEvents1Restore();
+}
+
+void TMainForm::ApplicationEvents1Minimize()
+{
+    if (game.state.MusicOn == 1) game.soundpanel->bluesplayer->stop();
+}
+
+void TMainForm::ApplicationEvents1Restore()
+{
+    if (game.state.MusicOn == 1) game.soundpanel->bluesplayer->play();
+}
+
+} // namespace ep2

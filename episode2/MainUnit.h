@@ -1,0 +1,67 @@
+#pragma once
+// `TMainForm`: Episode 2's one main window. It holds every scene in one scene
+// area, the action-cursor panel on the right, the two lamps, the status bar and
+// the menu.
+
+#include "Game.h"
+
+#include "IconButton.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+
+namespace lim { class GameStatusBar; }
+
+namespace ep2 {
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(Game &game);
+    ~TMainForm() override;
+
+    // The action operations of the cursor panel.
+    void NormlClick();
+    void LookClick();
+    void TakeClick();
+    void TalkClick();
+    void ChangeCursorClick();
+    void UseClick();
+    // Restores the saved game named on the command line.
+    void Button1Click();
+
+    // Runs once, when the window is first shown.
+    void FormShow();
+
+    // Where the scenes live.
+    QWidget *sceneArea() const { return m_client; }
+
+    QFrame *idea;    // the lamp of correct actions
+    QFrame *idea2;   // the lamp of the thank-you gifts
+    QFrame *Panel1;
+    lim::IconButton *Use, *Talk, *Take, *Look, *Norml;
+    lim::GameStatusBar *StatusBar1;
+    QAction *savepoint;
+    QAction *N1;    // "Выход"
+
+    // Application-wide minimise and restore.
+    void ApplicationEvents1Minimize();
+    void ApplicationEvents1Restore();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void setIcons(const char *walk, const char *look, const char *take, const char *talk);
+    void setFrontPointer(int number);
+
+    Game &game;
+    QWidget *m_client;
+    bool m_shown = false;
+};
+
+} // namespace ep2

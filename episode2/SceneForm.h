@@ -1,0 +1,100 @@
+#pragma once
+// What every walking scene of Episode 2 shares: the hero and its two-frame walk,
+// click dispatch by button and mode, answers written as a table, `say`,
+// `incorClick`, the correct-action signal, the edge arrows and the exits.
+
+#include "Game.h"
+
+#include "SceneCanvas.h"
+
+#include <QList>
+#include <QString>
+#include <map>
+#include <memory>
+
+namespace ep2 {
+
+// One hotspot's answers. An empty text means the scene acts in code instead.
+struct ItemAnswer {
+    QList<int> items;
+    const char *text;
+};
+struct HotspotAnswers {
+    const char *name;
+    const char *look = nullptr;
+    const char *talk = nullptr;
+    const char *take = nullptr;
+    const char *walk = nullptr;
+    QList<ItemAnswer> items = {};
+    const char *anyItem = nullptr;   // nullptr: `incorClick`
+};
+
+class TSceneForm : public lim::SceneCanvas {
+    Q_OBJECT
+public:
+    // `number` is the scene's `CurrentScreen` value (-1 for the island).
+    TSceneForm(Game &game, int number, const QString &caption, QWidget *parent);
+    ~TSceneForm() override;
+
+    int number() const { return m_number; }
+    const QString &caption() const { return m_caption; }
+
+    // The framework's operations.
+    void say(const QString &text);
+    void incorClick();
+    void gotimerTimer();
+    // A correct action: lamp lit and the sound played while the texts are shown.
+    void correctAction(const QStringList &texts);
+    // Gives the player an item straight into the hand (the coconut's pattern):
+    // hides `object`, signals with `text`, puts the item in the case.
+    void handItem(lim::ImageComponent &object, const QString &text, const QString &casePicture, int itemCode);
+    // Walk-then-act: walks to a fixed left coordinate without the 160 correction.
+    void walkTo(int target);
+
+    // Pointer shown over this scene, by registered number.
+    void setPointer(int number);
+    int pointer() const { return m_pointer; }
+
+    lim::ImageComponent *worm = nullptr;
+    std::unique_ptr<lim::Timer> gotimer;
+    int StepPhase = 1;
+
+    // Timer rules of the world map: what starts when the hero arrives on this
+    // scene and what stops when he leaves it.
+    virtual void onEnter() {}
+    virtual void onLeave() {}
+
+protected:
+    // Builds the background (`name` at (0,0), 510 x 360) with its answers.
+    lim::ImageComponent &addBackground(const QString &name, const QString &picture, const HotspotAnswers &answers);
+    // A hotspot with its table row; without a picture unless one is set later.
+    lim::ImageComponent &addHotspot(const QRect &rect, const HotspotAnswers &answers);
+    // The hero, standing at (left, top).
+    void addHero(int left, int top);
+
+    // Code for one hotspot in one mode (a mode number or an item code).
+    void act(const QString &hotspot, int mode, std::function<void()> action);
+
+    // Arrival actions of walk-then-act; run when a walk ends.
+    virtual void arrived() {}
+    // Pending walk-then-act flags that a background click clears.
+    virtual void clearPending() {}
+
+    Game &game;
+    GameState &state;
+
+private:
+    void hotspotDown(const HotspotAnswers &answers, Qt::MouseButton button);
+    void backgroundDown(Qt::MouseButton button, QPoint point);
+    void backgroundMove(QPoint point);
+    void endWalk();
+    bool dispatchButton(Qt::MouseButton button);
+
+    int m_number;
+    QString m_caption;
+    int m_pointer = 9;
+    const HotspotAnswers *m_background = nullptr;
+    std::map<std::pair<QString, int>, std::function<void()>> m_actions;
+};
+
+} // namespace ep2

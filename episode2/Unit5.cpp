@@ -1,0 +1,49 @@
+// Zelvo's start: the loader window `TForm5` stays on screen while every window
+// of the program is created, then the main window takes over.
+
+#include "Game.h"
+#include "MainUnit.h"
+
+#include "GamePaths.h"
+#include "LoaderWindow.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
+    // Every data path ("..\Music\MusLvl2.mid") is relative to the program's folder.
+    lim::enterProgramDirectory();
+
+    auto platform = lim::makeRealPlatform(app.arguments());
+    ep2::Game game(*platform);
+    {
+        lim::LoaderWindow::Layout layout;
+        layout.title = QStringLiteral("Загружается модуль: ");
+        layout.note = QStringLiteral("пожалуйста, подождите...");
+        layout.steps = 23;
+        lim::LoaderWindow TForm5(layout);
+        TForm5.showNow();
+        try {
+            game.createWindows(&TForm5);
+        } catch (const std::exception &e) {
+            TForm5.close();
+            platform->messages->error(QString::fromUtf8(e.what()));
+            return 1;
+        }
+    }
+
+    ep2::TMainForm &main = *game.MainForm;
+    main.show();
+    if (const QScreen *s = main.screen())
+        main.move(s->availableGeometry().center() - main.rect().center());
+
+    // The smoke test asks the program to close itself once it is up.
+    if (const int ms = qEnvironmentVariableIntValue("LIMBASTO_QUIT_AFTER_MS"); ms > 0)
+        QTimer::singleShot(ms, &app, [] { QCoreApplication::exit(0); });
+    return app.exec();
+}
