@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace midiwrite {
@@ -46,7 +47,7 @@ std::vector<Token> tokenize(const std::string &text)
     const size_t n = text.size();
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     auto readSuffix = [&](std::string &s) {
-        while (i < n && !isSpace(text[i]) && text[i] != '#' && text[i] != '(' && text[i] != '{'
+        while (i < n && !isSpace(text[i]) && text[i] != '(' && text[i] != '{'
                && text[i] != '}')
             s += text[i++];
     };
@@ -206,6 +207,7 @@ private:
         st.out = &m_piece.tracks.back();
         st.duration = m_piece.ticksPerQuarter;
         int program = 0, volume = 100, pan = 64, reverb = 40, chorus = 0;
+        std::set<std::string> given;
         k += 2;
         while (k < toks.size() && toks[k].text != "{") {
             const std::string &key = toks[k].text;
@@ -217,6 +219,7 @@ private:
             }
             need(toks, k + 1, "value of " + key);
             int v = toInt(toks[k + 1].text, toks[k].line, key);
+            given.insert(key);
             if (key == "channel") st.channel = checkRange(v, 0, 15, line, key);
             else if (key == "program") program = checkRange(v, 0, 127, line, key);
             else if (key == "volume") volume = checkRange(v, 0, 127, line, key);
@@ -231,17 +234,24 @@ private:
         }
         if (k >= toks.size()) throw ScriptError(line, "track body '{' expected");
         if (st.channel == 9) st.drums = true;
+        // Drum parts may be written as several tracks on the one drum channel.
         for (const auto &other : m_channels)
-            if (other == st.channel)
+            if (other == st.channel && !st.drums)
                 throw ScriptError(line, "channel " + std::to_string(st.channel) + " is used by two tracks");
         m_channels.push_back(st.channel);
 
         const std::uint8_t ch = static_cast<std::uint8_t>(st.channel);
+        // A drum track sets only what it names, so the drum tracks sharing the
+        // channel do not undo each other's mixer settings.
+        auto setting = [&](const char *key, std::uint8_t cc, int value) {
+            if (!st.drums || given.count(key))
+                control(st, 0, {std::uint8_t(0xB0 | ch), cc, std::uint8_t(value)});
+        };
         if (!st.drums) control(st, 0, {std::uint8_t(0xC0 | ch), std::uint8_t(program)});
-        control(st, 0, {std::uint8_t(0xB0 | ch), 7, std::uint8_t(volume)});
-        control(st, 0, {std::uint8_t(0xB0 | ch), 10, std::uint8_t(pan)});
-        control(st, 0, {std::uint8_t(0xB0 | ch), 91, std::uint8_t(reverb)});
-        control(st, 0, {std::uint8_t(0xB0 | ch), 93, std::uint8_t(chorus)});
+        setting("volume", 7, volume);
+        setting("pan", 10, pan);
+        setting("reverb", 91, reverb);
+        setting("chorus", 93, chorus);
 
         size_t close = matchingBrace(toks, k, toks.size());
         if (toks[close].text != "}") throw ScriptError(toks[close].line, "a track cannot repeat itself");

@@ -15,7 +15,8 @@
 // ' staccato, _ full length, > accent, ~ tie into the next note of that pitch.
 // (..) sounds notes together; r is a rest; drums have names (kick, snare, hat...).
 // In a track: vN velocity, gate=N percent of the note that sounds, tempo=N,
-// prog=N, ccN=V, tr=N transpose in semitones; { ... }xN repeats.
+// prog=N, ccN=V, tr=N transpose in semitones; { ... }xN repeats. A '#' that
+// starts a word begins a comment to the end of the line.
 
 #include "SmfWriter.h"
 
