@@ -39,6 +39,11 @@ if [ $rebuild = 1 ]; then
 fi
 
 # New inputs go to the build folder; the seeds in the source tree stay as they are.
-exec "$bin" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
+# libFuzzer reports a crash with 77 by default, the very code that tells ctest
+# "skipped": any failure is turned into 1.
+status=0
+"$bin" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
+  -error_exitcode=1 -timeout_exitcode=1 \
   -dict="$src/tests/fixtures/savegame/fuzz.dict" -artifact_prefix="$out/" \
-  "$out/corpus" "$src/tests/fixtures/savegame/corpus"
+  "$out/corpus" "$src/tests/fixtures/savegame/corpus" || status=$?
+[ $status = 0 ] || { echo "fuzzing failed (status $status); see the crash-* input in $out"; exit 1; }
