@@ -1,0 +1,273 @@
+#include "AwUnit.h"
+
+#include "AnimUnit.h"
+#include "Game.h"
+#include "MainUnit.h"
+#include "SubUnit.h"
+
+#include "Art.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace ep3 {
+
+namespace {
+
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+
+const char *const kRewardCaption =
+    "За твои славные подвиги тебя наградили медалью и премировали кругленькой суммой черведолларов";
+const char *const kHomeCaption = "Сын президента был возвращён отцу";
+const char *const kHelicCaption = "ОМОН тебе чуть-чуть помог справиться с бандитами";
+
+void enable(lim::Timer &t)
+{
+    if (!t.isActive()) t.start();
+}
+
+QFont smallFont(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans Condensed"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+void TCaption::setColor(QColor c)
+{
+    m_color = c;
+    update();
+}
+
+void TCaption::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(font());
+    // Lay the words out as the label would, then stroke and fill each line.
+    const QFontMetrics fm(font());
+    QStringList lines;
+    QString line;
+    for (const QString &word : text().split(' ', Qt::SkipEmptyParts)) {
+        const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width() - 8) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    const int lineHeight = fm.height();
+    int y = (height() - lineHeight * int(lines.size())) / 2 + fm.ascent();
+    QPainterPath path;
+    for (const QString &l : lines) {
+        path.addText((width() - fm.horizontalAdvance(l)) / 2.0, y, font(), l);
+        y += lineHeight;
+    }
+    p.strokePath(path, QPen(QColor(0x2B, 0x2B, 0x2B), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, m_color);
+}
+
+TAwardForm::TAwardForm(Game &game, QWidget *parent) : QWidget(parent), m_game(game)
+{
+    setObjectName(QStringLiteral("AwardForm"));
+    setWindowTitle(QStringLiteral("Вот и всё !"));
+    setGeometry(0, 0, 510, 360);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x3B, 0x33, 0x52));
+    setPalette(pal);
+
+    WrkScreen = new QLabel(this);
+    WrkScreen->setObjectName(QStringLiteral("WrkScreen"));
+    WrkScreen->setGeometry(0, 0, 510, 360);
+
+    lbCapt = new TCaption(QStringLiteral("ОМОН тебе чуть-чуть помог справиться с бандитами"), this);
+    lbCapt->setObjectName(QStringLiteral("lbCapt"));
+    lbCapt->setGeometry(0, 0, 509, 81);
+    QFont bookman(QStringLiteral("Bookman Old Style"));
+    bookman.setFamilies({QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif")});
+    bookman.setPixelSize(24);
+    lbCapt->setFont(bookman);
+    lbCapt->setColor(kYellow);
+
+    auto button = [this](const QString &name, const QString &text, QRect r, bool visible) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setGeometry(r);
+        b->setVisible(visible);
+        return b;
+    };
+    Kadr = button(QStringLiteral("Kadr"), QStringLiteral("Дальше"), QRect(424, 328, 75, 25), true);
+    Kadr->setIcon(QIcon(QPixmap::fromImage(lim::renderSvg(QStringLiteral(":/ep3/icons/next.svg"), QSize(16, 16)))));
+    Kadr->setLayoutDirection(Qt::RightToLeft);   // the picture to the right of the text
+    Kadr->setDefault(true);
+    Kadr->setAutoDefault(true);
+    take = button(QStringLiteral("take"), QStringLiteral("ВЗЯТЬ !!!"), QRect(407, 59, 75, 25), false);
+    take->setAutoDefault(true);
+
+    auto hint = [this](const QString &name, const QString &text, QPoint at) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->setFont(smallFont(9));
+        l->setStyleSheet(QStringLiteral("color: white;"));
+        l->move(at);
+        l->adjustSize();
+        l->hide();
+        return l;
+    };
+    auto picture = [this](const QString &name, const QString &resource, QRect r) {
+        auto *l = new QLabel(this);
+        l->setObjectName(name);
+        l->setGeometry(r);
+        l->setPixmap(QPixmap::fromImage(lim::renderSvg(resource, r.size())));
+        l->hide();
+        return l;
+    };
+    lbMedalHang = hint(QStringLiteral("lbMedalHang"), QStringLiteral("сюда мы повесим"), QPoint(278, 184));
+    btMedalHang = button(QStringLiteral("btMedalHang"), QStringLiteral("награду"), QRect(288, 200, 57, 17), false);
+    medal = picture(QStringLiteral("medal"), QStringLiteral(":/ep3/items/medal.svg"), QRect(289, 216, 55, 93));
+    lbMoneyPut = hint(QStringLiteral("lbMoneyPut"), QStringLiteral("сюда мы положим"), QPoint(134, 208));
+    btMoneyPut = button(QStringLiteral("btMoneyPut"), QStringLiteral("премию"), QRect(160, 224, 57, 17), false);
+    Money = picture(QStringLiteral("Money"), QStringLiteral(":/ep3/items/Money.svg"), QRect(134, 207, 76, 135));
+    for (QPushButton *b : {btMedalHang, btMoneyPut}) b->setFont(smallFont(10));
+
+    EndButton = button(QStringLiteral("EndButton"), QStringLiteral("КОНЕЦ"), QRect(127, 151, 257, 57), false);
+    QFont comic(QStringLiteral("Comic Sans MS"));
+    comic.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("URW Gothic"), QStringLiteral("DejaVu Sans")});
+    comic.setPixelSize(24);
+    comic.setBold(true);
+    EndButton->setFont(comic);
+    EndButton->setAutoDefault(true);
+
+    sndstate = new QLabel(this);
+    sndstate->setObjectName(QStringLiteral("sndstate"));
+    sndstate->setGeometry(195, 173, 120, 13);
+    sndstate->setAlignment(Qt::AlignCenter);
+    sndstate->setFont(smallFont(10, true));
+    sndstate->setStyleSheet(QStringLiteral("color: white;"));
+    sndstate->hide();
+
+    connect(Kadr, &QPushButton::clicked, this, &TAwardForm::KadrClick);
+    connect(take, &QPushButton::clicked, this, &TAwardForm::takeClick);
+    connect(btMedalHang, &QPushButton::clicked, this, &TAwardForm::btMedalHangClick);
+    connect(btMoneyPut, &QPushButton::clicked, this, &TAwardForm::btMoneyPutClick);
+    connect(EndButton, &QPushButton::clicked, this, &TAwardForm::EndButtonClick);
+
+    Timer1 = m_game.platform.timers->create(1500);
+    Timer1->onTick = [this] {
+        EndButton->show();
+        EndButton->setFocus();
+        Timer1->stop();
+    };
+    SndTimer = m_game.platform.timers->create(1500);
+    SndTimer->onTick = [this] {
+        sndstate->hide();
+        SndTimer->stop();
+    };
+}
+
+TAwardForm::~TAwardForm() = default;
+
+void TAwardForm::setEntry(const QImage &picture, const QString &caption)
+{
+    WrkScreen->setPixmap(QPixmap::fromImage(picture));
+    lbCapt->setText(caption);
+}
+
+void TAwardForm::FormActivate()
+{
+    Kadr->setFocus();
+}
+
+void TAwardForm::showSlide(const QString &picture, QColor color, const QString &caption)
+{
+    WrkScreen->setPixmap(QPixmap::fromImage(m_game.Animation->picture(picture)));
+    if (color.isValid()) lbCapt->setColor(color);
+    lbCapt->setText(caption);
+}
+
+void TAwardForm::KadrClick()
+{
+    const bool caught = m_game.WorkForm->BanditsSunk;
+    // The slide after the last one offers the rewards.
+    const int last = caught ? 1 : 2;
+    if (!caught && KadrTag == 0) {
+        showSlide(QStringLiteral("Helic"), QColor(), QString::fromUtf8(kHelicCaption));
+    } else if (KadrTag == last - 1) {
+        showSlide(QStringLiteral("WhiteHouse"), kBlue, QString::fromUtf8(kHomeCaption));
+    } else if (KadrTag == last) {
+        showSlide(QStringLiteral("chest"), kYellow, QString::fromUtf8(kRewardCaption));
+        take->show();
+        take->setFocus();
+        Kadr->hide();
+        return;
+    }
+    ++KadrTag;
+}
+
+void TAwardForm::takeClick()
+{
+    lbMedalHang->show();
+    btMedalHang->show();
+    lbMoneyPut->show();
+    btMoneyPut->show();
+    take->hide();
+}
+
+void TAwardForm::btMedalHangClick()
+{
+    medal->show();
+    btMedalHang->hide();
+    lbMedalHang->hide();
+    ctlbtnClick();
+}
+
+void TAwardForm::btMoneyPutClick()
+{
+    Money->show();
+    btMoneyPut->hide();
+    lbMoneyPut->hide();
+    ctlbtnClick();
+}
+
+void TAwardForm::ctlbtnClick()
+{
+    if (!medal->isHidden() && !Money->isHidden()) enable(*Timer1);
+}
+
+void TAwardForm::EndButtonClick()
+{
+    m_game.platform.messages->errorOk(QStringLiteral("Unable to disable enabled disabler\n\n(ШУТКА !)"));
+    m_game.MainForm->WinPlayer->stop();
+    m_game.platform.process->quit();
+}
+
+void TAwardForm::FormKeyDown(QKeyEvent &e)
+{
+    const int k = e.key();
+    if (k != Qt::Key_M && k != u'Ь' && k != u'ь') return;
+    if (!sndstate->isHidden()) return;
+    GameState &s = m_game.state;
+    s.MusicOn = s.MusicOn ? 0 : 1;
+    if (s.MusicOn) m_game.MainForm->WinPlayer->play();
+    else m_game.MainForm->WinPlayer->stop();
+    showSndState(s.MusicOn ? QStringLiteral("МУЗЫКА ВКЛЮЧЕНА") : QStringLiteral("МУЗЫКА ОТКЛЮЧЕНА"));
+}
+
+void TAwardForm::showSndState(const QString &text)
+{
+    sndstate->setText(text);
+    sndstate->show();
+    sndstate->raise();
+    enable(*SndTimer);
+}
+
+} // namespace ep3

@@ -1,0 +1,75 @@
+#pragma once
+// The award window: slides with a caption and "Дальше", the medal and the
+// bonus placed by the player, and "КОНЕЦ", which ends the program.
+
+#include "Platform.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <memory>
+
+class QKeyEvent;
+class QPushButton;
+
+namespace ep3 {
+
+class Game;
+
+// A slide caption: word-wrapped, centred, drawn with a dark outline so the
+// coloured text stays readable on any picture.
+class TCaption : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setColor(QColor c);
+    QColor color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor m_color{Qt::yellow};
+};
+
+class TAwardForm : public QWidget {
+    Q_OBJECT
+public:
+    TAwardForm(Game &game, QWidget *parent);
+    ~TAwardForm() override;
+
+    QLabel *WrkScreen;
+    TCaption *lbCapt;
+    QPushButton *Kadr;          // "Дальше"; its tag counts the slides
+    int KadrTag = 0;
+    QPushButton *take;          // "ВЗЯТЬ !!!"
+    QLabel *lbMedalHang;
+    QPushButton *btMedalHang;
+    QLabel *medal;
+    QLabel *lbMoneyPut;
+    QPushButton *btMoneyPut;
+    QLabel *Money;
+    QPushButton *EndButton;     // "КОНЕЦ"
+    QLabel *sndstate;
+    std::unique_ptr<lim::Timer> Timer1;     // one-shot: shows "КОНЕЦ"
+    std::unique_ptr<lim::Timer> SndTimer;   // one-shot: hides sndstate
+
+    // Set by the chase before the window comes up.
+    void setEntry(const QImage &picture, const QString &caption);
+
+    void KadrClick();
+    void takeClick();
+    void btMedalHangClick();
+    void btMoneyPutClick();
+    void ctlbtnClick();
+    void EndButtonClick();
+    void FormKeyDown(QKeyEvent &e);
+    void FormActivate();
+    void showSndState(const QString &text);
+
+private:
+    void showSlide(const QString &picture, QColor color, const QString &caption);
+
+    Game &m_game;
+};
+
+} // namespace ep3

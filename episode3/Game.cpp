@@ -1,0 +1,65 @@
+#include "Game.h"
+
+#include "AboUnit.h"
+#include "AnimUnit.h"
+#include "AwUnit.h"
+#include "ExUnit.h"
+#include "HelpUnit.h"
+#include "MainUnit.h"
+#include "SndUnit.h"
+#include "SubUnit.h"
+
+#include "LoaderWindow.h"
+
+namespace ep3 {
+
+// The windows without a Qt parent that keeps them: the frame (which owns the
+// game windows and dialogs) and the picture holder.
+struct Game::Windows {
+    std::unique_ptr<TAnimation> animation;
+    std::unique_ptr<TMainForm> main;
+};
+
+Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>())
+{
+    runModal = [](QDialog &d) { return d.exec(); };
+}
+
+Game::~Game()
+{
+    // The frame goes first: its windows use the picture holder's players.
+    m_windows->main.reset();
+    m_windows->animation.reset();
+}
+
+void Game::createWindows(lim::LoaderWindow *loader)
+{
+    auto step = [loader] { if (loader) loader->advance(); };
+    m_windows->main = std::make_unique<TMainForm>(*this);
+    MainForm = m_windows->main.get();
+    step();
+    AwardForm = new TAwardForm(*this, MainForm->mdiArea);
+    MainForm->bringUp(AwardForm);
+    step();
+    m_windows->animation = std::make_unique<TAnimation>(*this);
+    Animation = m_windows->animation.get();
+    step();
+    WorkForm = new TWorkForm(*this, MainForm->mdiArea);
+    MainForm->bringUp(WorkForm);
+    step();
+    soundpanel = new Tsoundpanel(*this, MainForm);
+    step();
+    areyousure = new Tareyousure(MainForm);
+    step();
+    helper = new Thelper(MainForm);
+    step();
+    aboutbox = new Taboutbox(MainForm);
+    step();
+}
+
+QWidget *Game::activeGameWindow() const
+{
+    return MainForm ? MainForm->front() : nullptr;
+}
+
+} // namespace ep3

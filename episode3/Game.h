@@ -1,0 +1,63 @@
+#pragma once
+// Episode 3 as a whole: the platform services, the program-wide state and every
+// window, created once in the loader's order and kept until the program ends.
+
+#include "GameState.h"
+
+#include "Art.h"
+#include "Platform.h"
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QWidget;
+
+namespace lim { class LoaderWindow; }
+
+namespace ep3 {
+
+class TMainForm;
+class TAwardForm;
+class TAnimation;
+class TWorkForm;
+class Tsoundpanel;
+class Tareyousure;
+class Thelper;
+class Taboutbox;
+
+class Game {
+public:
+    explicit Game(lim::Platform &platform);
+    ~Game();
+
+    // Creates the eight windows in the loader's order, advancing the loader's
+    // bar after each when there is one.
+    void createWindows(lim::LoaderWindow *loader = nullptr);
+
+    lim::Platform &platform;
+    GameState state;
+    lim::CursorRegistry cursors;
+
+    TMainForm *MainForm = nullptr;
+    TAwardForm *AwardForm = nullptr;
+    TAnimation *Animation = nullptr;
+    TWorkForm *WorkForm = nullptr;
+    Tsoundpanel *soundpanel = nullptr;
+    Tareyousure *areyousure = nullptr;
+    Thelper *helper = nullptr;
+    Taboutbox *aboutbox = nullptr;
+
+    // Shows a dialog modally and returns its result. Tests replace it so that a
+    // dialog can be answered without a nested event loop.
+    std::function<int(QDialog &)> runModal;
+
+    // The game window in front of the main window: the chase or the award.
+    QWidget *activeGameWindow() const;
+
+private:
+    struct Windows;
+    std::unique_ptr<Windows> m_windows;
+};
+
+} // namespace ep3
