@@ -1,0 +1,60 @@
+#include "WavSource.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace lim::audio {
+
+bool WavSource::load(const QByteArray &data)
+{
+    SDL_AudioSpec spec{};
+    Uint8 *buffer = nullptr;
+    Uint32 length = 0;
+    SDL_RWops *rw = SDL_RWFromConstMem(data.constData(), int(data.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, AudioOutput::kRate) < 0) {
+        SDL_FreeWAV(buffer);
+        return false;
+    }
+    std::vector<Uint8> work(size_t(length) * size_t(cvt.len_mult));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    cvt.buf = work.data();
+    cvt.len = int(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+    const size_t bytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(length);
+    m_samples.resize(bytes / sizeof(float) / 2 * 2);
+    std::memcpy(m_samples.data(), work.data(), m_samples.size() * sizeof(float));
+    m_frame = 0;
+    m_playing = false;
+    return true;
+}
+
+void WavSource::play()
+{
+    if (m_frame < frameCount()) m_playing = true;   // at the end: only a rewind starts it again
+}
+
+void WavSource::mix(float *stereo, int frames)
+{
+    if (!m_playing) return;
+    const long n = std::min<long>(frames, frameCount() - m_frame);
+    const float *from = m_samples.data() + 2 * m_frame;
+    for (long i = 0; i < 2 * n; ++i) stereo[i] += from[i];
+    m_frame += n;
+    if (m_frame >= frameCount()) {
+        m_playing = false;
+        if (reachedEnd) reachedEnd();
+    }
+}
+
+int WavSource::framesToMs(long frames)
+{
+    return int(std::lround(frames * 1000.0 / AudioOutput::kRate));
+}
+
+} // namespace lim::audio
