@@ -574,6 +574,7 @@ bool TWorkForm::eventFilter(QObject *watched, QEvent *e)
 void TWorkForm::FormKeyDown(QKeyEvent &e)
 {
     if (introShown()) return;
+    // Any key counts, the third of the three modifiers included.
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if ((e.modifiers() & all) == all && !e.isAutoRepeat() && CheatButton->isEnabled()) {
         m_game.MainForm->N11Click();
