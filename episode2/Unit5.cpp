@@ -42,6 +42,10 @@ int main(int argc, char *argv[])
     if (const QScreen *s = main.screen())
         main.move(s->availableGeometry().center() - main.rect().center());
 
+    if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
+        QTimer::singleShot(0, &main, [&main] {
+            if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));
+        });
     // The smoke test asks the program to close itself once it is up.
     if (const int ms = qEnvironmentVariableIntValue("LIMBASTO_QUIT_AFTER_MS"); ms > 0)
         QTimer::singleShot(ms, &app, [] { QCoreApplication::exit(0); });

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Starts a real program from the game folder, headless, and lets it close
+# itself once its main window is up. Passes when it ran and ended cleanly.
+set -u
+program=$1
+[ -x "$program" ] || { echo "missing $program"; exit 1; }
+cd "$(dirname "$program")"
+out=$(LIMBASTO_QUIT_AFTER_MS=1500 LIMBASTO_SMOKE_REPORT=1 timeout 30 "$program" 2>&1)
+status=$?
+echo "$out"
+[ $status -eq 0 ] || { echo "exit status $status"; exit 1; }
+echo "$out" | grep -q "main window shown" || { echo "the main window was not shown"; exit 1; }

@@ -1,0 +1,266 @@
+// The main window's action cycle and the scene framework: walking, edges,
+// exits, pointers, scene changes and closing.
+
+#include "ZelvoFixture.h"
+
+#include "Closer.h"
+#include "PalmUnit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ep2;
+
+class FrameworkTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QStringList icons(Zelvo &z)
+    {
+        auto *m = z.game.MainForm;
+        return {m->Norml->pictureName(), m->Look->pictureName(), m->Take->pictureName(), m->Talk->pictureName()};
+    }
+
+private slots:
+    void startsOnThePalmInWalkMode()
+    {
+        Zelvo z;
+        QCOMPARE(z.game.front(), z.game.scene(ScreenPalm));
+        QCOMPARE(int(z.state().CurrentScreen), 1);
+        QCOMPARE(int(z.state().CursorMode), int(ModeWalk));
+        QCOMPARE(icons(z), (QStringList{"xgo", "eye", "hand", "ques"}));
+        for (TSceneForm *s : z.game.scenes) QCOMPARE(s->pointer(), 9);
+        QCOMPARE(z.part("worm").rect().topLeft(), QPoint(200, 203));
+        QVERIFY(z.game.sceneAs<TPalmForm>(ScreenPalm)->termitsTimer->isActive());
+        for (TSceneForm *s : z.game.scenes) QCOMPARE(s->isVisible(), s == z.game.scene(ScreenPalm));
+    }
+
+    void rightClickStepsThroughTheActions_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("background") << "PalmScreen";
+        QTest::newRow("hotspot") << "Palm";
+    }
+    void rightClickStepsThroughTheActions()
+    {
+        QFETCH(QString, where);
+        Zelvo z;
+        const struct { int mode, pointer; QStringList icons; } cycle[] = {
+            {ModeLook, 5, {"go", "xeye", "hand", "ques"}},
+            {ModeTake, 6, {"go", "eye", "xhand", "ques"}},
+            {ModeTalk, 7, {"go", "eye", "hand", "xques"}},
+            {ModeWalk, 9, {"xgo", "eye", "hand", "ques"}},
+        };
+        for (const auto &step : cycle) {
+            z.click(where.toUtf8(), Qt::RightButton);
+            QCOMPARE(int(z.state().CursorMode), step.mode);
+            QCOMPARE(z.front().pointer(), step.pointer);
+            QCOMPARE(icons(z), step.icons);
+        }
+        QVERIFY(z.messages().isEmpty());
+
+        // An item in the hand is dropped to walk by one right click.
+        z.state().CursorMode = ItemCoconut;
+        z.click(where.toUtf8(), Qt::RightButton);
+        QCOMPARE(int(z.state().CursorMode), int(ModeWalk));
+        QCOMPARE(z.front().pointer(), 9);
+    }
+
+    void useIconDoesNothingOnceItemsAreNoLongerNeeded()
+    {
+        Zelvo z;
+        QWidget *opened = nullptr;
+        QTimer::singleShot(0, [&] {
+            opened = QApplication::activeModalWidget();
+            if (opened) opened->close();
+        });
+        z.click("PalmScreen", Qt::MiddleButton);
+        QCOMPARE(opened, static_cast<QWidget *>(z.game.Chumodan));
+
+        z.game.MainForm->Use->setToolTip(QStringLiteral("Предметы уже не нужны"));
+        opened = nullptr;
+        z.game.MainForm->UseClick();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(!z.game.Chumodan->isVisible());
+    }
+
+    void walkingAndExits_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("heroLeft");
+        QTest::addColumn<int>("clickX");
+        QTest::addColumn<int>("endScreen");
+        QTest::addColumn<QPoint>("endHero");
+
+        QTest::newRow("less than a hero to the right: one step") << 1 << 200 << 250 << 1 << QPoint(230, 203);
+        QTest::newRow("X = 9 leaves to the sea") << 1 << 200 << 9 << 0 << QPoint(308, 187);
+        QTest::newRow("X = 10 only walks there") << 1 << 200 << 10 << 1 << QPoint(0, 203);
+        QTest::newRow("X = 496 leaves to the right") << 1 << 200 << 496 << 2 << QPoint(36, 219);
+        QTest::newRow("X = 495 stops at 348") << 1 << 200 << 495 << 1 << QPoint(348, 203);
+        QTest::newRow("no right exit: X = 508 stops at 348") << 10 << 200 << 508 << 10 << QPoint(348, 203);
+        QTest::newRow("no left exit: X = 2 stops at 0") << 0 << 200 << 2 << 0 << QPoint(0, 203);
+        QTest::newRow("overshoot by up to 29") << 1 << 200 << 129 << 1 << QPoint(110, 203);
+    }
+    void walkingAndExits()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, heroLeft);
+        QFETCH(int, clickX);
+        QFETCH(int, endScreen);
+        QFETCH(QPoint, endHero);
+
+        Zelvo z;
+        if (screen != ScreenPalm) z.game.changeScene(z.game.scene(screen), {heroLeft, 203, "upright"});
+        z.front().worm->moveTo(heroLeft, 203);
+        z.clickAt({clickX, 340});
+        z.walkOut();
+        QCOMPARE(int(z.state().CurrentScreen), endScreen);
+        QCOMPARE(z.game.front(), z.game.scene(endScreen));
+        QCOMPARE(z.front().worm->rect().topLeft(), endHero);
+        QVERIFY(!z.game.scene(screen)->gotimer->isActive());
+        QVERIFY(z.messages().isEmpty());
+    }
+
+    void enteringShowsTheEntryFrameThenTheScenesOwnPhase()
+    {
+        Zelvo z;
+        z.clickAt({9, 340});
+        z.walkOut();
+        auto &sea = *z.game.scene(ScreenSea);
+        QCOMPARE(sea.worm->picture(), z.game.Animation->picture("upleft"));
+        // The sea's own StepPhase (1) picks the "up" frame for the first step.
+        z.clickAt({150, 340});
+        z.fp.clock->advance(z.state().Speed);
+        QCOMPARE(sea.worm->picture(), z.game.Animation->picture("upleft"));
+        QCOMPARE(sea.StepPhase, 0);
+        z.fp.clock->advance(z.state().Speed);
+        QCOMPARE(sea.worm->picture(), z.game.Animation->picture("downleft"));
+    }
+
+    void hotspotWalksAtTheDesignIntervalUntilTheFirstBackgroundClick()
+    {
+        Zelvo z;
+        auto &palm = z.front();
+        z.click("Palm");
+        QCOMPARE(palm.gotimer->interval(), 250);
+        z.fp.clock->advance(249);
+        QCOMPARE(palm.worm->left(), 200);
+        z.fp.clock->advance(1);
+        QCOMPARE(palm.worm->left(), 230);
+        z.walkOut();
+
+        z.clickAt({100, 340});
+        QCOMPARE(palm.gotimer->interval(), 300);
+        z.walkOut();
+        z.click("Palm");
+        QCOMPARE(palm.gotimer->interval(), 300);
+    }
+
+    void aMessageStopsTheWalkMidway()
+    {
+        Zelvo z;
+        z.clickAt({500, 340});
+        z.fp.clock->advance(300);
+        QCOMPARE(z.front().worm->left(), 230);
+        z.select(ModeLook);
+        z.click("sky");
+        QVERIFY(!z.front().gotimer->isActive());
+        z.fp.clock->advance(3000);
+        QCOMPARE(z.front().worm->left(), 230);
+        QCOMPARE(int(z.state().CurrentScreen), 1);
+    }
+
+    void edgeArrowsFollowThePointerInWalkModeOnly_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("pointer");
+        QTest::newRow("palm left edge") << 1 << 9 << 8;
+        QTest::newRow("palm X = 10") << 1 << 10 << 9;
+        QTest::newRow("palm X = 498") << 1 << 498 << 9;
+        QTest::newRow("palm X = 499") << 1 << 499 << 10;
+        QTest::newRow("sea has no left exit") << 0 << 3 << 9;
+        QTest::newRow("sea right edge") << 0 << 505 << 10;
+        QTest::newRow("lab tree has no right exit") << 10 << 505 << 9;
+    }
+    void edgeArrowsFollowThePointerInWalkModeOnly()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, x);
+        QFETCH(int, pointer);
+        Zelvo z;
+        if (screen != ScreenPalm) z.game.changeScene(z.game.scene(screen), {200, 203, "upright"});
+        z.front().move({250, 340});
+        z.front().move({x, 340});
+        QCOMPARE(z.front().pointer(), pointer);
+        z.front().move({250, 340});
+        QCOMPARE(z.front().pointer(), 9);
+
+        z.select(ModeLook);
+        z.front().move({x, 340});
+        QCOMPARE(z.front().pointer(), 5);
+    }
+
+    void clicksPassThroughTheHero()
+    {
+        Zelvo z;
+        z.select(ModeLook);
+        const QRect hero = z.part("worm").rect();
+        z.clickAt(hero.center());   // the palm lies under the hero's middle
+        z.clickAt({hero.left() + 5, hero.bottom() - 2});   // only the background there
+        QCOMPARE(z.messages(), (QStringList{
+            "Это пальма. Похоже, кокосовая. Термиты безуспешно пытаются проникнуть внутрь орехов",
+            "Ты находишься рядом с пальмой"}));
+    }
+
+    void sceneChangesKeepTheSceneLeftBehindAndSwitchItsTimers()
+    {
+        Zelvo z;
+        auto *palm = z.game.sceneAs<TPalmForm>(ScreenPalm);
+        z.clickAt({496, 340});
+        z.walkOut();
+        QCOMPARE(int(z.state().CurrentScreen), 2);
+        QVERIFY(!palm->termitsTimer->isActive());
+        QCOMPARE(z.front().pointer(), 9);
+        const QPoint leftAt = palm->worm->rect().topLeft();
+        QCOMPARE(leftAt, QPoint(348, 203));   // 200 + 4 steps, clamped on the fifth
+
+        z.clickAt({5, 340});
+        z.walkOut();
+        QCOMPARE(z.game.front(), static_cast<TSceneForm *>(palm));
+        QVERIFY(palm->termitsTimer->isActive());
+        QCOMPARE(palm->worm->rect().topLeft(), QPoint(332, 203));
+        QCOMPARE(palm->worm->picture(), z.game.Animation->picture("upleft"));
+    }
+
+    void closingAsksFirst()
+    {
+        Zelvo z;
+        z.select(ModeTake);
+        z.front().worm->moveTo(110, 203);
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto *dlg = qobject_cast<lim::ExitConfirmDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            for (QLabel *l : dlg->findChildren<QLabel *>())
+                if (!l->text().isEmpty()) asked = l->text();
+            dlg->BitBtn1->click();
+        });
+        z.game.MainForm->close();
+        QCOMPARE(asked, QString("Ты временно закрываешь дело?"));
+        QCOMPARE(z.fp.process->quits, 0);
+        QVERIFY(z.game.MainForm->isVisible());
+        QCOMPARE(int(z.state().CursorMode), int(ModeTake));
+        QCOMPARE(z.front().worm->left(), 110);
+
+        QTimer::singleShot(0, [&] { z.game.areyousure->yes->click(); });
+        z.game.MainForm->close();
+        QCOMPARE(z.fp.process->quits, 1);
+    }
+};
+
+QTEST_MAIN(FrameworkTest)
+#include "test_framework.moc"
