@@ -24,8 +24,8 @@ void quietAlsa(const char *, int, const char *, int, const char *, ...) {}
 
 void sdlCallback(void *userdata, Uint8 *stream, int len)
 {
-    static_cast<AudioOutput *>(userdata)->render(reinterpret_cast<float *>(stream),
-                                                 len / int(2 * sizeof(float)));
+    static_cast<AudioOutput *>(userdata)->deviceCallback(reinterpret_cast<float *>(stream),
+                                                         len / int(2 * sizeof(float)));
 }
 
 // Keeps a sum of loud sources from cracking: linear up to 0.8, then a smooth
@@ -102,6 +102,8 @@ bool AudioOutput::openSdl(bool dummy)
         return false;
     }
     m_driver = QString::fromUtf8(driver ? driver : "sdl");
+    m_paceByClock = isDummy;
+    if (m_paceByClock) m_paceScratch.resize(2 * kRate / 10);
     SDL_PauseAudioDevice(m_device, 0);
     return true;
 }
@@ -120,6 +122,28 @@ void AudioOutput::startClock()
             std::this_thread::sleep_until(next);
         }
     });
+}
+
+void AudioOutput::deviceCallback(float *stereo, int frames)
+{
+    if (m_paceByClock) {
+        const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (!m_paceStarted) {
+            m_paceStarted = true;
+            m_paceStartNs = now;
+            m_paceStartFrames = m_frames;
+        }
+        const std::int64_t due = std::int64_t(m_paceStartFrames) + (now - m_paceStartNs) * kRate / 1000000000;
+        std::int64_t behind = due - std::int64_t(m_frames + frames);
+        // Catch up at most 100 ms at a time; a stall longer than that is lost.
+        if (behind > std::int64_t(m_paceScratch.size() / 2)) {
+            m_paceStartFrames += behind - m_paceScratch.size() / 2;
+            behind = m_paceScratch.size() / 2;
+        }
+        if (behind > 0) render(m_paceScratch.data(), int(behind));
+    }
+    render(stereo, frames);
 }
 
 void AudioOutput::add(AudioSource *source)

@@ -52,6 +52,10 @@ public:
     QString driverName() const;
     std::uint64_t framesRendered() const { return m_frames.load(); }
 
+    // SDL's audio thread calls this. On the dummy driver it also keeps the
+    // pace true to the clock (below).
+    void deviceCallback(float *stereo, int frames);
+
 private:
     bool openSdl(bool dummy);
     void startClock();
@@ -65,6 +69,15 @@ private:
     std::uint32_t m_device = 0;         // SDL_AudioDeviceID
     bool m_sdlAudioUp = false;
     QString m_driver;
+
+    // SDL's dummy driver sleeps a fixed time per buffer, and sleeps overshoot:
+    // on a busy machine it takes the sound a tenth slower than real time. On
+    // it, the callback renders (and drops) what the clock says is missing.
+    bool m_paceByClock = false;
+    bool m_paceStarted = false;
+    std::int64_t m_paceStartNs = 0;
+    std::uint64_t m_paceStartFrames = 0;
+    std::vector<float> m_paceScratch;
 
     std::thread m_clock;                // the last resort when not even SDL's dummy driver opens
     std::atomic<bool> m_clockRunning{false};
