@@ -154,7 +154,7 @@ public:
             m_mouseY = mouseY;
         }
         if (!m_random || pick(6) == 0) m_t.pressRiver(pick(2) ? Qt::LeftButton : Qt::RightButton, m_target + 14);
-        if (m_random && w.pauseShown() && pick(20) == 0) m_t.resume();
+        if (w.pauseShown() && !w.introShown() && pick(20) == 0) m_t.resume();
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
@@ -191,6 +191,26 @@ inline bool playChase(Ep3 &t, Bot &bot, qint64 limitMs)
         t.advance(10);
     }
     return t.awardInFront();
+}
+
+// The short way to the catch: the cheat leaves the bandits one hit from sinking.
+inline bool winWithTheCheat(Ep3 &t)
+{
+    t.startChase();
+    t.holdShiftCtrlAlt();
+    Ep3::click(t.w().CheatButton);
+    t.resume();
+    Bot bot(t, false);
+    return playChase(t, bot, 120000);
+}
+
+// The boat waits in the top lane until six mines have wrecked it; the shore
+// picks it up there.
+inline bool loseAtTheTop(Ep3 &t)
+{
+    t.startChase();
+    t.mouseAt(81);
+    return t.until([&] { return t.awardInFront(); }, 400000, 10);
 }
 
 } // namespace ep3test
