@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace lim {
 
 GameStatusBar::GameStatusBar(QVector<Panel> panels, QImage emblem, QWidget *parent)
@@ -17,7 +19,9 @@ QRect GameStatusBar::panelRect(int index) const
 {
     int x = 0;
     for (int i = 0; i < index && i < m_panels.size(); ++i) x += m_panels[i].width + 2;
-    const int w = index < m_panels.size() ? m_panels[index].width : 0;
+    int w = index < m_panels.size() ? m_panels[index].width : 0;
+    // As in a classic status bar, the last panel reaches the right edge.
+    if (index == m_panels.size() - 1) w = std::max(w, width() - x);
     return QRect(x, 2, w, height() - 2);
 }
 
@@ -49,7 +53,19 @@ void GameStatusBar::paintEvent(QPaintEvent *)
             p.drawText(QPoint(r.left() + 13, r.top() + 1 + fm.ascent()), makerName());
             if (!m_emblem.isNull()) p.drawImage(QPoint(r.right() - 15, r.bottom() - 15), m_emblem);
         } else {
-            p.drawText(r, Qt::AlignCenter, m_panels[i].text);
+            // Our fallback font is wider than the one the panels were measured
+            // for: squeeze a text that would not fit rather than cut it.
+            const int textWidth = QFontMetrics(font()).horizontalAdvance(m_panels[i].text);
+            const int room = r.width() - 4;
+            if (textWidth > room) {
+                p.save();
+                p.translate(r.center().x(), 0);
+                p.scale(qreal(room) / textWidth, 1.0);
+                p.drawText(QRect(-textWidth / 2 - 1, r.top(), textWidth + 2, r.height()), Qt::AlignCenter, m_panels[i].text);
+                p.restore();
+            } else {
+                p.drawText(r, Qt::AlignCenter, m_panels[i].text);
+            }
         }
     }
 }
