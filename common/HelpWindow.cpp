@@ -1,0 +1,55 @@
+#include "HelpWindow.h"
+
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolTip>
+
+namespace lim {
+
+HelpWindow::HelpWindow(const QStringList &lines, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("helper"));
+    setWindowTitle(QStringLiteral("Справка"));
+    setFixedSize(313, 233);
+    Memo1 = new QTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(rect());
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rule lines are longer than the box is wide: they break like a memo's do.
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QPalette pal = Memo1->palette();
+    pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+    pal.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
+    Memo1->setPalette(pal);
+
+    QTextCursor cursor(Memo1->document());
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) cursor.insertBlock();
+        cursor.setBlockFormat(centred);
+        cursor.insertText(lines[i]);
+    }
+    Memo1->moveCursor(QTextCursor::Start);
+}
+
+QStringList HelpWindow::lines() const
+{
+    QStringList out;
+    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) out << b.text();
+    return out;
+}
+
+void HelpWindow::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+} // namespace lim

@@ -1,0 +1,46 @@
+#pragma once
+// The hero speed dialog "Регулятор скорости": a slider from slow (455) to fast
+// (945) between two clickable labels, and "Отмена", "Сброс", "OK". What a
+// position means is the program's: it overrides TrackBar1Change.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace lim {
+
+class SpeedDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int Slowest = 455;
+    static constexpr int Fastest = 945;
+    static constexpr int StartPosition = 700;
+
+    explicit SpeedDialog(QWidget *parent = nullptr);
+
+    QLabel *Label1;         // "Медленнее"
+    QLabel *Label2;         // "Быстрее"
+    QSlider *TrackBar1;
+    QPushButton *Button3;   // "Отмена"
+    QPushButton *Button1;   // "Сброс"
+    QPushButton *Button2;   // "OK"
+    // The slider position when the dialog was opened; "Отмена" goes back to it.
+    int Tag = StartPosition;
+
+    void Label1Click();
+    void Label2Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+protected:
+    // Runs on every change of the slider, by the player or by the program.
+    virtual void TrackBar1Change() = 0;
+    // Runs each time the dialog opens; remembers the slider position.
+    virtual void FormShow();
+    void showEvent(QShowEvent *e) override;
+};
+
+} // namespace lim
