@@ -1,19 +1,16 @@
 #pragma once
-// `Taboutbox` (filled in with the options dialogs).
+// `Taboutbox`: the game's greeting, with the detective's portrait.
 
 #include "Game.h"
 
-#include <QDialog>
+#include "AboutBox.h"
 
 namespace ep2 {
 
-class Taboutbox : public QDialog {
+class Taboutbox : public lim::AboutBox {
     Q_OBJECT
 public:
     explicit Taboutbox(Game &game);
-
-private:
-    Game &game;
 };
 
 } // namespace ep2

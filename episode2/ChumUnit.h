@@ -1,12 +1,19 @@
 #pragma once
 // `TChumodan`: the case. Which item the player owns is the visibility of its
-// picture here.
+// picture here. In the case the player looks at items, takes one into the hand
+// for a scene, or uses one item on another; the answers are a table in
+// ChumUnit.cpp, one row per picture.
 
 #include "Game.h"
 
 #include "SceneCanvas.h"
 
 #include <QDialog>
+
+class QFrame;
+class QPushButton;
+
+namespace lim { class IconButton; }
 
 namespace ep2 {
 
@@ -15,13 +22,44 @@ class TChumodan : public QDialog {
 public:
     explicit TChumodan(Game &game);
 
-    // An item picture by name ("picCoconut").
+    // An item picture by name ("picCoconut"), also `hiddenKey` and `rustykey`.
     lim::ImageComponent &item(const QString &name) const;
     lim::SceneCanvas *canvas() const { return m_canvas; }
+    // The case's own pointer, by registered number.
+    int pointer() const { return m_pointer; }
+
+    lim::IconButton *Look;     // "Рассмотреть предмет"
+    lim::IconButton *Take;     // "Взять предмет"
+    lim::IconButton *OkImage;  // "Закрыть кейс"
+    QFrame *Lamp;              // the case's own lamp
+    QPushButton *Button1;      // "CHEAT"
+
+    void FormShow();
+    void LookClick();
+    void TakeClick();
+    void OkImageClick();
+    // A left click on an item picture.
+    void itemClick(const QString &picture);
+    // The hidden shortcut: Shift+Ctrl+Alt with any key shows or hides "CHEAT".
+    void FormKeyDown(QKeyEvent *e);
+    void Button1Click();
+
+    // What a look at the cup shows.
+    QString beakerText() const;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
+    friend struct CaseChanges;
+    void setPointer(int number);
+    void success(const QString &text, void (*change)(TChumodan &));
+
     Game &game;
     lim::SceneCanvas *m_canvas;
+    int m_pointer = PointerTake;
 };
 
 } // namespace ep2

@@ -6,7 +6,7 @@ namespace ep2 {
 
 Tareyousure::Tareyousure(QWidget *parent)
     : lim::ExitConfirmDialog(QStringLiteral("Ты временно закрываешь дело?"),
-                             lim::renderSvg(QStringLiteral(":/ep2/icons/emblem.svg"), QSize(44, 44)), parent)
+                             lim::renderSvg(QStringLiteral(":/ep2/dialogs/cap.svg"), QSize(44, 44)), parent)
 {
 }
 

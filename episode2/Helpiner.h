@@ -1,19 +1,18 @@
 #pragma once
-// `Thelper` (filled in with the options dialogs).
+// `Thelper`: the story in brief and how to play.
 
 #include "Game.h"
 
-#include <QDialog>
+#include "HelpWindow.h"
 
 namespace ep2 {
 
-class Thelper : public QDialog {
+class Thelper : public lim::HelpWindow {
     Q_OBJECT
 public:
     explicit Thelper(Game &game);
 
-private:
-    Game &game;
+    static QStringList helpLines();
 };
 
 } // namespace ep2

@@ -2,9 +2,6 @@
 
 #include "MainUnit.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QPushButton>
 #include <stdexcept>
 
 namespace ep2 {
@@ -19,35 +16,8 @@ std::unique_ptr<lim::MediaPlayer> openPlayer(lim::Media &media, const QString &p
 }
 } // namespace
 
-Tsoundpanel::Tsoundpanel(Game &g)
-    : QDialog(g.MainForm, Qt::Tool | Qt::WindowStaysOnTopHint), game(g)
+Tsoundpanel::Tsoundpanel(Game &g) : lim::SoundPanel(QSize(140, 126), true, g.MainForm), game(g)
 {
-    setObjectName(QStringLiteral("soundpanel"));
-    setWindowTitle(QStringLiteral("Звук"));
-    setFixedSize(140, 126);
-    auto *bevel = new QFrame(this);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
-    bevel->setGeometry(rect());
-    auto *line = new QFrame(this);
-    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    line->setGeometry(0, 80, 145, 2);
-    sounds = new QCheckBox(QStringLiteral("Звуки"), this);
-    sounds->setLayoutDirection(Qt::RightToLeft);   // caption on the left of the box
-    sounds->setGeometry(21, 25, 97, 17);
-    sounds->setChecked(true);
-    musics = new QCheckBox(QStringLiteral("Музыка"), this);
-    musics->setLayoutDirection(Qt::RightToLeft);
-    musics->setGeometry(21, 49, 97, 17);
-    musics->setChecked(true);
-    auto *close = new QPushButton(QStringLiteral("Закрыть"), this);
-    close->setGeometry(38, 91, 65, 25);
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    // A change made by the program is handled as a click, a box set to the state
-    // it already has raises nothing: exactly what toggled() gives.
-    connect(sounds, &QCheckBox::toggled, this, [this] { soundsClick(); });
-    connect(musics, &QCheckBox::toggled, this, [this] { musicsClick(); });
-
     verno = openPlayer(*game.platform.media, QStringLiteral("..\\sound\\Right.wav"));
     bluesplayer = openPlayer(*game.platform.media, QStringLiteral("..\\Music\\MusLvl2.mid"));
     bluesplayer->onEnd = [this] { bluesplayerNotify(); };
@@ -82,6 +52,7 @@ void Tsoundpanel::bluesplayerNotify()
 
 void Tsoundpanel::playVerno()
 {
+    // A sound still playing goes on from where it is; one played out starts again.
     if (verno->position() >= verno->length()) verno->rewind();
     verno->play();
 }

@@ -4,26 +4,22 @@
 
 #include "Game.h"
 
-#include <QDialog>
-
-class QCheckBox;
+#include "SoundPanel.h"
 
 namespace ep2 {
 
-class Tsoundpanel : public QDialog {
+class Tsoundpanel : public lim::SoundPanel {
     Q_OBJECT
 public:
     // Opens both media files; throws std::runtime_error when one cannot be opened.
     explicit Tsoundpanel(Game &game);
     ~Tsoundpanel() override;
 
-    QCheckBox *sounds;
-    QCheckBox *musics;
-    std::unique_ptr<lim::MediaPlayer> verno;
-    std::unique_ptr<lim::MediaPlayer> bluesplayer;
+    std::unique_ptr<lim::MediaPlayer> verno;         // "..\sound\Right.wav"
+    std::unique_ptr<lim::MediaPlayer> bluesplayer;   // "..\Music\MusLvl2.mid"
 
-    void soundsClick();
-    void musicsClick();
+    void soundsClick() override;
+    void musicsClick() override;
     void bluesplayerNotify();
     // Plays the correct-action sound from its beginning once it has played out.
     void playVerno();

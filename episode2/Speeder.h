@@ -1,16 +1,19 @@
 #pragma once
-// `Tvelocity` (filled in with the options dialogs).
+// `Tvelocity`: the hero's walking speed. `Speed` is 1000 minus the slider
+// position, and every walking scene's `gotimer` follows it at once.
 
 #include "Game.h"
 
-#include <QDialog>
+#include "SpeedDialog.h"
 
 namespace ep2 {
 
-class Tvelocity : public QDialog {
+class Tvelocity : public lim::SpeedDialog {
     Q_OBJECT
 public:
     explicit Tvelocity(Game &game);
+
+    void TrackBar1Change() override;
 
 private:
     Game &game;
