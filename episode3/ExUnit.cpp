@@ -2,12 +2,20 @@
 
 #include "Art.h"
 
+#include <QLabel>
+
 namespace ep3 {
 
 Tareyousure::Tareyousure(QWidget *parent)
     : lim::ExitConfirmDialog(QStringLiteral("Неужели ты выходишь в такой момент?"),
                              lim::renderSvg(QStringLiteral(":/ep3/icons/exitface.svg"), QSize(44, 44)), parent)
 {
+    // The question is long for this small box: let it take two lines.
+    for (QLabel *l : findChildren<QLabel *>()) {
+        if (!l->text().startsWith(QStringLiteral("Неужели"))) continue;
+        l->setWordWrap(true);
+        l->setGeometry(76, 12, 220, 48);
+    }
 }
 
 } // namespace ep3

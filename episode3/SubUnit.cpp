@@ -107,7 +107,10 @@ TWorkForm::TWorkForm(Game &game, QWidget *parent) : QWidget(parent), m_game(game
     setWindowTitle(QStringLiteral("Погоня"));
     setGeometry(0, 0, 510, 360);
     setAutoFillBackground(true);
-    setPalette(QApplication::palette());   // not the dark backdrop of the frame
+    // The plain window colours, not the dark backdrop of the frame.
+    QPalette plain = QApplication::palette();
+    plain.setResolveMask(~QPalette::ResolveMask(0));
+    setPalette(plain);
     setFocusPolicy(Qt::StrongFocus);
     const TAnimation &anim = *m_game.Animation;
 
@@ -574,9 +577,11 @@ bool TWorkForm::eventFilter(QObject *watched, QEvent *e)
 void TWorkForm::FormKeyDown(QKeyEvent &e)
 {
     if (introShown()) return;
-    // Any key counts, the third of the three modifiers included.
-    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((e.modifiers() & all) == all && !e.isAutoRepeat() && CheatButton->isEnabled()) {
+    // Any key counts, the third of the three modifiers included. With Shift
+    // held, X11 keyboards turn the Alt key into Meta, so Meta stands for Alt.
+    const Qt::KeyboardModifiers m = e.modifiers();
+    const bool shiftCtrlAlt = (m & Qt::ShiftModifier) && (m & Qt::ControlModifier) && (m & (Qt::AltModifier | Qt::MetaModifier));
+    if (shiftCtrlAlt && !e.isAutoRepeat() && CheatButton->isEnabled()) {
         m_game.MainForm->N11Click();
         CheatButton->setVisible(CheatButton->isHidden());
     }

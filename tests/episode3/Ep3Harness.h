@@ -101,11 +101,13 @@ struct Ep3 {
     // Shift, Ctrl and Alt pressed in turn and held. A modifier's own press
     // carries the state before it, as the window system sends it; Qt adds the
     // key's own modifier when asked.
-    void holdShiftCtrlAlt()
+    // With `x11Meta`, the Alt key arrives as Meta, as X11 keyboards send it
+    // while Shift is held.
+    void holdShiftCtrlAlt(bool x11Meta = false)
     {
         rawKey(Qt::Key_Shift, Qt::NoModifier);
         rawKey(Qt::Key_Control, Qt::ShiftModifier);
-        rawKey(Qt::Key_Alt, Qt::ShiftModifier | Qt::ControlModifier);
+        rawKey(x11Meta ? Qt::Key_Meta : Qt::Key_Alt, Qt::ShiftModifier | Qt::ControlModifier);
     }
 
     // Opens a top menu the way the player does.

@@ -620,7 +620,8 @@ void TestChase::cheatWorksOncePerRun()
     QVERIFY(!w.CheatButton->isHidden());
     t.rawKey(Qt::Key_C, all);   // any further key hides it again
     QVERIFY(w.CheatButton->isHidden());
-    t.rawKey(Qt::Key_X, all);
+    t.holdShiftCtrlAlt(true);
+    QVERIFY(!w.CheatButton->isHidden());
     Ep3::click(w.CheatButton);
     QCOMPARE(t.fake.messages->texts(), QStringList{"Once a cheater always a cheater !"});
     QVERIFY(w.CheatButton->isHidden());
