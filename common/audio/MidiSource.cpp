@@ -32,7 +32,9 @@ bool MidiSource::load(const QByteArray &data, SynthPool &synths)
 
 void MidiSource::prepare()
 {
-    if (m_loading.valid()) m_synth = m_loading.get();
+    // The audio thread may be mixing this source: the synth is only handed
+    // over in play(), under the mutex.
+    if (m_loading.valid()) m_loaded = m_loading.get();
 }
 
 long MidiSource::currentTick() const
@@ -53,6 +55,7 @@ void MidiSource::dropPlayer()
 
 void MidiSource::play()
 {
+    if (m_loaded) m_synth = std::move(m_loaded);
     if (m_playing || !m_synth || !m_synth->synth) return;
     if (m_tick >= m_timing.totalTicks()) return;   // at the end: only a rewind starts it again
     m_player = new_fluid_player(m_synth->synth);

@@ -46,6 +46,7 @@ private:
     QByteArray m_data;
     MidiTiming m_timing;
     std::future<std::unique_ptr<Synth>> m_loading;
+    std::unique_ptr<Synth> m_loaded;   // waited for by prepare(), not yet seen by the audio thread
     std::unique_ptr<Synth> m_synth;
 
     _fluid_player_t *m_player = nullptr;   // only while playing

@@ -58,12 +58,17 @@ int wavLengthMs(const QString &path)
 class TestAudio : public QObject {
     Q_OBJECT
 
+    // One hand-cranked output for the exact tests; each test's players leave it when they go.
+    std::unique_ptr<RealMedia> m_media;
+
 private slots:
     void initTestCase()
     {
         // The programs open their files from Exes/ the way the game writes them.
         QVERIFY(QDir::setCurrent(QStringLiteral(GAME_DIR "/Exes")));
+        m_media = std::make_unique<RealMedia>(std::make_shared<AudioOutput>(AudioOutput::Mode::Manual));
     }
+    void cleanupTestCase() { m_media.reset(); }
 
     void opensWhatExists_data()
     {
@@ -84,7 +89,7 @@ private slots:
         QFETCH(QString, gamePath);
         QFETCH(bool, opens);
         QFETCH(bool, midi);
-        RealMedia media(std::make_shared<AudioOutput>(AudioOutput::Mode::Manual));
+        RealMedia &media = *m_media;
         auto player = media.createPlayer();
         QCOMPARE(player->open(gamePath), opens);
         QCOMPARE(player->isOpen(), opens);
@@ -109,7 +114,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("MThd but not really a MIDI file");
         f.close();
-        RealMedia media(std::make_shared<AudioOutput>(AudioOutput::Mode::Manual));
+        RealMedia &media = *m_media;
         auto player = media.createPlayer();
         QVERIFY(!player->open(f.fileName()));
         // A failed open leaves no earlier file behind.
@@ -120,7 +125,7 @@ private slots:
 
     void midiLengthFollowsTheTempoMap()
     {
-        RealMedia media(std::make_shared<AudioOutput>(AudioOutput::Mode::Manual));
+        RealMedia &media = *m_media;
         auto loop = media.createPlayer();
         auto tempo = media.createPlayer();
         QVERIFY(loop->open(FIXTURE_DIR "/loop.mid"));
@@ -133,7 +138,7 @@ private slots:
     // held organ chord must sound on through the loop point.
     void loopRestartsWithoutAGap()
     {
-        RealMedia media(std::make_shared<AudioOutput>(AudioOutput::Mode::Manual));
+        RealMedia &media = *m_media;
         auto tune = media.createPlayer();
         QVERIFY(tune->open(FIXTURE_DIR "/loop.mid"));
         int ends = 0;
@@ -169,7 +174,7 @@ private slots:
     void stopKeepsThePositionAndPlayGoesOnFromIt()
     {
         QFETCH(QString, gamePath);
-        RealMedia media(std::make_shared<AudioOutput>(AudioOutput::Mode::Manual));
+        RealMedia &media = *m_media;
         auto player = media.createPlayer();
         QVERIFY(player->open(gamePath));
         player->play();
@@ -192,7 +197,7 @@ private slots:
 
     void anEndIsStaleOnceThePlayerIsToldAgain()
     {
-        RealMedia media(std::make_shared<AudioOutput>(AudioOutput::Mode::Manual));
+        RealMedia &media = *m_media;
         auto chime = media.createPlayer();
         QVERIFY(chime->open("..\\sound\\SOUND240.WAV"));
         int ends = 0;
@@ -215,7 +220,7 @@ private slots:
 
     void twoTunesPlayIndependently()
     {
-        RealMedia media(std::make_shared<AudioOutput>(AudioOutput::Mode::Manual));
+        RealMedia &media = *m_media;
         auto chase = media.createPlayer();
         auto award = media.createPlayer();
         QVERIFY(chase->open("..\\Music\\MusLvl3.MID"));
