@@ -35,22 +35,25 @@ const QImage &PictureStore::picture(const QString &name) const
 
 void CursorRegistry::add(int number, const QString &resource, QPoint hotspot)
 {
-    const QImage image = renderSvg(resource, QSize(32, 32));
-    if (image.isNull()) {
-        m_cursors.insert(number, QCursor(Qt::ArrowCursor));
-        return;
-    }
-    m_cursors.insert(number, QCursor(QPixmap::fromImage(image), hotspot.x(), hotspot.y()));
+    m_sources.insert(number, {resource, hotspot});
+    m_cursors.remove(number);
 }
 
 QCursor CursorRegistry::cursor(int number) const
 {
-    return m_cursors.value(number, QCursor(Qt::ArrowCursor));
+    // Pointers are drawn when first asked for, not at start-up.
+    if (auto it = m_cursors.find(number); it != m_cursors.end()) return *it;
+    if (!m_sources.contains(number)) return QCursor(Qt::ArrowCursor);
+    const Source src = m_sources.value(number);
+    const QImage image = renderSvg(src.resource, QSize(32, 32));
+    const QCursor c = image.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(QPixmap::fromImage(image), src.hotspot.x(), src.hotspot.y());
+    m_cursors.insert(number, c);
+    return c;
 }
 
 QPoint CursorRegistry::hotspot(int number) const
 {
-    return m_cursors.contains(number) ? m_cursors.value(number).hotSpot() : QPoint();
+    return m_sources.value(number).hotspot;
 }
 
 } // namespace lim

@@ -33,11 +33,13 @@ class CursorRegistry {
 public:
     void add(int number, const QString &resource, QPoint hotspot);
     QCursor cursor(int number) const;
-    bool contains(int number) const { return m_cursors.contains(number); }
+    bool contains(int number) const { return m_sources.contains(number); }
     QPoint hotspot(int number) const;
 
 private:
-    QHash<int, QCursor> m_cursors;
+    struct Source { QString resource; QPoint hotspot; };
+    QHash<int, Source> m_sources;
+    mutable QHash<int, QCursor> m_cursors;
 };
 
 } // namespace lim

@@ -12,9 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#ifdef LIMBASTO_HAVE_AUDIO
 #include "audio/RealMedia.h"
-#endif
 
 namespace lim {
 
@@ -138,27 +136,6 @@ private:
     QStringList m_args;
 };
 
-#ifndef LIMBASTO_HAVE_AUDIO
-// Until the audio stack is linked in, players open files but stay silent.
-class SilentPlayer : public MediaPlayer {
-public:
-    bool open(const QString &p) override { m_open = !resolveGamePath(p).isEmpty(); return m_open; }
-    bool isOpen() const override { return m_open; }
-    void play() override {}
-    void stop() override {}
-    void rewind() override {}
-    int position() const override { return 0; }
-    int length() const override { return 0; }
-    bool isPlaying() const override { return false; }
-private:
-    bool m_open = false;
-};
-class SilentMedia : public Media {
-public:
-    std::unique_ptr<MediaPlayer> createPlayer() override { return std::make_unique<SilentPlayer>(); }
-};
-std::unique_ptr<Media> makeRealMedia() { return std::make_unique<SilentMedia>(); }
-#endif
 
 } // namespace
 

@@ -8,8 +8,10 @@ namespace ep2 {
 namespace {
 const HotspotAnswers quiet = {"screen"};
 
-QImage plainPicture()
+// One picture shared by every shell (an image's pixels are shared until written).
+const QImage &plainPicture()
 {
+    static const QImage picture = [] {
     QImage img(510, 360, QImage::Format_RGB32);
     QPainter p(&img);
     QLinearGradient sky(0, 0, 0, 240);
@@ -17,7 +19,10 @@ QImage plainPicture()
     sky.setColorAt(1, QColor(0xD8, 0xF0, 0xFF));
     p.fillRect(0, 0, 510, 240, sky);
     p.fillRect(0, 240, 510, 120, QColor(0xF2, 0xD3, 0x7A));
+    p.end();
     return img;
+    }();
+    return picture;
 }
 } // namespace
 

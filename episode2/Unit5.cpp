@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "MainUnit.h"
 
+#include "BenchProbe.h"
 #include "GamePaths.h"
 #include "LoaderWindow.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     if (const QScreen *s = main.screen())
         main.move(s->availableGeometry().center() - main.rect().center());
 
+    lim::reportFirstPaint(main);
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(0, &main, [&main] {
             if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));

@@ -9,7 +9,7 @@ PACKAGES=(
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont
   fonts-dejavu-core
   # tests and looks on a real window; clang for the saved-game fuzzer
-  xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
+  xvfb xauth xdotool imagemagick clang libclang-rt-14-dev time procps
 )
 
 missing=()

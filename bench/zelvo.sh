@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Zelvo against two floors, side by side, under Xvfb, median of 5 runs each:
+#   first paint  - from process start to the first paint of the main window
+#   peak memory  - maximum resident set size (/usr/bin/time -v)
+#   CPU          - user+system time over 10 s standing on the palm scene, with
+#                  termites and music running (from /proc/PID/stat)
+# Floors: a bare Qt window, and a bare window repainting a small region every
+# 30 ms while the real audio stack plays the same tune to SDL's dummy output.
+#
+# Usage: bench/zelvo.sh [build folder]   (default: build/)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+exes=$build/game/Exes
+[ -x "$exes/Zelvo" ] && [ -x "$exes/bench_floor" ] || { echo "build first: scripts/build.sh" >&2; exit 1; }
+command -v xvfb-run >/dev/null && [ -x /usr/bin/time ] || { echo "needs xvfb-run and /usr/bin/time" >&2; exit 1; }
+RUNS=${RUNS:-5}
+SECONDS_IDLE=${SECONDS_IDLE:-10}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+tick=$(getconf CLK_TCK)
+
+# One run of a program: prints "paint_ms peak_kb cpu_ms".
+measure() {
+  local out; out=$(mktemp -d)
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    out=$1; tick=$2; idle=$3; shift 3
+    cd "$(dirname "$1")"
+    start=$(date +%s%3N)
+    LIMBASTO_REPORT_FIRST_PAINT=1 LIMBASTO_QUIT_AFTER_MS=$(( (idle + 3) * 1000 )) \
+      /usr/bin/time -v -o "$out/time" "$@" >"$out/stdout" 2>/dev/null &
+    tpid=$!
+    # The program is the child of /usr/bin/time.
+    for _ in $(seq 100); do pid=$(pgrep -P $tpid | head -1) && [ -n "$pid" ] && break; sleep 0.05; done
+    sleep 2
+    read -r -a a < "/proc/$pid/stat"; c0=$(( a[13] + a[14] ))
+    sleep "$idle"
+    read -r -a a < "/proc/$pid/stat"; c1=$(( a[13] + a[14] ))
+    wait $tpid || true
+    paint=$(awk "/first paint/ {print \$3 - $start}" "$out/stdout")
+    peak=$(awk -F": " "/Maximum resident/ {print \$2}" "$out/time")
+    echo "$paint $peak $(( (c1 - c0) * 1000 / tick ))"
+  ' _ "$out" "$tick" "$SECONDS_IDLE" "$@"
+  rm -rf "$out"
+}
+
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+declare -A result
+for name in bare animated zelvo; do
+  rows=()
+  for _ in $(seq "$RUNS"); do
+    case $name in
+      bare) rows+=("$(measure "$exes/bench_floor" bare)") ;;
+      animated) rows+=("$(measure "$exes/bench_floor" animated)") ;;
+      zelvo) rows+=("$(measure "$exes/Zelvo")") ;;
+    esac
+  done
+  for col in 1 2 3; do
+    result[$name,$col]=$(printf '%s\n' "${rows[@]}" | awk -v c=$col '{print $c}' | median)
+  done
+done
+
+printf '%-28s %10s %10s %10s\n' "" "bare" "animated" "Zelvo"
+printf '%-28s %10s %10s %10s\n' "first paint (ms)" "${result[bare,1]}" "${result[animated,1]}" "${result[zelvo,1]}"
+printf '%-28s %10s %10s %10s\n' "peak memory (MB)" $(for n in bare animated zelvo; do echo $(( ${result[$n,2]} / 1024 )); done)
+printf '%-28s %10s %10s %10s\n' "CPU over ${SECONDS_IDLE} s (ms)" "${result[bare,3]}" "${result[animated,3]}" "${result[zelvo,3]}"
+awk -v p="${result[zelvo,1]}" -v b="${result[bare,1]}" -v c="${result[zelvo,3]}" -v a="${result[animated,3]}" -v m="${result[zelvo,2]}" 'BEGIN {
+  printf "first paint: %.2f x bare window (target <= 4)\n", p / (b > 0 ? b : 1)
+  printf "peak memory: %.1f MB (target <= 64)\n", m / 1024
+  printf "idle CPU:    %.2f x animated floor (target <= 1.25)\n", c / (a > 0 ? a : 1)
+}'

@@ -1,0 +1,37 @@
+#include "BenchProbe.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QWidget>
+#include <cstdio>
+
+namespace lim {
+
+namespace {
+// Watches every paint event of the application for the first one inside the window.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget &window) : QObject(&window), m_window(window) {}
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == &m_window) {
+            std::printf("first paint %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stdout);
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+} // namespace
+
+void reportFirstPaint(QWidget &window)
+{
+    if (!qEnvironmentVariableIsSet("LIMBASTO_REPORT_FIRST_PAINT")) return;
+    QCoreApplication::instance()->installEventFilter(new FirstPaint(window));
+}
+
+} // namespace lim
