@@ -27,6 +27,11 @@ HelpWindow::HelpWindow(const QStringList &lines, QWidget *parent)
     pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
     pal.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
     Memo1->setPalette(pal);
+    // The lines were broken by hand for a small face; a narrow one keeps them whole.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    Memo1->setFont(font);
 
     QTextCursor cursor(Memo1->document());
     QTextBlockFormat centred;

@@ -1,5 +1,6 @@
 #include "SpeedDialog.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +13,18 @@
 namespace lim {
 
 namespace {
+// The labels stand in the narrow gaps beside the slider; a wider face than the
+// original one gets smaller until the caption fits.
+void fitWidth(QLabel *l, int width)
+{
+    QFont f = l->font();
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"), f.family()});
+    if (f.pixelSize() <= 0) f.setPixelSize(QFontInfo(f).pixelSize());
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > width) f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
+    l->adjustSize();
+}
+
 class ClickLabel : public QLabel {
 public:
     ClickLabel(const QString &text, QWidget *parent, std::function<void()> click)
@@ -46,6 +59,8 @@ SpeedDialog::SpeedDialog(QWidget *parent) : QDialog(parent, Qt::Tool)
     Label2 = new ClickLabel(QStringLiteral("Быстрее"), this, [this] { Label2Click(); });
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(251, 24);
+    fitWidth(Label1, 91 - 27 - 3);
+    fitWidth(Label2, 323 - 251 - 6);
 
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));

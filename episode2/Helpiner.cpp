@@ -12,7 +12,7 @@ QStringList Thelper::helpLines()
         QStringLiteral("ЛИМБАСТО"),
         QString(), rule, QString(),
         QStringLiteral("Игра в стиле quest"),
-        QStringLiteral("Придумали, нарисовали и запрограммировали Brelloft"),
+        QStringLiteral("Автор: Brelloft"),
         QString(), rule, QString(),
         QStringLiteral("Итак, Вы являетесь рядовым, но незаурядным ра-"),
         QStringLiteral("ботником милиции Страны Червей. Вас зовут"),

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -309,6 +310,12 @@ void OptionsTest::helpLines()
     QCOMPARE(lines[35], "Brelloft");
     QCOMPARE(h.Memo1->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(h.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // The text lines were broken by hand: each one stays one line on screen.
+    h.show();
+    QCoreApplication::processEvents();
+    for (QTextBlock b = h.Memo1->document()->begin(); b.isValid(); b = b.next())
+        if (b.text() != rule) QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
+    h.hide();
 }
 
 void OptionsTest::aboutBox()
