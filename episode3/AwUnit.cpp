@@ -64,7 +64,8 @@ void TCaption::paintEvent(QPaintEvent *)
         }
     }
     if (!line.isEmpty()) lines << line;
-    const int lineHeight = fm.height();
+    // Lines set close, so that three of them fit the caption's strip.
+    const int lineHeight = std::min(fm.height(), font().pixelSize() + 2);
     int y = (height() - lineHeight * int(lines.size())) / 2 + fm.ascent();
     QPainterPath path;
     for (const QString &l : lines) {
