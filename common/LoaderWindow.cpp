@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace lim {
 
 LoaderWindow::LoaderWindow(const Layout &l)
@@ -17,13 +19,18 @@ LoaderWindow::LoaderWindow(const Layout &l)
     auto *bevel = new QFrame(this);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(rect());
+    QPoint modulePos = l.modulePos;
     if (!l.title.isEmpty()) {
         auto *t = new QLabel(l.title, this);
         t->move(l.titlePos);
+        t->adjustSize();
+        // Our font may be wider than the one the layout was drawn for: keep the
+        // module name clear of the title.
+        modulePos.setX(std::max(modulePos.x(), t->geometry().right() + 2));
     }
     m_module = new QLabel(QStringLiteral("_"), this);
-    m_module->move(l.modulePos);
-    m_module->setMinimumWidth(l.client.width() - l.modulePos.x() - 8);
+    m_module->move(modulePos);
+    m_module->setMinimumWidth(l.client.width() - modulePos.x() - 8);
     if (!l.note.isEmpty()) {
         auto *n = new QLabel(l.note, this);
         n->move(l.notePos);
