@@ -1,7 +1,7 @@
 // The case: looking, taking, putting back, using one item on another, closing
 // into a scene, and the hidden "CHEAT" button.
 
-#include "Zelvo.h"
+#include "../episode2/ZelvoFixture.h"
 
 #include "IconButton.h"
 

@@ -1,7 +1,7 @@
 // The sound panel with its two players, minimise and restore, the speed
 // dialog, the exit confirmation, help and about.
 
-#include "Zelvo.h"
+#include "../episode2/ZelvoFixture.h"
 
 #include "Abouter.h"
 #include "Closer.h"
