@@ -1,74 +1,78 @@
 #!/usr/bin/env bash
-# Trindle's CPU use and peak memory during a running chase.
-# Starts the built program from the game folder under Xvfb (audio through the
-# dummy SDL driver, so the music is still synthesised), presses
-# "Убью гадов !", then plays for a while: the mouse sweeps over the river and
-# fires. Reads CPU time from /proc/PID/stat over the chase only, peak memory
-# from /proc/PID/status (VmHWM) and from /usr/bin/time -v.
+# Trindle's CPU use and peak memory during a running chase, beside the
+# animated floor (a bare window repainting a little every 30 ms while the real
+# audio stack plays a tune), under Xvfb with SDL's dummy audio driver.
+#
+# Trindle is started from the game folder, "Убью гадов !" is pressed, and a
+# player sweeps the mouse over the river and fires for the measured seconds.
+# CPU: user+system time of the process over that span (/proc/PID/stat).
+# Memory: VmHWM at the end (/proc/PID/status) and /usr/bin/time -v.
 #
 # usage: bench/trindle_chase.sh [seconds]      (default 30)
 # env:   LIMBASTO_BUILD  build folder (default build/)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${LIMBASTO_BUILD:-$top/build}
-exe=$build/game/Exes/Trindle
+exes=$build/game/Exes
 seconds=${1:-30}
-[ -x "$exe" ] || { echo "no $exe: build Trindle first" >&2; exit 1; }
+[ -x "$exes/Trindle" ] || { echo "no $exes/Trindle: build first (scripts/build.sh)" >&2; exit 1; }
 for tool in xvfb-run xdotool /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/deps.sh)" >&2; exit 1; }
 done
-
-if [ -z "${TRINDLE_BENCH_INNER:-}" ]; then
-  export TRINDLE_BENCH_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-cd "$(dirname "$exe")"
-/usr/bin/time -v -o "$work/time.txt" "$exe" >"$work/out.txt" 2>"$work/err.txt" &
-timer=$!
-pid=""
-for _ in $(seq 50); do
-  pid=$(pgrep -P "$timer" -x Trindle || true)
-  [ -n "$pid" ] && break
-  sleep 0.1
-done
-[ -n "$pid" ] || { echo "Trindle did not start" >&2; cat "$work/err.txt" >&2; exit 1; }
 
-win=$(xdotool search --sync --name '^Лимбасто$' | tail -1)
-sleep 1
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-startup_rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-xdotool key --window "$win" Return   # "Убью гадов !" is the focused default button
-sleep 0.5
+# One run under its own X server; prints "cpu_ms wall_ms hwm_kb maxrss_kb shots".
+run() {
+  local what=$1
+  local out; out=$(mktemp -d)
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    what=$1; exes=$2; seconds=$3; out=$4
+    cd "$exes"
+    # It closes itself a little after the measured span.
+    export LIMBASTO_QUIT_AFTER_MS=$(( (seconds + 8) * 1000 ))
+    if [ "$what" = trindle ]; then prog=(./Trindle); else prog=(./bench_floor animated); fi
+    /usr/bin/time -v -o "$out/time" "${prog[@]}" >"$out/stdout" 2>"$out/stderr" &
+    tpid=$!
+    pid=""
+    for _ in $(seq 100); do pid=$(pgrep -P $tpid | head -1 || true); [ -n "$pid" ] && break; sleep 0.05; done
+    [ -n "$pid" ] || { echo "did not start" >&2; exit 1; }
+    sleep 3
+    shots=0
+    win=""
+    if [ "$what" = trindle ]; then
+      win=$(xdotool search --sync --name "^Лимбасто$" | tail -1)
+      xdotool key --window "$win" Return 2>/dev/null   # the focused default button "Убью гадов !"
+      sleep 0.3
+    fi
+    ticks() { awk "{print \$14 + \$15}" "/proc/$pid/stat"; }
+    t0=$(date +%s%3N); c0=$(ticks)
+    end=$(( t0 + seconds * 1000 ))
+    ys=(130 170 210 250 290 250 210 170)
+    while [ "$(date +%s%3N)" -lt "$end" ]; do
+      if [ -n "$win" ]; then
+        xdotool mousemove --window "$win" 300 "${ys[$((shots % 8))]}" click 1
+        shots=$((shots + 1))
+      fi
+      sleep 0.25
+    done
+    t1=$(date +%s%3N); c1=$(ticks)
+    hwm=$(awk "/VmHWM/ {print \$2}" "/proc/$pid/status")
+    wait $tpid || true
+    rss=$(awk -F": " "/Maximum resident/ {print \$2}" "$out/time")
+    echo "$(( (c1 - c0) * 1000 / $(getconf CLK_TCK) )) $(( t1 - t0 )) $hwm $rss $shots"
+  ' _ "$what" "$exes" "$seconds" "$out" 2>/dev/null
+  rm -rf "$out"
+}
 
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-hz=$(getconf CLK_TCK)
-t0=$(date +%s.%N); c0=$(ticks)
-end=$(( $(date +%s) + seconds ))
-ys=(130 170 210 250 290 250 210 170)
-i=0
-while [ "$(date +%s)" -lt "$end" ]; do
-  xdotool mousemove --window "$win" 300 "${ys[$((i % 8))]}" click 1
-  i=$((i + 1))
-  sleep 0.3
-done
-t1=$(date +%s.%N); c1=$(ticks)
-[ -n "${TRINDLE_BENCH_SHOT:-}" ] && import -window root "$TRINDLE_BENCH_SHOT"
-hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-threads=$(awk '/Threads/ {print $2}' "/proc/$pid/status")
-kill -TERM "$pid"
-wait "$timer" || true
-
-awk -v c0="$c0" -v c1="$c1" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v hwm="$hwm" -v rss="$rss" -v srss="$startup_rss" -v th="$threads" -v n="$i" 'BEGIN {
-  wall = t1 - t0; cpu = (c1 - c0) / hz;
-  printf "Trindle chase: %.1f s played (%d sweeps and shots), CPU %.2f s = %.1f%% of one core\n", wall, n, cpu, 100 * cpu / wall;
-  printf "memory: %.1f MiB at the intro, %.1f MiB at the end, peak (VmHWM) %.1f MiB; %d threads\n", srss / 1024, rss / 1024, hwm / 1024, th;
-}'
-grep -E "Maximum resident set size" "$work/time.txt" | sed 's/^\s*/time -v: /'
-if grep -qiE "qt.svg|cannot open|error" "$work/err.txt"; then
-  echo "stderr:"; cat "$work/err.txt"
+read -r tc tw th tr ts <<<"$(run trindle)"
+printf 'Trindle, %d s of chase (%d sweeps with a shot):\n' $((tw / 1000)) "$ts"
+awk -v c="$tc" -v w="$tw" 'BEGIN { printf "  CPU          %6d ms = %5.1f%% of one core\n", c, 100 * c / w }'
+awk -v h="$th" -v r="$tr" 'BEGIN { printf "  peak memory  %6.1f MiB (VmHWM), %.1f MiB (time -v)\n", h / 1024, r / 1024 }'
+if [ -x "$exes/bench_floor" ]; then
+  read -r fc fw fh fr _ <<<"$(run floor)"
+  printf 'Animated floor, same span:\n'
+  awk -v c="$fc" -v w="$fw" 'BEGIN { printf "  CPU          %6d ms = %5.1f%% of one core\n", c, 100 * c / w }'
+  awk -v h="$fh" -v r="$fr" 'BEGIN { printf "  peak memory  %6.1f MiB (VmHWM), %.1f MiB (time -v)\n", h / 1024, r / 1024 }'
+  awk -v a="$tc" -v b="$fc" -v x="$th" -v y="$fh" 'BEGIN { printf "Trindle / floor: CPU %.2f x, memory %.2f x\n", a / (b > 0 ? b : 1), x / (y > 0 ? y : 1) }'
 fi

@@ -3,12 +3,12 @@
 #include "Game.h"
 #include "MainUnit.h"
 
+#include "BenchProbe.h"
 #include "GamePaths.h"
 #include "Platform.h"
 
 #include <QApplication>
 #include <QTimer>
-#include <cstdio>
 
 namespace ep3 {
 
@@ -52,17 +52,15 @@ int runTrindle(int argc, char **argv)
     }
     game.MainForm->show();
 
-    // For the smoke test: end by itself once the first window has been up a while.
-    bool smokeOk = false;
-    const int smokeMs = qEnvironmentVariableIntValue("LIMBASTO_SMOKE_QUIT_MS");
-    if (smokeMs > 0) {
-        QTimer::singleShot(smokeMs, &app, [&] {
-            smokeOk = game.MainForm->isVisible();
-            std::printf("Trindle smoke: main window %s\n", smokeOk ? "shown" : "NOT shown");
-            std::fflush(stdout);
-            QCoreApplication::exit(smokeOk ? 0 : 3);
+    // For the smoke test and the benchmarks: say that the window is up, and
+    // end by itself after a while.
+    lim::reportFirstPaint(*game.MainForm);
+    if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
+        QTimer::singleShot(0, game.MainForm, [&game] {
+            if (game.MainForm->isVisible()) qInfo("main window shown: %s", qPrintable(game.MainForm->windowTitle()));
         });
-    }
+    if (const int ms = qEnvironmentVariableIntValue("LIMBASTO_QUIT_AFTER_MS"); ms > 0)
+        QTimer::singleShot(ms, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }
 

@@ -22,7 +22,8 @@ void TestSmoke::startsShowsAndCloses()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("LIMBASTO_SMOKE_QUIT_MS", "2500");
+    env.insert("LIMBASTO_SMOKE_REPORT", "1");
+    env.insert("LIMBASTO_QUIT_AFTER_MS", "2500");
     trindle.setProcessEnvironment(env);
     trindle.setWorkingDirectory(QDir::tempPath());   // it finds its own folder
     trindle.start(program.absoluteFilePath(), {});
@@ -32,9 +33,9 @@ void TestSmoke::startsShowsAndCloses()
     const QString err = QString::fromLocal8Bit(trindle.readAllStandardError());
     QCOMPARE(trindle.exitStatus(), QProcess::NormalExit);
     QVERIFY2(trindle.exitCode() == 0, qPrintable(out + err));
-    QVERIFY2(out.contains("Trindle smoke: main window shown"), qPrintable(out));
+    QVERIFY2(err.contains("main window shown: Лимбасто"), qPrintable(out + err));
     // Every picture is built in; nothing is missing or unreadable.
-    for (const char *alarm : {"qt.svg", "Cannot open", "QPainter", "ASSERT", "Segmentation", "QObject::"})
+    for (const char *alarm : {"qt.svg", "Cannot open", "QPainter", "ASSERT", "Segmentation", "QObject::", "SDL", "fluidsynth"})
         QVERIFY2(!err.contains(QLatin1String(alarm)), qPrintable(err));
 }
 
