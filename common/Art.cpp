@@ -16,6 +16,15 @@ QImage renderSvg(const QString &resource, QSize size)
     QPainter p(&image);
     renderer.render(&p);
     p.end();
+    // An opaque picture (a scene background) is kept without alpha, so drawing
+    // it is a plain copy rather than a blend.
+    bool opaque = true;
+    for (int y = 0; y < image.height() && opaque; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255) { opaque = false; break; }
+    }
+    if (opaque) image.convertTo(QImage::Format_RGB32);
     return image;
 }
 

@@ -10,6 +10,7 @@
 #include "PalmUnit.h"
 #include "SceneShells.h"
 #include "Speeder.h"
+#include "WorldMap.h"
 
 #include "LoaderWindow.h"
 
@@ -110,6 +111,13 @@ void Game::changeScene(TSceneForm *target, const Entry &hero)
     target->worm->setPicture(Animation->picture(hero.picture));
     if (target->number() >= 0) state.CurrentScreen = std::uint8_t(target->number());
     target->onEnter();
+}
+
+void Game::takePassage(int to)
+{
+    const Passage *p = passage(m_front ? m_front->number() : -1, to);
+    Q_ASSERT_X(p, "takePassage", "no such passage on the world map");
+    if (p) changeScene(scene(to), {p->left, p->top, QString::fromUtf8(p->picture)});
 }
 
 void Game::playCorrectSound()

@@ -62,6 +62,8 @@ public:
     // Brings `target` to the front with its hero placed, sets `CurrentScreen` and
     // runs the leaving and entering timer rules of the two scenes.
     void changeScene(TSceneForm *target, const Entry &hero);
+    // Goes through a door or other passage of the world map into scene `to`.
+    void takePassage(int to);
     // Brings a scene to the front without touching its hero (start-up, restore).
     void bringToFront(TSceneForm *target);
 

@@ -25,7 +25,22 @@ const std::array<MapRow, SceneCount> map = {{
     /* 11 laboratory    */ {EdgeExit{ScreenLabTree, 332, 219, "upleft"}, std::nullopt},
 }};
 
+const Passage passages[] = {
+    {ScreenDedHouse, ScreenDed, 20, 219, "upright"},          // the old worm's door
+    {ScreenIllWormHouse, ScreenIllWorm, 20, 219, "upright"},  // the sick worm's door
+    {ScreenLily, ScreenPodval, 20, 219, "upright"},           // through the broken lid
+    {ScreenPodval, ScreenLily, 60, 219, "upright"},           // up the cellar ladder
+    {ScreenLabTree, ScreenLab, 20, 231, "upright"},           // into the laboratory
+};
+
 } // namespace
+
+const Passage *passage(int from, int to)
+{
+    for (const Passage &p : passages)
+        if (p.from == from && p.to == to) return &p;
+    return nullptr;
+}
 
 const MapRow &worldMap(int screen)
 {

@@ -18,4 +18,15 @@ struct MapRow {
 
 const MapRow &worldMap(int screen);
 
+// Doors and other passages between scenes that are not edges. The timers each
+// one starts or stops are the entering and leaving rules of the two scenes.
+struct Passage {
+    int from, to;
+    int left, top;   // where the hero appears; the cellar's fall places him itself
+    const char *picture;
+};
+
+// The passage from one scene into another, or nullptr when there is none.
+const Passage *passage(int from, int to);
+
 } // namespace ep2

@@ -236,6 +236,33 @@ private slots:
         QCOMPARE(palm->worm->picture(), z.game.Animation->picture("upleft"));
     }
 
+    void passagesPlaceTheHeroWhereTheMapSays_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QPoint>("hero");
+        QTest::newRow("old worm's door") << 4 << 8 << QPoint(20, 219);
+        QTest::newRow("sick worm's door") << 2 << 7 << QPoint(20, 219);
+        QTest::newRow("cellar ladder") << 9 << 5 << QPoint(60, 219);
+        QTest::newRow("into the laboratory") << 10 << 11 << QPoint(20, 231);
+    }
+    void passagesPlaceTheHeroWhereTheMapSays()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QPoint, hero);
+        Zelvo z;
+        z.game.changeScene(z.game.scene(from), {200, 203, "upright"});
+        z.select(ModeWalk);
+        z.game.takePassage(to);
+        QCOMPARE(z.game.front(), z.game.scene(to));
+        QCOMPARE(int(z.state().CurrentScreen), to);
+        QCOMPARE(z.front().worm->rect().topLeft(), hero);
+        QCOMPARE(z.front().worm->picture(), z.game.Animation->picture("upright"));
+        QCOMPARE(z.front().pointer(), 9);
+        QVERIFY(!z.game.scene(from)->isVisible());
+    }
+
     void closingAsksFirst()
     {
         Zelvo z;
