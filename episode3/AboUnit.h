@@ -1,17 +1,14 @@
 #pragma once
 // The about window: the game's greeting, its story in four lines, and "Играть !".
 
-#include <QDialog>
-
-class QPushButton;
+#include "AboutBox.h"
 
 namespace ep3 {
 
-class Taboutbox : public QDialog {
+class Taboutbox : public lim::AboutBox {
     Q_OBJECT
 public:
     explicit Taboutbox(QWidget *parent);
-    QPushButton *OKButton;   // "Играть !"
 };
 
 } // namespace ep3

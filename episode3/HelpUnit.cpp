@@ -1,14 +1,10 @@
 #include "HelpUnit.h"
 
-#include <QTextEdit>
-#include <QToolTip>
-#include <QVBoxLayout>
-
 namespace ep3 {
 
-QStringList Thelper::lines()
+QStringList Thelper::helpLines()
 {
-    const QString rule(88, QLatin1Char('-'));
+    const QString rule = ruleLine();
     return {
         QString(), rule, QString(),
         QStringLiteral("     ЛИМБАСТО"),
@@ -42,34 +38,6 @@ QStringList Thelper::lines()
     };
 }
 
-Thelper::Thelper(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
-{
-    setObjectName(QStringLiteral("helper"));
-    setWindowTitle(QStringLiteral("Справка"));
-    setFixedSize(313, 233);
-    Memo1 = new QTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
-    QPalette pal = Memo1->palette();
-    pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
-    pal.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
-    Memo1->setPalette(pal);
-    QFont f(QStringLiteral("DejaVu Sans Condensed"));
-    f.setPixelSize(11);
-    Memo1->setFont(f);
-    Memo1->setPlainText(lines().join(QLatin1Char('\n')));
-    // Centre every line, as the box shows its text.
-    QTextCursor c(Memo1->document());
-    c.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    c.mergeBlockFormat(centred);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(Memo1);
-}
+Thelper::Thelper(QWidget *parent) : lim::HelpWindow(helpLines(), parent) {}
 
 } // namespace ep3

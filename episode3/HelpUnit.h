@@ -1,19 +1,16 @@
 #pragma once
 // The help window: the story so far and how to steer, in one read-only box.
 
-#include <QDialog>
-
-class QTextEdit;
+#include "HelpWindow.h"
 
 namespace ep3 {
 
-class Thelper : public QDialog {
+class Thelper : public lim::HelpWindow {
     Q_OBJECT
 public:
     explicit Thelper(QWidget *parent);
-    QTextEdit *Memo1;
-    // The lines of the box, in order.
-    static QStringList lines();
+    // Episode 3's lines, in order.
+    static QStringList helpLines();
 };
 
 } // namespace ep3

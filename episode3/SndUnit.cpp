@@ -9,26 +9,7 @@
 
 namespace ep3 {
 
-Tsoundpanel::Tsoundpanel(Game &game, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint), m_game(game)
-{
-    setObjectName(QStringLiteral("soundpanel"));
-    setWindowTitle(QStringLiteral("Звук"));
-    setFixedSize(140, 91);
-    auto box = [this](const QString &name, const QString &text, int top) {
-        auto *b = new QCheckBox(text, this);
-        b->setObjectName(name);
-        b->setLayoutDirection(Qt::RightToLeft);   // the text to the left of the box
-        b->setChecked(true);
-        b->move(21, top);
-        b->resize(98, 20);
-        return b;
-    };
-    sounds = box(QStringLiteral("sounds"), QStringLiteral("Звуки"), 25);
-    musics = box(QStringLiteral("musics"), QStringLiteral("Музыка"), 49);
-    connect(sounds, &QCheckBox::clicked, this, &Tsoundpanel::soundsClick);
-    connect(musics, &QCheckBox::clicked, this, &Tsoundpanel::musicsClick);
-}
+Tsoundpanel::Tsoundpanel(Game &game, QWidget *parent) : lim::SoundPanel(QSize(140, 91), false, parent), m_game(game) {}
 
 void Tsoundpanel::soundsClick()
 {

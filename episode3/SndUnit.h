@@ -2,24 +2,19 @@
 // The sound panel: two boxes that switch the effects and the music, and tell
 // the game window in front what they did.
 
-#include <QDialog>
-
-class QCheckBox;
+#include "SoundPanel.h"
 
 namespace ep3 {
 
 class Game;
 
-class Tsoundpanel : public QDialog {
+class Tsoundpanel : public lim::SoundPanel {
     Q_OBJECT
 public:
     Tsoundpanel(Game &game, QWidget *parent);
 
-    QCheckBox *sounds;   // "Звуки"
-    QCheckBox *musics;   // "Музыка"
-
-    void soundsClick();
-    void musicsClick();
+    void soundsClick() override;
+    void musicsClick() override;
 
 private:
     void tell(const QString &text);

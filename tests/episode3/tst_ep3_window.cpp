@@ -316,7 +316,7 @@ void TestWindow::helpAndAbout()
     for (const char *s : {"ЛИМБАСТО", "Приветствует Вас !", "Похищен сын президента Страны Червей !!! Ваша цель - разыскать",
                           "различные предметы и угадывайте, где их использовать.", "Играйте на здоровье !", "доработано 16.02.2004"})
         QVERIFY2(about.contains(QString::fromUtf8(s)), s);
-    auto *play = t.game.aboutbox->findChild<QPushButton *>("OKButton");
+    auto *play = t.game.aboutbox->findChild<QPushButton *>("Button1");
     QCOMPARE(play->text(), QStringLiteral("Играть !"));
     QVERIFY(play->isDefault());
 }
