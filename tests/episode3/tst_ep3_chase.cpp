@@ -49,6 +49,7 @@ private slots:
     void pauseRestoresExactlyTheRunningTimers_data();
     void pauseRestoresExactlyTheRunningTimers();
     void pauseDuringKnockBackKeepsMineLayingStopped();
+    void noShotDuringThePause();
     void pauseBeforeStart_data();
     void pauseBeforeStart();
     void cheatWorksOncePerRun();
@@ -564,6 +565,28 @@ void TestChase::pauseDuringKnockBackKeepsMineLayingStopped()
     QVERIFY(t.until([&] { return w.BoatHit == 0; }, 5000, 1));
     QCOMPARE(w.WormBoat->left(), 54);
     QVERIFY(w.upDownTimer->isActive());
+}
+
+void TestChase::noShotDuringThePause()
+{
+    // A bullet fired in the pause would stand still after it (its timer's saved
+    // state is off) and, being shown, block every later shot.
+    Ep3 t;
+    QVERIFY(QTest::qWaitForWindowActive(t.game.MainForm));
+    ep3::TWorkForm &w = t.w();
+    t.startChase();
+    t.advance(500);
+    t.key(Qt::Key_Pause);
+    t.pressRiver();
+    t.key(Qt::Key_Space);
+    QVERIFY(!w.bullet->isVisible());
+    t.resume();
+    t.pressRiver();
+    QVERIFY(w.bullet->isVisible());
+    QVERIFY(t.until([&] { return !w.bullet->isVisible(); }, 1000));
+    t.key(Qt::Key_Space);
+    QVERIFY(w.bullet->isVisible());
+    QCOMPARE(t.player("GUNSHOT.WAV").plays, 2);
 }
 
 void TestChase::pauseBeforeStart_data()
