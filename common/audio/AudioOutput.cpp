@@ -79,6 +79,9 @@ bool AudioOutput::openSdl(bool dummy)
         m_sdlAudioUp = false;
     }
     if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // SDL would otherwise take SIGINT and SIGTERM for itself and the game
+    // could no longer be ended by the system.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     m_sdlAudioUp = true;
 
