@@ -9,14 +9,14 @@ namespace lim::audio {
 
 bool WavSource::load(const QByteArray &data)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec have{};
     Uint8 *buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops *rw = SDL_RWFromConstMem(data.constData(), int(data.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &have, &buffer, &length)) return false;
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, AudioOutput::kRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, have.format, have.channels, have.freq, AUDIO_F32SYS, 2, AudioOutput::kRate) < 0) {
         SDL_FreeWAV(buffer);
         return false;
     }
