@@ -37,7 +37,12 @@ public:
     virtual void setInterval(int ms) = 0;
     virtual int interval() const = 0;
     virtual bool isActive() const = 0;
-    void setEnabled(bool on) { on ? start() : stop(); }
+    // Like a switch: turning on a timer that already runs keeps its rhythm.
+    void setEnabled(bool on)
+    {
+        if (!on) stop();
+        else if (!isActive()) start();
+    }
     std::function<void()> onTick;
 };
 

@@ -6,6 +6,7 @@
 #include "SubUnit.h"
 
 #include "Art.h"
+#include "Fonts.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -23,19 +24,6 @@ const char *const kRewardCaption =
     "За твои славные подвиги тебя наградили медалью и премировали кругленькой суммой черведолларов";
 const char *const kHomeCaption = "Сын президента был возвращён отцу";
 const char *const kHelicCaption = "ОМОН тебе чуть-чуть помог справиться с бандитами";
-
-void enable(lim::Timer &t)
-{
-    if (!t.isActive()) t.start();
-}
-
-QFont smallFont(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans Condensed"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 } // namespace
 
@@ -117,7 +105,7 @@ TAwardForm::TAwardForm(Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     auto hint = [this](const QString &name, const QString &text, QPoint at) {
         auto *l = new QLabel(text, this);
         l->setObjectName(name);
-        l->setFont(smallFont(9));
+        l->setFont(lim::narrowFont(9));
         l->setStyleSheet(QStringLiteral("color: white;"));
         l->move(at);
         l->adjustSize();
@@ -138,7 +126,7 @@ TAwardForm::TAwardForm(Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     lbMoneyPut = hint(QStringLiteral("lbMoneyPut"), QStringLiteral("сюда мы положим"), QPoint(134, 208));
     btMoneyPut = button(QStringLiteral("btMoneyPut"), QStringLiteral("премию"), QRect(160, 224, 57, 17), false);
     Money = picture(QStringLiteral("Money"), QStringLiteral(":/ep3/items/Money.svg"), QRect(134, 207, 76, 135));
-    for (QPushButton *b : {btMedalHang, btMoneyPut}) b->setFont(smallFont(10));
+    for (QPushButton *b : {btMedalHang, btMoneyPut}) b->setFont(lim::narrowFont(10));
 
     EndButton = button(QStringLiteral("EndButton"), QStringLiteral("КОНЕЦ"), QRect(127, 151, 257, 57), false);
     QFont comic(QStringLiteral("Comic Sans MS"));
@@ -152,7 +140,7 @@ TAwardForm::TAwardForm(Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     sndstate->setObjectName(QStringLiteral("sndstate"));
     sndstate->setGeometry(195, 173, 120, 13);
     sndstate->setAlignment(Qt::AlignCenter);
-    sndstate->setFont(smallFont(10, true));
+    sndstate->setFont(lim::narrowFont(10, true));
     sndstate->setStyleSheet(QStringLiteral("color: white;"));
     sndstate->hide();
 
@@ -241,7 +229,7 @@ void TAwardForm::btMoneyPutClick()
 
 void TAwardForm::ctlbtnClick()
 {
-    if (!medal->isHidden() && !Money->isHidden()) enable(*Timer1);
+    if (!medal->isHidden() && !Money->isHidden()) Timer1->setEnabled(true);
 }
 
 void TAwardForm::EndButtonClick()
@@ -268,7 +256,7 @@ void TAwardForm::showSndState(const QString &text)
     sndstate->setText(text);
     sndstate->show();
     sndstate->raise();
-    enable(*SndTimer);
+    SndTimer->setEnabled(true);
 }
 
 } // namespace ep3

@@ -8,6 +8,7 @@
 
 #include "Art.h"
 #include "GameStatusBar.h"
+#include "Fonts.h"
 #include "SceneCanvas.h"
 
 #include <QApplication>
@@ -23,20 +24,6 @@
 namespace ep3 {
 
 namespace {
-
-// A timer already running keeps its rhythm when it is switched on again.
-void enable(lim::Timer &t)
-{
-    if (!t.isActive()) t.start();
-}
-
-QFont smallFont(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans Condensed"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 // Outer-row tile for a table value: 1, 5, 6, 7, 8 grass; 2 bush; 3 tree; 4 spot.
 QString outerTile(int v)
@@ -162,19 +149,19 @@ TWorkForm::TWorkForm(Game &game, QWidget *parent) : QWidget(parent), m_game(game
     BandGauge->setGeometry(260, 351, 250, 9);
 
     Label1 = new QLabel(QStringLiteral("Твоя лодка"), this);
-    Label1->setFont(smallFont(8));
+    Label1->setFont(lim::narrowFont(8));
     Label1->setStyleSheet(QStringLiteral("color: black;"));
     Label1->move(100, 350);
     Label1->adjustSize();
     Label2 = new QLabel(QStringLiteral("Лодка бандитов"), this);
-    Label2->setFont(smallFont(8));
+    Label2->setFont(lim::narrowFont(8));
     Label2->setStyleSheet(QStringLiteral("color: white;"));
     Label2->move(350, 349);
     Label2->adjustSize();
 
     lbPause = new QLabel(QStringLiteral("ПАУЗА В ИГРЕ"), this);
     lbPause->setObjectName(QStringLiteral("lbPause"));
-    lbPause->setFont(smallFont(14, true));
+    lbPause->setFont(lim::narrowFont(14, true));
     lbPause->setStyleSheet(QStringLiteral("color: #FFD84A;"));
     lbPause->move(216, 137);
     lbPause->adjustSize();
@@ -191,7 +178,7 @@ TWorkForm::TWorkForm(Game &game, QWidget *parent) : QWidget(parent), m_game(game
     sndstate->setObjectName(QStringLiteral("sndstate"));
     sndstate->setGeometry(195, 173, 120, 13);
     sndstate->setAlignment(Qt::AlignCenter);
-    sndstate->setFont(smallFont(10, true));
+    sndstate->setFont(lim::narrowFont(10, true));
     sndstate->setStyleSheet(QStringLiteral("color: white;"));
     sndstate->hide();
 
@@ -210,24 +197,24 @@ TWorkForm::TWorkForm(Game &game, QWidget *parent) : QWidget(parent), m_game(game
     Panel1->setAutoFillBackground(true);
     auto *story = new QGroupBox(QStringLiteral("Догнал !"), Panel1);
     story->setGeometry(8, 6, 417, 150);
-    story->setFont(smallFont(11, true));
+    story->setFont(lim::narrowFont(11, true));
     for (int i = 0; i < 7; ++i) {
         auto *line = new QLabel(QString::fromUtf8(kIntroStory[i]), story);
-        line->setFont(smallFont(11));
+        line->setFont(lim::narrowFont(11));
         line->setGeometry(8, 20 + 18 * i, 404, 16);
     }
     auto *controls = new QGroupBox(QStringLiteral("УПРАВЛЕНИЕ"), Panel1);
     controls->setGeometry(8, 162, 417, 76);
-    controls->setFont(smallFont(11, true));
+    controls->setFont(lim::narrowFont(11, true));
     for (int i = 0; i < 3; ++i) {
         auto *line = new QLabel(QString::fromUtf8(kIntroControls[i]), controls);
-        line->setFont(smallFont(11));
+        line->setFont(lim::narrowFont(11));
         line->setGeometry(8, 20 + 17 * i, 404, 16);
     }
     Button1 = new QPushButton(QStringLiteral("Убью гадов !"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(154, 248, 125, 30);
-    Button1->setFont(smallFont(12, true));
+    Button1->setFont(lim::narrowFont(12, true));
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TWorkForm::Button1Click);
@@ -298,10 +285,10 @@ void TWorkForm::Button1Click()
     }
     Panel1->hide();
     m_game.MainForm->setTopMenusEnabled(true);
-    enable(*MentTimer);
-    enable(*Timer1);
-    enable(*BanditTimer);
-    enable(*upDownTimer);
+    MentTimer->setEnabled(true);
+    Timer1->setEnabled(true);
+    BanditTimer->setEnabled(true);
+    upDownTimer->setEnabled(true);
     setFocus();
 }
 
@@ -416,7 +403,7 @@ void TWorkForm::MentTimerTimer()
         if (WormBoat->left() == PlayerX) {
             KnockFrame = 1;
             MentPhase = 0;
-            enable(*upDownTimer);
+            upDownTimer->setEnabled(true);
             BoatHit = 0;
         }
     }
@@ -444,7 +431,7 @@ void TWorkForm::BanditTimerTimer()
         if (Bandits->left() == BanditX) {
             KnockFrame = 1;
             BanditPhase = 0;
-            enable(*upDownTimer);
+            upDownTimer->setEnabled(true);
         }
     }
     if (BoatSunk) {
@@ -533,7 +520,7 @@ void TWorkForm::SeaMouseMove(QPoint windowPoint)
     MouseY = windowPoint.y();
     Offset = MouseY - (WormBoat->top() + 14);
     canvas->setCursor(m_game.cursors.cursor(Offset < 0 ? PointerUp : PointerDown));
-    enable(*tmmove);
+    tmmove->setEnabled(true);
 }
 
 void TWorkForm::tmmoveTimer()
@@ -600,7 +587,7 @@ void TWorkForm::showSndState(const QString &text)
     sndstate->setText(text);
     sndstate->show();
     sndstate->raise();
-    enable(*SndTimer);
+    SndTimer->setEnabled(true);
 }
 
 void TWorkForm::CheatButtonClick()

@@ -7,7 +7,7 @@ PACKAGES=(
   cmake g++ ninja-build ccache pkg-config
   qt6-base-dev qt6-svg-dev
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
   # tests and looks on a real window; clang for the saved-game fuzzer
   xvfb xauth xdotool imagemagick clang libclang-rt-14-dev time procps
 )
