@@ -3,6 +3,7 @@
 #include "AnimUnit.h"
 #include "Game.h"
 #include "MainUnit.h"
+#include "SndUnit.h"
 #include "SubUnit.h"
 
 #include "Art.h"
@@ -136,13 +137,7 @@ TAwardForm::TAwardForm(Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     EndButton->setFont(comic);
     EndButton->setAutoDefault(true);
 
-    sndstate = new QLabel(this);
-    sndstate->setObjectName(QStringLiteral("sndstate"));
-    sndstate->setGeometry(195, 173, 120, 13);
-    sndstate->setAlignment(Qt::AlignCenter);
-    sndstate->setFont(lim::narrowFont(10, true));
-    sndstate->setStyleSheet(QStringLiteral("color: white;"));
-    sndstate->hide();
+    sndstate = makeSndState(this);
 
     connect(Kadr, &QPushButton::clicked, this, &TAwardForm::KadrClick);
     connect(take, &QPushButton::clicked, this, &TAwardForm::takeClick);

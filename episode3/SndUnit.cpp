@@ -5,9 +5,24 @@
 #include "MainUnit.h"
 #include "SubUnit.h"
 
+#include "Fonts.h"
+
 #include <QCheckBox>
+#include <QLabel>
 
 namespace ep3 {
+
+QLabel *makeSndState(QWidget *window)
+{
+    auto *label = new QLabel(window);
+    label->setObjectName(QStringLiteral("sndstate"));
+    label->setGeometry(195, 173, 120, 13);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(lim::narrowFont(10, true));
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    label->hide();
+    return label;
+}
 
 Tsoundpanel::Tsoundpanel(Game &game, QWidget *parent) : lim::SoundPanel(QSize(140, 91), false, parent), m_game(game) {}
 

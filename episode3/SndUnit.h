@@ -4,7 +4,13 @@
 
 #include "SoundPanel.h"
 
+class QLabel;
+
 namespace ep3 {
+
+// The hidden line a game window shows for a moment after a sound switch:
+// "МУЗЫКА ВКЛЮЧЕНА" and the like.
+QLabel *makeSndState(QWidget *window);
 
 class Game;
 

@@ -174,13 +174,7 @@ TWorkForm::TWorkForm(Game &game, QWidget *parent) : QWidget(parent), m_game(game
     btPause->hide();
     connect(btPause, &QPushButton::clicked, this, &TWorkForm::btPauseClick);
 
-    sndstate = new QLabel(this);
-    sndstate->setObjectName(QStringLiteral("sndstate"));
-    sndstate->setGeometry(195, 173, 120, 13);
-    sndstate->setAlignment(Qt::AlignCenter);
-    sndstate->setFont(lim::narrowFont(10, true));
-    sndstate->setStyleSheet(QStringLiteral("color: white;"));
-    sndstate->hide();
+    sndstate = makeSndState(this);
 
     CheatButton = new QPushButton(QStringLiteral("CHEAT"), this);
     CheatButton->setObjectName(QStringLiteral("CheatButton"));
