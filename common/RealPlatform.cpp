@@ -101,7 +101,8 @@ public:
     {
         QFileDialog dialog(dialogParent(), s.title, startFolder(s), s.filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        // A typed name need not exist: the game itself answers a file it cannot open.
+        dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(s.defaultSuffix);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
     }
