@@ -15,6 +15,15 @@ IconButton::IconButton(const PictureStore &pictures, const QString &hint, QWidge
     setToolTip(hint);
 }
 
+IconButton::IconButton(const PictureStore &pictures, const QString &hint, const QString &picture, QPoint at,
+                       std::function<void()> click, QWidget *parent)
+    : IconButton(pictures, hint, parent)
+{
+    move(at);
+    setPicture(picture);
+    onClick = std::move(click);
+}
+
 void IconButton::setPicture(const QString &name)
 {
     if (name == m_name) return;

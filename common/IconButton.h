@@ -15,6 +15,9 @@ class IconButton : public QWidget {
     Q_OBJECT
 public:
     IconButton(const PictureStore &pictures, const QString &hint, QWidget *parent, int size = 41);
+    // An icon placed at `at` on `parent`, showing `picture`, answering a click.
+    IconButton(const PictureStore &pictures, const QString &hint, const QString &picture, QPoint at,
+               std::function<void()> click, QWidget *parent);
 
     void setPicture(const QString &name);
     const QString &pictureName() const { return m_name; }

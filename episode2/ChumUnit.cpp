@@ -340,11 +340,8 @@ TChumodan::TChumodan(Game &g)
     frame(this, QRect(464, 184, 73, 201), QFrame::Panel | QFrame::Raised);   // Bevel1
     frame(this, QRect(8, 8, 449, 377), QFrame::Box | QFrame::Sunken);        // Bevel2
     auto icon = [this](const char *hint, int top, const char *picture, void (TChumodan::*click)()) {
-        auto *b = new lim::IconButton(*game.Animation, QString::fromUtf8(hint), this);
-        b->move(480, top);
-        b->setPicture(QString::fromUtf8(picture));
-        b->onClick = [this, click] { (this->*click)(); };
-        return b;
+        return new lim::IconButton(*game.Animation, QString::fromUtf8(hint), QString::fromUtf8(picture), {480, top},
+                                   [this, click] { (this->*click)(); }, this);
     };
     Look = icon("Рассмотреть предмет", 192, "eye", &TChumodan::LookClick);
     Take = icon("Взять предмет", 264, "hand", &TChumodan::TakeClick);

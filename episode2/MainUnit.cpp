@@ -47,12 +47,9 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     Panel1 = new QFrame(m_client);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(512, 0, 40, 361);
-    auto icon = [&](const char *hint, int top, const char *picture, void (TMainForm::*handler)()) {
-        auto *b = new lim::IconButton(*game.Animation, QString::fromUtf8(hint), Panel1);
-        b->move(-1, top);
-        b->setPicture(QString::fromUtf8(picture));
-        b->onClick = [this, handler] { (this->*handler)(); };
-        return b;
+    auto icon = [this](const char *hint, int top, const char *picture, void (TMainForm::*handler)()) {
+        return new lim::IconButton(*game.Animation, QString::fromUtf8(hint), QString::fromUtf8(picture), {-1, top},
+                                   [this, handler] { (this->*handler)(); }, Panel1);
     };
     Use = icon("Кейс", 272, "case", &TMainForm::UseClick);
     Talk = icon("Допрос", 216, "ques", &TMainForm::TalkClick);
