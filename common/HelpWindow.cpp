@@ -1,6 +1,8 @@
 #include "HelpWindow.h"
 
+#include <QFontMetricsF>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -21,7 +23,7 @@ HelpWindow::HelpWindow(const QStringList &lines, QWidget *parent)
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The rule lines are longer than the box is wide: they break like a memo's do.
+    // A line too long for the box breaks as a memo's does.
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
@@ -33,13 +35,29 @@ HelpWindow::HelpWindow(const QStringList &lines, QWidget *parent)
     font.setPixelSize(11);
     Memo1->setFont(font);
 
+    // A rule line of hyphens is drawn closer together so it stays one line
+    // across the box instead of leaving a stub on the next one.
+    const int room = Memo1->width() - Memo1->verticalScrollBar()->sizeHint().width()
+                     - 2 * int(Memo1->document()->documentMargin()) - 2 * Memo1->frameWidth() - 2;
+    const QFontMetricsF metrics(font);
+    auto ruleFormat = [&](const QString &line) {
+        QTextCharFormat f;
+        const bool rule = !line.isEmpty() && line.count(QLatin1Char('-')) == line.size();
+        const qreal natural = metrics.horizontalAdvance(line);
+        if (rule && natural > room) {
+            f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            f.setFontLetterSpacing((room - natural) / line.size());
+        }
+        return f;
+    };
+
     QTextCursor cursor(Memo1->document());
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) cursor.insertBlock();
         cursor.setBlockFormat(centred);
-        cursor.insertText(lines[i]);
+        cursor.insertText(lines[i], ruleFormat(lines[i]));
     }
     Memo1->moveCursor(QTextCursor::Start);
 }
