@@ -6,6 +6,7 @@
 
 #include "Art.h"
 #include "IconButton.h"
+#include "Keys.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -500,8 +501,7 @@ QString TChumodan::beakerText() const
 
 void TChumodan::FormKeyDown(QKeyEvent *e)
 {
-    constexpr Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((e->modifiers() & all) != all) return;
+    if (!lim::shiftCtrlAltHeld(e->modifiers())) return;
     // Pressing the modifiers themselves is not the shortcut yet, and a held key
     // repeating would make the button blink.
     switch (e->key()) {

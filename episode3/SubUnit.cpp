@@ -8,6 +8,7 @@
 
 #include "Art.h"
 #include "GameStatusBar.h"
+#include "Keys.h"
 #include "Fonts.h"
 #include "SceneCanvas.h"
 
@@ -558,11 +559,8 @@ bool TWorkForm::eventFilter(QObject *watched, QEvent *e)
 void TWorkForm::FormKeyDown(QKeyEvent &e)
 {
     if (introShown()) return;
-    // Any key counts, the third of the three modifiers included. With Shift
-    // held, X11 keyboards turn the Alt key into Meta, so Meta stands for Alt.
-    const Qt::KeyboardModifiers m = e.modifiers();
-    const bool shiftCtrlAlt = (m & Qt::ShiftModifier) && (m & Qt::ControlModifier) && (m & (Qt::AltModifier | Qt::MetaModifier));
-    if (shiftCtrlAlt && !e.isAutoRepeat() && CheatButton->isEnabled()) {
+    // Any key counts, the third of the three modifiers included.
+    if (lim::shiftCtrlAltHeld(e.modifiers()) && !e.isAutoRepeat() && CheatButton->isEnabled()) {
         m_game.MainForm->N11Click();
         CheatButton->setVisible(CheatButton->isHidden());
     }

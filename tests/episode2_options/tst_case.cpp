@@ -445,6 +445,9 @@ void CaseTest::cheatShortcut()
     QVERIFY(!cheat.isHidden());
     QTest::keyClick(&z.chum(), Qt::Key_F5, all);    // any key; a second time hides it again
     QVERIFY(cheat.isHidden());
+    // X11 reports Alt as Meta while Shift is held.
+    QTest::keyClick(&z.chum(), Qt::Key_C, Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier);
+    QVERIFY(!cheat.isHidden());
 }
 
 void CaseTest::cheatButton()
