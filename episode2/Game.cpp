@@ -82,10 +82,6 @@ void Game::createWindows(lim::LoaderWindow *loader)
         create();
         if (loader) loader->advance();
     }
-    // The cursor panel and the lamps stay above every scene.
-    MainForm->Panel1->raise();
-    MainForm->idea->raise();
-    MainForm->idea2->raise();
 }
 
 void Game::bringToFront(TSceneForm *target)
@@ -93,6 +89,7 @@ void Game::bringToFront(TSceneForm *target)
     if (m_front && m_front != target) m_front->hide();
     m_front = target;
     target->show();
+    // The cursor panel and the lamps stay above every scene.
     MainForm->Panel1->raise();
     MainForm->idea->raise();
     MainForm->idea2->raise();
