@@ -8,7 +8,17 @@
 #include "MainUnit.h"
 #include "Musicer.h"
 #include "PalmUnit.h"
-#include "SceneShells.h"
+#include "DedHomeUnit.h"
+#include "DedHouseUnit.h"
+#include "HiGrassUnit.h"
+#include "IllWormHomeUnit.h"
+#include "IllWormHouseUnit.h"
+#include "LabTreeUnit.h"
+#include "LabUnit.h"
+#include "LilyUnit.h"
+#include "PodvalUnit.h"
+#include "SeaUnit1.h"
+#include "TrashCanUnit.h"
 #include "Speeder.h"
 #include "WorldMap.h"
 
@@ -45,9 +55,6 @@ void Game::createWindows(lim::LoaderWindow *loader)
         form->hide();
         return form;
     };
-    auto shell = [this, scene](int number, const char *caption) {
-        scene(new TShellSceneForm(*this, number, QString::fromUtf8(caption), MainForm->sceneArea()));
-    };
 
     const std::vector<std::pair<const char *, std::function<void()>>> rows = {
         {"главный", [this] {
@@ -56,20 +63,20 @@ void Game::createWindows(lim::LoaderWindow *loader)
          }},
         {"замок", [] {}},
         {"остров", [] {}},
-        {"лаборатория", [=, this] { shell(ScreenLab, "В лаборатории"); }},
+        {"лаборатория", [=, this] { scene(new TLabForm(*this, MainForm->sceneArea())); }},
         {"анимация", [] {}},
-        {"у моря", [=, this] { shell(ScreenSea, "У моря"); }},
+        {"у моря", [=, this] { scene(new TSeaForm(*this, MainForm->sceneArea())); }},
         {"у пальмы", [=, this] { scene(new TPalmForm(*this, MainForm->sceneArea())); }},
-        {"у дома больного червя", [=, this] { shell(ScreenIllWormHouse, "У домика"); }},
-        {"в гостях у больного червя", [=, this] { shell(ScreenIllWorm, "В домике"); }},
-        {"на мусорке", [=, this] { shell(ScreenTrash, "На мусорке"); }},
-        {"у дома черведеда", [=, this] { shell(ScreenDedHouse, "У домика"); }},
-        {"у черведеда в гостях", [=, this] { shell(ScreenDed, "У черведеда в гостях"); }},
+        {"у дома больного червя", [=, this] { scene(new TIllWormHouseForm(*this, MainForm->sceneArea())); }},
+        {"в гостях у больного червя", [=, this] { scene(new TIllWormHomeForm(*this, MainForm->sceneArea())); }},
+        {"на мусорке", [=, this] { scene(new TTrashCanForm(*this, MainForm->sceneArea())); }},
+        {"у дома черведеда", [=, this] { scene(new TDedHouseForm(*this, MainForm->sceneArea())); }},
+        {"у черведеда в гостях", [=, this] { scene(new TDedHomeForm(*this, MainForm->sceneArea())); }},
         {"звуковая панель (самый крупный)", [this] { soundpanel = new Tsoundpanel(*this); }},
-        {"у белой лилии", [=, this] { shell(ScreenLily, "У белой лилии"); }},
-        {"у высокой травы", [=, this] { shell(ScreenGrass, "У высокой травы"); }},
-        {"у хинного дерева", [=, this] { shell(ScreenLabTree, "У лаборатории"); }},
-        {"в подвале", [=, this] { shell(ScreenPodval, "В подвале"); }},
+        {"у белой лилии", [=, this] { scene(new TLilyForm(*this, MainForm->sceneArea())); }},
+        {"у высокой травы", [=, this] { scene(new THighGrassForm(*this, MainForm->sceneArea())); }},
+        {"у хинного дерева", [=, this] { scene(new TLabTreeForm(*this, MainForm->sceneArea())); }},
+        {"в подвале", [=, this] { scene(new TPodvalForm(*this, MainForm->sceneArea())); }},
         {"кейс", [this] { Chumodan = new TChumodan(*this); }},
         {"выход из программы", [this] { areyousure = new Tareyousure(MainForm); }},
         {"сохранение игры", [] {}},
