@@ -26,6 +26,7 @@ class Tvelocity;
 class Tareyousure;
 class Thelper;
 class Taboutbox;
+class Tsavegame;
 
 class Game {
 public:
@@ -48,6 +49,7 @@ public:
     Tareyousure *areyousure = nullptr;
     Thelper *helper = nullptr;
     Taboutbox *aboutbox = nullptr;
+    Tsavegame *savegame = nullptr;
     std::array<TSceneForm *, SceneCount> scenes{};
 
     TSceneForm *scene(int number) const { return scenes.at(number); }
