@@ -16,6 +16,7 @@
 #include "TrashCanUnit.h"
 
 #include "Art.h"
+#include "Fonts.h"
 #include "SaveGameCheck.h"
 #include "SaveGameDialogs.h"
 #include "SaveGameFile.h"
@@ -173,6 +174,8 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const char *text, 
     auto *b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(72, top, 129, 25);
+    // The buttons were drawn for a smaller system face; a narrow one keeps the captions whole.
+    b->setFont(lim::narrowFont(12));
     // The icon draws its own greyed state for a disabled button.
     b->setIcon(QIcon(QPixmap::fromImage(
         lim::renderSvg(QStringLiteral(":/ep2/dialogs/%1.svg").arg(QLatin1String(picture)), QSize(20, 20)))));
