@@ -201,6 +201,30 @@ private slots:
         QVERIFY(z.messages().isEmpty());
     }
 
+    void picturesAreDrawnWhenFirstSeen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("component");
+        QTest::newRow("DedHouseScreen") << 4 << "DedHouseScreen";
+        QTest::newRow("DedHomeScreen") << 8 << "DedHomeScreen";
+        QTest::newRow("ClockL") << 8 << "ClockL";
+        QTest::newRow("Clockm") << 8 << "Clockm";
+        QTest::newRow("clockR") << 8 << "clockR";
+    }
+    void picturesAreDrawnWhenFirstSeen()
+    {
+        // Nothing of the scene is drawn while the game loads; once seen, every
+        // picture fills its component exactly.
+        QFETCH(int, screen);
+        QFETCH(QString, component);
+        Zelvo z;
+        auto &c = (*z.game.scene(screen))[component];
+        QVERIFY(c.picture().isNull());
+        z.game.changeScene(z.game.scene(screen), {200, 203, "upright"});
+        QVERIFY(!c.picture().isNull());
+        QCOMPARE(c.picture().size(), c.rect().size());
+    }
+
     void theDoorLeadsIntoTheHome()
     {
         Zelvo z;

@@ -198,6 +198,31 @@ private slots:
         QCOMPARE(z.fp.random->bounds, QList<int>{3});
     }
 
+    void picturesAreDrawnWhenFirstSeen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("component");
+        QTest::newRow("IllWormHouseScreen") << 2 << "IllWormHouseScreen";
+        QTest::newRow("IllWormHomeScreen") << 7 << "IllWormHomeScreen";
+        QTest::newRow("illwormbed") << 7 << "illwormbed";
+        QTest::newRow("emptybed") << 7 << "emptybed";
+        QTest::newRow("healthyWorm") << 7 << "healthyWorm";
+        QTest::newRow("mouseeyes") << 7 << "mouseeyes";
+    }
+    void picturesAreDrawnWhenFirstSeen()
+    {
+        // Nothing of the scene is drawn while the game loads; once seen, every
+        // picture fills its component exactly.
+        QFETCH(int, screen);
+        QFETCH(QString, component);
+        Zelvo z;
+        auto &c = (*z.game.scene(screen))[component];
+        QVERIFY(c.picture().isNull());
+        z.game.changeScene(z.game.scene(screen), {200, 203, "upright"});
+        QVERIFY(!c.picture().isNull());
+        QCOMPARE(c.picture().size(), c.rect().size());
+    }
+
     void callingInsideAnswersByTheWormsHealth_data()
     {
         QTest::addColumn<QString>("hotspot");

@@ -107,6 +107,26 @@ private slots:
         QCOMPARE(z.messages(), QStringList{"Ну ты прямо генератор идей! Но твой КПД, к сожалению, ноль!"});
     }
 
+    void picturesAreDrawnWhenFirstSeen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("component");
+        QTest::newRow("PodvalScreen") << 9 << "PodvalScreen";
+    }
+    void picturesAreDrawnWhenFirstSeen()
+    {
+        // Nothing of the scene is drawn while the game loads; once seen, every
+        // picture fills its component exactly.
+        QFETCH(int, screen);
+        QFETCH(QString, component);
+        Zelvo z;
+        auto &c = (*z.game.scene(screen))[component];
+        QVERIFY(c.picture().isNull());
+        z.game.changeScene(z.game.scene(screen), {200, 203, "upright"});
+        QVERIFY(!c.picture().isNull());
+        QCOMPARE(c.picture().size(), c.rect().size());
+    }
+
     void theHatchIgnoresEveryItem()
     {
         Zelvo z;
