@@ -5,8 +5,6 @@
 
 #include "SceneForm.h"
 
-#include <QPointer>
-
 class QFrame;
 class QProgressBar;
 
@@ -18,6 +16,8 @@ public:
     TLabForm(Game &game, QWidget *parent);
     ~TLabForm() override;
 
+    // Pictures are drawn when the lab is first shown; a restore may set the
+    // cooler's before that, and it is kept.
     lim::ImageComponent *cooler;       // picture by `cooler_x`: cooler, colderhole, colderbolt
     lim::ImageComponent *tubing;       // the hose from the tank to the cooler, once fitted
     lim::ImageComponent *Can;          // the fuel can under the cooler's spout
