@@ -247,7 +247,7 @@ private slots:
         // Where the bottle lay is ground again.
         z.select(ModeLook);
         z.clickAt(trash.bottle->rect().center());
-        QCOMPARE(z.lastMessage().left(23), QString("Ты находишься на мусорке"));
+        QVERIFY(z.lastMessage().startsWith("Ты находишься на мусорке"));
     }
 
     void aBackgroundClickCallsTheShoutOff()
