@@ -244,9 +244,9 @@ private slots:
         QCOMPARE(trash.pointer(), 13);
         QCOMPARE(main->Take->pictureName(), QString("hand"));
 
-        // Where the bottle lay is ground again.
+        // Where the bottle stood, below the wall's foot, is ground again.
         z.select(ModeLook);
-        z.clickAt(trash.bottle->rect().center());
+        z.clickAt({136, 258});
         QVERIFY(z.lastMessage().startsWith("Ты находишься на мусорке"));
     }
 
