@@ -107,6 +107,19 @@ private slots:
         QVERIFY(z.chum().item("picBoot").isVisible());
     }
 
+    void otherButtonsOnTheBackgroundSayNothing()
+    {
+        Zelvo z;
+        enterGrass(z);
+        z.select(ModeLook);
+        z.clickAt({120, 200}, Qt::RightButton);   // look -> take
+        QCOMPARE(int(z.state().CursorMode), int(ModeTake));
+        z.select(ModeTalk);
+        z.clickAt({120, 200}, Qt::RightButton);   // talk -> walk
+        QCOMPARE(int(z.state().CursorMode), int(ModeWalk));
+        QVERIFY(z.messages().isEmpty());
+    }
+
     void unfittingItemsGetARandomRefusal_data()
     {
         QTest::addColumn<QString>("hotspot");
