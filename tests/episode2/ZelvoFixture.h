@@ -23,6 +23,8 @@ struct Zelvo {
     {
         game.createWindows();
         game.MainForm->show();
+        // Numbers drawn while the windows were made (the lily's termites) are not a test's business.
+        fp.random->bounds.clear();
     }
     ep2::GameState &state() { return game.state; }
     ep2::TSceneForm &front() { return *game.front(); }
