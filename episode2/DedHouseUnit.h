@@ -1,14 +1,26 @@
 #pragma once
-// `TDedHouseForm`: the old worm's house from outside. Still a bare scene: a hero that walks and exits that work.
+// `TDedHouseForm`: the old worm's brick house from outside. Its open door leads
+// into his home; the edges lead to the trash can and to the lily.
 
-#include "SceneShells.h"
+#include "SceneForm.h"
 
 namespace ep2 {
 
-class TDedHouseForm : public TShellSceneForm {
+class TDedHouseForm : public TSceneForm {
     Q_OBJECT
 public:
     TDedHouseForm(Game &game, QWidget *parent);
+
+    // Set by a walk click on the door: the hero goes in when he gets there.
+    bool enter_ded_home = false;
+
+protected:
+    void arrived() override;
+    void clearPending() override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    lim::ImageComponent *m_screen;
 };
 
 } // namespace ep2

@@ -122,7 +122,10 @@ void Game::takePassage(int to)
 {
     const Passage *p = passage(m_front ? m_front->number() : -1, to);
     Q_ASSERT_X(p, "takePassage", "no such passage on the world map");
-    if (p) changeScene(scene(to), {p->left, p->top, QString::fromUtf8(p->picture)});
+    if (!p) return;
+    TSceneForm *target = scene(to);
+    const QPoint at = p->hero.value_or(target->worm->rect().topLeft());
+    changeScene(target, {at.x(), at.y(), QString::fromUtf8(p->picture)});
 }
 
 void Game::playCorrectSound()

@@ -1,14 +1,41 @@
 #pragma once
-// `TIllWormHomeForm`: inside the sick worm's house. Still a bare scene: a hero that walks and exits that work.
+// `TIllWormHomeForm`: inside the sick worm's house. He tells which medicine he
+// needs; cured with it, he gives the hero the key of his motor boat and goes
+// for a walk, and the cupboard then yields the rubber hose. A mouse peeps out
+// of the hole in the wall.
 
-#include "SceneShells.h"
+#include "SceneForm.h"
 
 namespace ep2 {
 
-class TIllWormHomeForm : public TShellSceneForm {
+class TIllWormHomeForm : public TSceneForm {
     Q_OBJECT
 public:
     TIllWormHomeForm(Game &game, QWidget *parent);
+
+    lim::ImageComponent *illwormbed, *emptybed, *healthyWorm, *mouseeyes;
+    std::unique_ptr<lim::Timer> eyeTimer;
+    // Walk-then-act; a click on the floor does not cancel them.
+    bool ill_talk_pending = false;
+    bool ill_medicine_pending = false;
+
+    void eyeTimerTimer();
+    void onEnter() override;
+    void onLeave() override;
+
+protected:
+    void arrived() override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void offerCup();
+    void talk();
+    void cure();
+    void searchCupboard();
+    void bedWalk();
+    void standByTheBed();
+
+    lim::ImageComponent *m_screen;
 };
 
 } // namespace ep2

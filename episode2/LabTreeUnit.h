@@ -1,14 +1,32 @@
 #pragma once
-// `TLabTreeForm`: outside the laboratory, by the quinine tree. Still a bare scene: a hero that walks and exits that work.
+// `TLabTreeForm`: outside the laboratory, by the huge quinine tree. The hook
+// shakes a bunch of leaves down from the crown, a boot without its lace can be
+// thrown up there, and the open door leads into the laboratory.
 
-#include "SceneShells.h"
+#include "SceneForm.h"
 
 namespace ep2 {
 
-class TLabTreeForm : public TShellSceneForm {
+class TLabTreeForm : public TSceneForm {
     Q_OBJECT
 public:
     TLabTreeForm(Game &game, QWidget *parent);
+
+    lim::ImageComponent *Lab;   // the building with its open door
+
+    // Pending walk-then-act: the hero is on his way to the lab door.
+    bool enter_lab = false;
+
+protected:
+    void arrived() override;
+    void clearPending() override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void throwBoot();
+    void shakeLeaves();
+
+    bool m_drawn = false;
 };
 
 } // namespace ep2

@@ -1,14 +1,38 @@
 #pragma once
-// `TPodvalForm`: the old worm's cellar. Still a bare scene: a hero that walks and exits that work.
+// `TPodvalForm`: the old worm's cellar. The hero falls in through the broken
+// lid on the lily scene, finds the screwdriver and the pouch in the table and
+// leaves up the ladder, back to the lily.
 
-#include "SceneShells.h"
+#include "SceneForm.h"
 
 namespace ep2 {
 
-class TPodvalForm : public TShellSceneForm {
+class TPodvalForm : public TSceneForm {
     Q_OBJECT
 public:
     TPodvalForm(Game &game, QWidget *parent);
+
+    std::unique_ptr<lim::Timer> uppest;      // the climb up the ladder
+    std::unique_ptr<lim::Timer> falltimer;   // the fall through the hatch
+    bool climb_pending = false;   // set by a walk click on the ladder
+    bool climb_phase = false;
+
+    void falltimerTimer();
+    void uppestTimer();
+    void onEnter() override;
+    void onLeave() override;
+
+protected:
+    void arrived() override;
+    void clearPending() override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void searchTable();
+    void startClimb();
+    void endClimb();
+
+    lim::ImageComponent *m_screen, *m_ladder, *m_table;
 };
 
 } // namespace ep2

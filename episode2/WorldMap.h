@@ -2,6 +2,7 @@
 // Which scene lies beyond each edge of a walking scene, and where the hero
 // appears there.
 
+#include <QPoint>
 #include <optional>
 
 namespace ep2 {
@@ -22,7 +23,9 @@ const MapRow &worldMap(int screen);
 // one starts or stops are the entering and leaving rules of the two scenes.
 struct Passage {
     int from, to;
-    int left, top;   // where the hero appears; the cellar's fall places him itself
+    // Where the hero appears; none where the scene placed him before (the lily
+    // puts the cellar's hero up in the hatch, and the fall brings him down).
+    std::optional<QPoint> hero;
     const char *picture;
 };
 

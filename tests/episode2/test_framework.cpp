@@ -100,7 +100,7 @@ private slots:
         QTest::newRow("X = 10 only walks there") << 1 << 200 << 10 << 1 << QPoint(0, 203);
         QTest::newRow("X = 496 leaves to the right") << 1 << 200 << 496 << 2 << QPoint(36, 219);
         QTest::newRow("X = 495 stops at 348") << 1 << 200 << 495 << 1 << QPoint(348, 203);
-        QTest::newRow("no right exit: X = 508 stops at 348") << 10 << 200 << 508 << 10 << QPoint(348, 203);
+        QTest::newRow("no right exit: X = 508 stops at 348") << 11 << 200 << 508 << 11 << QPoint(348, 203);
         QTest::newRow("no left exit: X = 2 stops at 0") << 0 << 200 << 2 << 0 << QPoint(0, 203);
         QTest::newRow("overshoot by up to 29") << 1 << 200 << 129 << 1 << QPoint(110, 203);
     }
@@ -184,7 +184,7 @@ private slots:
         QTest::newRow("palm X = 499") << 1 << 499 << 10;
         QTest::newRow("sea has no left exit") << 0 << 3 << 9;
         QTest::newRow("sea right edge") << 0 << 505 << 10;
-        QTest::newRow("lab tree has no right exit") << 10 << 505 << 9;
+        QTest::newRow("lab has no right exit") << 11 << 505 << 9;
     }
     void edgeArrowsFollowThePointerInWalkModeOnly()
     {
