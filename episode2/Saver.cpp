@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -120,42 +121,11 @@ const SceneTimer SceneTimers[] = {
          }(g.sceneAs<TSeaForm>(ScreenSea));
      }},
     {ScreenPalm, [](Game &g) { return g.sceneAs<TPalmForm>(ScreenPalm)->termitsTimer.get(); }},
-    {ScreenDed, [](Game &g) {
-         return [](auto *s) -> lim::Timer * {
-             if constexpr (requires { s->clocktimer; }) return timerPtr(s->clocktimer);
-             else return nullptr;
-         }(g.sceneAs<TDedHomeForm>(ScreenDed));
-     }},
-    {ScreenIllWorm, [](Game &g) {
-         return [](auto *s) -> lim::Timer * {
-             if constexpr (requires { s->eyeTimer; }) return timerPtr(s->eyeTimer);
-             else return nullptr;
-         }(g.sceneAs<TIllWormHomeForm>(ScreenIllWorm));
-     }},
-    {ScreenLily, [](Game &g) {
-         return [](auto *s) -> lim::Timer * {
-             if constexpr (requires { s->BugTimer; }) return timerPtr(s->BugTimer);
-             else return nullptr;
-         }(g.sceneAs<TLilyForm>(ScreenLily));
-     }},
-    {ScreenTrash, [](Game &g) {
-         return [](auto *s) -> lim::Timer * {
-             if constexpr (requires { s->drinkTimer; }) return timerPtr(s->drinkTimer);
-             else return nullptr;
-         }(g.sceneAs<TTrashCanForm>(ScreenTrash));
-     }},
+    {ScreenDed, [](Game &g) { return g.sceneAs<TDedHomeForm>(ScreenDed)->clocktimer.get(); }},
+    {ScreenIllWorm, [](Game &g) { return g.sceneAs<TIllWormHomeForm>(ScreenIllWorm)->eyeTimer.get(); }},
+    {ScreenLily, [](Game &g) { return g.sceneAs<TLilyForm>(ScreenLily)->BugTimer.get(); }},
+    {ScreenTrash, [](Game &g) { return g.sceneAs<TTrashCanForm>(ScreenTrash)->drinkTimer.get(); }},
 };
-
-// The lab's gauges back to a full tank and an empty can.
-void refillLab(TLabForm *lab)
-{
-    [](auto *s) {
-        if constexpr (requires { s->oil->setValue(150); s->petrol->setValue(0); }) {
-            s->oil->setValue(150);
-            s->petrol->setValue(0);
-        }
-    }(lab);
-}
 
 // Reading a named pipe or a device waits for a writer that may never come.
 lim::wsg::ReadResult readSaved(const QString &path)
@@ -433,11 +403,13 @@ void Tsavegame::restoreGame()
     casePicture("picCoconut").setVisible(f.flag(CoconutLine));
     for (int line = 17; line <= 20; ++line)
         casePicture(CaseLines[line - FirstCaseLine]).setVisible(f.flag(line));
+    TLabForm &lab = *game.sceneAs<TLabForm>(ScreenLab);
     if (casePicture("picCan").isVisible()) {
-        setShown(ScreenLab, "Can", false);
+        lab.Can->hide();
     } else {
-        setShown(ScreenLab, "Can", true);
-        refillLab(game.sceneAs<TLabForm>(ScreenLab));
+        lab.Can->show();
+        lab.oil->setValue(150);
+        lab.petrol->setValue(0);
     }
     casePicture("picBoatKey").setVisible(f.flag(21));
 
@@ -459,7 +431,7 @@ void Tsavegame::restoreGame()
     // 16: the cellar door on the lily scene.
     st.boot_taken = f.flag(28);
     st.podval_closed = f.flag(29);
-    setSprite(ScreenLily, "door", st.podval_closed ? "door" : "FullyBrokenCap");
+    setSprite(ScreenLily, "door", st.podval_closed ? TLilyForm::DoorLocked : TLilyForm::DoorBroken);
 
     // 17..19: the rest of the flags, the lab's cooler and the palm's coconut.
     st.get_irons = f.flag(30);
@@ -490,7 +462,7 @@ void Tsavegame::restoreGame()
     if (wormlets) {
         if (lim::ImageComponent *l = part(ScreenTrash, "LWormlet")) l->moveTo(128, 192);
         if (lim::ImageComponent *r = part(ScreenTrash, "RWormlet")) r->moveTo(56, 192);
-        setSprite(ScreenTrash, "RWormlet", "RWormlet");
+        setSprite(ScreenTrash, "RWormlet", TTrashCanForm::RWormletPicture);
     }
     setShown(ScreenTrash, "bottle", f.flag(BottleLine));
 
