@@ -157,6 +157,13 @@ void TMainForm::UseClick()
     game.Chumodan->exec();
 }
 
+void TMainForm::itemsNoLongerNeeded()
+{
+    Use->setCursor(Qt::ForbiddenCursor);
+    Use->setToolTip(QStringLiteral("Предметы уже не нужны"));
+    savepoint->setEnabled(false);
+}
+
 void TMainForm::Button1Click()
 {
     // Restoring a saved game from the command line arrives with the save/load dialog.

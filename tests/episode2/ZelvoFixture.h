@@ -22,6 +22,8 @@ struct Zelvo {
     Zelvo()
     {
         game.createWindows();
+        // The lock's scramble at start-up draws its numbers; a test watches only its own.
+        fp.random->bounds.clear();
         game.MainForm->show();
     }
     ep2::GameState &state() { return game.state; }
