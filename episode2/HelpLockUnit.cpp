@@ -2,8 +2,10 @@
 
 #include "Fonts.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolTip>
 
 namespace ep2 {
@@ -42,7 +44,19 @@ TfmLockHelp::TfmLockHelp(QWidget *parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(rect());
     Memo1->setReadOnly(true);
-    Memo1->setFont(lim::narrowFont(11));
+    // The lines were broken by hand for a small system face: the largest narrow
+    // face that keeps each of them on one line of the box.
+    const qreal room = Memo1->width() - 2 * Memo1->frameWidth() - 2 * Memo1->document()->documentMargin()
+                       - Memo1->verticalScrollBar()->sizeHint().width() - 2;
+    QFont font = lim::narrowFont(11);
+    for (int px = 11; px >= 8; --px) {
+        font = lim::narrowFont(px);
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString &line : lines()) widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+        if (widest <= room) break;
+    }
+    Memo1->setFont(font);
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
     pal.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));

@@ -55,10 +55,12 @@ TIsleForm::TIsleForm(Game &g, QWidget *parent)
     : TSceneForm(g, -1, QStringLiteral("В пути"), parent), swimTimer(g.platform.timers->create(100)),
       swimoutTimer(g.platform.timers->create(100)), waveTimer(g.platform.timers->create(90))
 {
-    // Under way nothing but open water is in sight.
-    QPalette water = palette();
-    water.setColor(QPalette::Window, QColor(0x1B, 0x5E, 0x8C));
-    setPalette(water);
+    // Under way nothing but open water is in sight; it takes no clicks.
+    QImage water(510, 360, QImage::Format_RGB32);
+    water.fill(QColor(0x1B, 0x5E, 0x8C));
+    auto &openWater = add(QStringLiteral("openwater"), QRect(0, 0, 510, 360));
+    openWater.setPicture(water);
+    openWater.setEnabled(false);
 
     IsleScreen = &addBackground(QStringLiteral("IsleScreen"), QString(), background);
     IsleScreen->hide();
