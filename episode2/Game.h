@@ -26,6 +26,9 @@ class Tvelocity;
 class Tareyousure;
 class Thelper;
 class Taboutbox;
+class TIsleForm;
+class TfmLockPanel;
+class TfmLockHelp;
 
 class Game {
 public:
@@ -48,7 +51,11 @@ public:
     Tareyousure *areyousure = nullptr;
     Thelper *helper = nullptr;
     Taboutbox *aboutbox = nullptr;
+    TfmLockHelp *fmLockHelp = nullptr;
+    TfmLockPanel *fmLockPanel = nullptr;
     std::array<TSceneForm *, SceneCount> scenes{};
+    // The island: a scene without a number, reached only by the boat.
+    TIsleForm *IsleForm = nullptr;
 
     TSceneForm *scene(int number) const { return scenes.at(number); }
     template <class T> T *sceneAs(int number) const { return static_cast<T *>(scenes.at(number)); }
