@@ -4,6 +4,8 @@
 #   peak memory  - maximum resident set size (/usr/bin/time -v)
 #   CPU          - user+system time over 10 s standing on the palm scene, with
 #                  termites and music running (from /proc/PID/stat)
+#   CPU at sea   - the same standing on the seashore, its 27 waves and the
+#                  music running (Zelvo started there: LIMBASTO_START_SCENE=0)
 # Floors: a bare Qt window, and a bare window repainting a small region every
 # 30 ms while the real audio stack plays the same tune to SDL's dummy output.
 #
@@ -24,7 +26,7 @@ measure() {
   local out; out=$(mktemp -d)
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     out=$1; tick=$2; idle=$3; shift 3
-    cd "$(dirname "$1")"
+    for a in "$@"; do case $a in */*) cd "$(dirname "$a")"; break ;; esac; done
     start=$(date +%s%3N)
     LIMBASTO_REPORT_FIRST_PAINT=1 LIMBASTO_QUIT_AFTER_MS=$(( (idle + 3) * 1000 )) \
       /usr/bin/time -v -o "$out/time" "$@" >"$out/stdout" 2>/dev/null &
@@ -46,13 +48,14 @@ measure() {
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 declare -A result
-for name in bare animated zelvo; do
+for name in bare animated zelvo sea; do
   rows=()
   for _ in $(seq "$RUNS"); do
     case $name in
       bare) rows+=("$(measure "$exes/bench_floor" bare)") ;;
       animated) rows+=("$(measure "$exes/bench_floor" animated)") ;;
       zelvo) rows+=("$(measure "$exes/Zelvo")") ;;
+      sea) rows+=("$(measure env LIMBASTO_START_SCENE=0 "$exes/Zelvo")") ;;
     esac
   done
   for col in 1 2 3; do
@@ -60,12 +63,14 @@ for name in bare animated zelvo; do
   done
 done
 
-printf '%-28s %10s %10s %10s\n' "" "bare" "animated" "Zelvo"
-printf '%-28s %10s %10s %10s\n' "first paint (ms)" "${result[bare,1]}" "${result[animated,1]}" "${result[zelvo,1]}"
-printf '%-28s %10s %10s %10s\n' "peak memory (MB)" $(for n in bare animated zelvo; do echo $(( ${result[$n,2]} / 1024 )); done)
-printf '%-28s %10s %10s %10s\n' "CPU over ${SECONDS_IDLE} s (ms)" "${result[bare,3]}" "${result[animated,3]}" "${result[zelvo,3]}"
-awk -v p="${result[zelvo,1]}" -v b="${result[bare,1]}" -v c="${result[zelvo,3]}" -v a="${result[animated,3]}" -v m="${result[zelvo,2]}" 'BEGIN {
+printf '%-28s %10s %10s %10s %10s\n' "" "bare" "animated" "Zelvo" "Zelvo sea"
+printf '%-28s %10s %10s %10s %10s\n' "first paint (ms)" "${result[bare,1]}" "${result[animated,1]}" "${result[zelvo,1]}" "${result[sea,1]}"
+printf '%-28s %10s %10s %10s %10s\n' "peak memory (MB)" $(for n in bare animated zelvo sea; do echo $(( ${result[$n,2]} / 1024 )); done)
+printf '%-28s %10s %10s %10s %10s\n' "CPU over ${SECONDS_IDLE} s (ms)" "${result[bare,3]}" "${result[animated,3]}" "${result[zelvo,3]}" "${result[sea,3]}"
+awk -v p="${result[zelvo,1]}" -v b="${result[bare,1]}" -v c="${result[zelvo,3]}" -v a="${result[animated,3]}" -v m="${result[zelvo,2]}" \
+    -v s="${result[sea,3]}" -v sm="${result[sea,2]}" 'BEGIN {
   printf "first paint: %.2f x bare window (target <= 4)\n", p / (b > 0 ? b : 1)
-  printf "peak memory: %.1f MB (target <= 64)\n", m / 1024
+  printf "peak memory: %.1f MB, at sea %.1f MB (target <= 64)\n", m / 1024, sm / 1024
   printf "idle CPU:    %.2f x animated floor (target <= 1.25)\n", c / (a > 0 ? a : 1)
+  printf "CPU at sea:  %.2f x animated floor (target <= 1.25)\n", s / (a > 0 ? a : 1)
 }'

@@ -5,6 +5,9 @@
 #include "ChumUnit.h"
 #include "Closer.h"
 #include "Helpiner.h"
+#include "HelpLockUnit.h"
+#include "IsleUnit.h"
+#include "LockPanelUnit.h"
 #include "MainUnit.h"
 #include "Musicer.h"
 #include "PalmUnit.h"
@@ -50,10 +53,13 @@ void Game::createWindows(lim::LoaderWindow *loader)
     m_windows->animation = std::make_unique<TAnimation>();
     Animation = m_windows->animation.get();
 
-    auto scene = [this](auto *form) {
-        scenes[form->number()] = form;
+    auto place = [](TSceneForm *form) {
         form->setGeometry(0, 0, 553, 363);
         form->hide();
+    };
+    auto scene = [this, place](auto *form) {
+        scenes[form->number()] = form;
+        place(form);
         return form;
     };
 
@@ -61,9 +67,13 @@ void Game::createWindows(lim::LoaderWindow *loader)
         {"главный", [this] {
              m_windows->main = std::make_unique<TMainForm>(*this);
              MainForm = m_windows->main.get();
+             fmLockHelp = new TfmLockHelp(MainForm);
          }},
-        {"замок", [] {}},
-        {"остров", [] {}},
+        {"замок", [this] { fmLockPanel = new TfmLockPanel(*this); }},
+        {"остров", [=, this] {
+             IsleForm = new TIsleForm(*this, MainForm->sceneArea());
+             place(IsleForm);
+         }},
         {"лаборатория", [=, this] { scene(new TLabForm(*this, MainForm->sceneArea())); }},
         {"анимация", [] {}},
         {"у моря", [=, this] { scene(new TSeaForm(*this, MainForm->sceneArea())); }},

@@ -27,6 +27,9 @@ class Tareyousure;
 class Thelper;
 class Taboutbox;
 class Tsavegame;
+class TIsleForm;
+class TfmLockPanel;
+class TfmLockHelp;
 
 class Game {
 public:
@@ -50,7 +53,11 @@ public:
     Thelper *helper = nullptr;
     Taboutbox *aboutbox = nullptr;
     Tsavegame *savegame = nullptr;
+    TfmLockHelp *fmLockHelp = nullptr;
+    TfmLockPanel *fmLockPanel = nullptr;
     std::array<TSceneForm *, SceneCount> scenes{};
+    // The island: a scene without a number, reached only by the boat.
+    TIsleForm *IsleForm = nullptr;
 
     TSceneForm *scene(int number) const { return scenes.at(number); }
     template <class T> T *sceneAs(int number) const { return static_cast<T *>(scenes.at(number)); }

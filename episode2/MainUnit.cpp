@@ -48,6 +48,8 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     Panel1 = new QFrame(m_client);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(512, 0, 40, 361);
+    // Opaque, so a boat sailing past the scene's right edge passes behind it.
+    Panel1->setAutoFillBackground(true);
     auto icon = [this](const char *hint, int top, const char *picture, void (TMainForm::*handler)()) {
         return new lim::IconButton(*game.Animation, QString::fromUtf8(hint), QString::fromUtf8(picture), {-1, top},
                                    [this, handler] { (this->*handler)(); }, Panel1);
@@ -156,6 +158,13 @@ void TMainForm::UseClick()
 {
     if (Use->toolTip() == QStringLiteral("Предметы уже не нужны")) return;
     game.Chumodan->exec();
+}
+
+void TMainForm::itemsNoLongerNeeded()
+{
+    Use->setCursor(Qt::ForbiddenCursor);
+    Use->setToolTip(QStringLiteral("Предметы уже не нужны"));
+    savepoint->setEnabled(false);
 }
 
 void TMainForm::Button1Click()

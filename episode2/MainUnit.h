@@ -31,6 +31,9 @@ public:
     void UseClick();
     // Restores the saved game named on the command line.
     void Button1Click();
+    // The boat has left for the island: the case is closed for good and the
+    // game can no longer be saved or loaded.
+    void itemsNoLongerNeeded();
 
     // Runs once, when the window is first shown.
     void FormShow();

@@ -76,50 +76,29 @@ constexpr FlagLine FlagLines[] = {
 };
 constexpr int CoolerLine = 36;
 
-// Lines 41..52 but 44: pictures on the scenes. `startsShown` is how a new game
-// has them; it is what a save reads from a scene still without the picture.
+// Lines 41..52 but 44: pictures on the scenes.
 struct ScenePicture {
     int line;
     int screen;
     const char *name;
-    bool startsShown;
 };
 constexpr ScenePicture ScenePictures[] = {
-    {41, ScreenPalm, "coconut", true},
-    {42, ScreenTrash, "LWormlet", true},
-    {43, ScreenTrash, "bottle", true},
-    {45, ScreenGrass, "DrunkenWorm", true},
-    {46, ScreenGrass, "Barf", true},
-    {47, ScreenIllWorm, "emptybed", false},
-    {48, ScreenLab, "closedcork", false},
-    {49, ScreenLab, "tubing", false},
-    {50, ScreenSea, "magnet", true},
-    {51, ScreenSea, "HiddenKnecht", false},
-    {52, ScreenSea, "worm", true},
+    {41, ScreenPalm, "coconut"},     {42, ScreenTrash, "LWormlet"}, {43, ScreenTrash, "bottle"},
+    {45, ScreenGrass, "DrunkenWorm"}, {46, ScreenGrass, "Barf"},    {47, ScreenIllWorm, "emptybed"},
+    {48, ScreenLab, "closedcork"},    {49, ScreenLab, "tubing"},    {50, ScreenSea, "magnet"},
+    {51, ScreenSea, "HiddenKnecht"},  {52, ScreenSea, "worm"},
 };
 constexpr int BottleLine = 43;
 constexpr int BottleCopyLine = 44;
 
-// The scenes' own timers are members of their units; a unit still without
-// its timer has nothing to stop or start.
-template <class T> lim::Timer *timerPtr(T &t)
-{
-    if constexpr (requires { t.get(); }) return t.get();
-    else return &t;
-}
-
+// The scenes' own animation timers.
 struct SceneTimer {
     int screen;
     lim::Timer *(*of)(Game &);
 };
 // In the order the restore stops them.
 const SceneTimer SceneTimers[] = {
-    {ScreenSea, [](Game &g) {
-         return [](auto *s) -> lim::Timer * {
-             if constexpr (requires { s->waveTimer; }) return timerPtr(s->waveTimer);
-             else return nullptr;
-         }(g.sceneAs<TSeaForm>(ScreenSea));
-     }},
+    {ScreenSea, [](Game &g) { return g.sceneAs<TSeaForm>(ScreenSea)->waveTimer.get(); }},
     {ScreenPalm, [](Game &g) { return g.sceneAs<TPalmForm>(ScreenPalm)->termitsTimer.get(); }},
     {ScreenDed, [](Game &g) { return g.sceneAs<TDedHomeForm>(ScreenDed)->clocktimer.get(); }},
     {ScreenIllWorm, [](Game &g) { return g.sceneAs<TIllWormHomeForm>(ScreenIllWorm)->eyeTimer.get(); }},
@@ -217,10 +196,8 @@ Lines Tsavegame::gameLines() const
     for (const FlagLine &f : FlagLines) lines.setFlag(f.line, st.*f.flag == 1);
     lines.setNumber(CoolerLine, st.cooler_x);
 
-    for (const ScenePicture &p : ScenePictures) {
-        const lim::ImageComponent *c = game.scene(p.screen)->component(QString::fromLatin1(p.name));
-        lines.setFlag(p.line, c ? c->isVisible() : p.startsShown);
-    }
+    for (const ScenePicture &p : ScenePictures)
+        lines.setFlag(p.line, (*game.scene(p.screen))[QString::fromLatin1(p.name)].isVisible());
     lines.setText(BottleCopyLine, lines.text(BottleLine));
     return lines;
 }
@@ -351,7 +328,7 @@ void Tsavegame::loadCommandLine(const QString &path)
 void Tsavegame::stopSceneTimers()
 {
     for (const SceneTimer &t : SceneTimers)
-        if (lim::Timer *timer = t.of(game)) timer->stop();
+        t.of(game)->stop();
     // A walk under way would go on from the restored place, even out of the scene.
     for (TSceneForm *s : game.scenes) s->gotimer->stop();
 }
@@ -361,18 +338,13 @@ void Tsavegame::restoreGame()
     GameState &st = game.state;
     TChumodan &chum = *game.Chumodan;
     const Lines &f = savefile;
-    auto part = [this](int screen, const char *name) {
-        return game.scene(screen)->component(QString::fromLatin1(name));
+    auto part = [this](int screen, const char *name) -> lim::ImageComponent & {
+        return (*game.scene(screen))[QString::fromLatin1(name)];
     };
-    auto setShown = [&](int screen, const char *name, bool shown) {
-        if (lim::ImageComponent *c = part(screen, name)) c->setVisible(shown);
-    };
+    auto setShown = [&](int screen, const char *name, bool shown) { part(screen, name).setVisible(shown); };
     auto casePicture = [&](const char *name) -> lim::ImageComponent & { return chum.item(QString::fromLatin1(name)); };
-    // A picture of the picture holder; a scene still without it keeps its own.
     auto setSprite = [&](int screen, const char *name, const char *sprite) {
-        lim::ImageComponent *c = part(screen, name);
-        if (c && game.Animation->contains(QString::fromLatin1(sprite)))
-            c->setPicture(game.Animation->picture(QString::fromLatin1(sprite)));
+        part(screen, name).setPicture(game.Animation->picture(QString::fromLatin1(sprite)));
     };
 
     // 3, 4: the saved scene in front, with its animation running.
@@ -382,7 +354,7 @@ void Tsavegame::restoreGame()
     scene->setPointer(PointerGo);
     for (const SceneTimer &t : SceneTimers)
         if (t.screen == st.CurrentScreen)
-            if (lim::Timer *timer = t.of(game)) timer->start();
+            t.of(game)->start();
 
     // 5: the hero where he stood.
     scene->worm->moveTo(*f.number(1), *f.number(2));
@@ -460,8 +432,8 @@ void Tsavegame::restoreGame()
     setShown(ScreenTrash, "LWormlet", wormlets);
     setShown(ScreenTrash, "RWormlet", wormlets);
     if (wormlets) {
-        if (lim::ImageComponent *l = part(ScreenTrash, "LWormlet")) l->moveTo(128, 192);
-        if (lim::ImageComponent *r = part(ScreenTrash, "RWormlet")) r->moveTo(56, 192);
+        part(ScreenTrash, "LWormlet").moveTo(128, 192);
+        part(ScreenTrash, "RWormlet").moveTo(56, 192);
         setSprite(ScreenTrash, "RWormlet", TTrashCanForm::RWormletPicture);
     }
     setShown(ScreenTrash, "bottle", f.flag(BottleLine));

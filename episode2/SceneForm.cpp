@@ -144,7 +144,7 @@ void TSceneForm::hotspotDown(const HotspotAnswers &a, Qt::MouseButton button)
             if (ia.items.contains(mode)) text = ia.text;
         if (!text) text = a.anyItem;
         if (!text) {
-            incorClick();
+            unlistedItem();
             return;
         }
     }
@@ -157,6 +157,7 @@ void TSceneForm::backgroundDown(Qt::MouseButton button, QPoint point)
     gotimer->setInterval(state.Speed);
     clearPending();
     const int mode = state.CursorMode;
+    if (backgroundAct(mode, point)) return;
     switch (mode) {
     case ModeLook:
     case ModeTalk:
@@ -178,7 +179,7 @@ void TSceneForm::backgroundDown(Qt::MouseButton button, QPoint point)
         return;
     }
     default:
-        incorClick();
+        unlistedItem();
     }
 }
 

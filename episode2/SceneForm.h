@@ -38,6 +38,7 @@ public:
 
     int number() const { return m_number; }
     const QString &caption() const { return m_caption; }
+    void setCaption(const QString &caption) { m_caption = caption; }
 
     // The framework's operations.
     void say(const QString &text);
@@ -80,6 +81,18 @@ protected:
     // Pending walk-then-act flags that a background click clears.
     virtual void clearPending() {}
 
+    // What a scene may answer in its own way. The island, reached only at the
+    // end, has no walk and no case: it takes the buttons and items differently.
+    // A press before any answer: true when the button is dealt with here (the
+    // right one steps the action, the middle one opens the case, others do
+    // nothing); false lets the press answer by the mode.
+    virtual bool dispatchButton(Qt::MouseButton button);
+    // The background's answer in `mode` given in code; false leaves it to the
+    // table and the walk.
+    virtual bool backgroundAct(int /*mode*/, QPoint /*point*/) { return false; }
+    // The answer to an item in the hand that the hotspot's row does not list.
+    virtual void unlistedItem() { incorClick(); }
+
     Game &game;
     GameState &state;
 
@@ -88,7 +101,6 @@ private:
     void backgroundDown(Qt::MouseButton button, QPoint point);
     void backgroundMove(QPoint point);
     void endWalk();
-    bool dispatchButton(Qt::MouseButton button);
 
     int m_number;
     QString m_caption;

@@ -3,6 +3,7 @@
 
 #include "Game.h"
 #include "MainUnit.h"
+#include "SceneForm.h"
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
@@ -44,6 +45,15 @@ int main(int argc, char *argv[])
         main.move(s->availableGeometry().center() - main.rect().center());
 
     lim::reportFirstPaint(main);
+    // Benchmarks and the smoke test may start on another scene (LIMBASTO_START_SCENE
+    // = its number), entered as if walked there, its own timers running.
+    bool numbered = false;
+    if (const int n = qEnvironmentVariable("LIMBASTO_START_SCENE").toInt(&numbered); numbered && n >= 0 && n < ep2::SceneCount)
+        QTimer::singleShot(0, &main, [&game, n] {
+            ep2::TSceneForm *s = game.scene(n);
+            game.changeScene(s, {s->worm->left(), s->worm->top(), QStringLiteral("upleft")});
+            if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT")) qInfo("scene in front: %s", qPrintable(s->caption()));
+        });
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(0, &main, [&main] {
             if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));

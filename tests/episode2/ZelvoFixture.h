@@ -28,7 +28,8 @@ struct Zelvo {
         fp.process->argument = argument;
         game.createWindows();
         game.MainForm->show();
-        // Numbers drawn while the windows were made (the lily's termites) are not a test's business.
+        // Numbers drawn while the windows were made (the lily's termites, the lock's
+        // scramble) are not a test's business.
         fp.random->bounds.clear();
     }
     ep2::GameState &state() { return game.state; }

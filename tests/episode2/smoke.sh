@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts a real program from the game folder, headless, and lets it close
-# itself once its main window is up. Passes when it ran and ended cleanly.
+# itself once its main window is up. Passes when it ran and ended cleanly
+# and, when a second argument is given, printed that line too.
 set -u
 program=$1
+expect=${2:-}
 [ -x "$program" ] || { echo "missing $program"; exit 1; }
 cd "$(dirname "$program")"
 out=$(LIMBASTO_QUIT_AFTER_MS=1500 LIMBASTO_SMOKE_REPORT=1 timeout 30 "$program" 2>&1)
@@ -10,3 +12,4 @@ status=$?
 echo "$out"
 [ $status -eq 0 ] || { echo "exit status $status"; exit 1; }
 echo "$out" | grep -q "main window shown" || { echo "the main window was not shown"; exit 1; }
+[ -z "$expect" ] || echo "$out" | grep -qF "$expect" || { echo "missing: $expect"; exit 1; }

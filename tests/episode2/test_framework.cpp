@@ -101,7 +101,6 @@ private slots:
         QTest::newRow("X = 496 leaves to the right") << 1 << 200 << 496 << 2 << QPoint(36, 219);
         QTest::newRow("X = 495 stops at 348") << 1 << 200 << 495 << 1 << QPoint(348, 203);
         QTest::newRow("no right exit: X = 508 stops at 348") << 11 << 200 << 508 << 11 << QPoint(348, 203);
-        QTest::newRow("no left exit: X = 2 stops at 0") << 0 << 200 << 2 << 0 << QPoint(0, 203);
         QTest::newRow("overshoot by up to 29") << 1 << 200 << 129 << 1 << QPoint(110, 203);
     }
     void walkingAndExits()
@@ -132,7 +131,8 @@ private slots:
         auto &sea = *z.game.scene(ScreenSea);
         QCOMPARE(sea.worm->picture(), z.game.Animation->picture("upleft"));
         // The sea's own StepPhase (1) picks the "up" frame for the first step.
-        z.clickAt({150, 340});
+        // (Left of x = 273 lies the water, so the walk is a short one.)
+        z.clickAt({274, 340});
         z.fp.clock->advance(z.state().Speed);
         QCOMPARE(sea.worm->picture(), z.game.Animation->picture("upleft"));
         QCOMPARE(sea.StepPhase, 0);
@@ -193,10 +193,11 @@ private slots:
         QFETCH(int, pointer);
         Zelvo z;
         if (screen != ScreenPalm) z.game.changeScene(z.game.scene(screen), {200, 203, "upright"});
-        z.front().move({250, 340});
+        // Back on open ground; the sea's water (x < 273) has no arrows of its own.
+        z.front().move({350, 340});
         z.front().move({x, 340});
         QCOMPARE(z.front().pointer(), pointer);
-        z.front().move({250, 340});
+        z.front().move({350, 340});
         QCOMPARE(z.front().pointer(), 9);
 
         z.select(ModeLook);

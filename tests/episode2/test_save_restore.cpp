@@ -5,7 +5,6 @@
 
 #include "PalmUnit.h"
 #include "Saver.h"
-#include "SceneShells.h"
 #include "Speeder.h"
 
 #include "SaveGameCheck.h"
@@ -49,16 +48,6 @@ QStringList saveAndCheck(Zelvo &z, const QTemporaryDir &dir, const QString &name
     return r.lines.all();
 }
 
-bool isShell(Zelvo &z, int screen)
-{
-    return dynamic_cast<TShellSceneForm *>(z.game.scene(screen)) != nullptr;
-}
-
-lim::ImageComponent *part(Zelvo &z, int screen, const char *name)
-{
-    return z.game.scene(screen)->component(QString::fromLatin1(name));
-}
-
 // Which scene holds the picture a line is about (lines 41..52).
 struct ScenePart {
     int line, screen;
@@ -81,8 +70,8 @@ private slots:
     void everyLineRoundTrips_data();
     void everyLineRoundTrips();
     void reservedLineIsOnlyChecked();
-    void namedPartsExistOnFinishedScenes_data();
-    void namedPartsExistOnFinishedScenes();
+    void namedPartsExist_data();
+    void namedPartsExist();
     void sceneHeroAndMode_data();
     void sceneHeroAndMode();
     void walkUnderWayStops();
@@ -128,9 +117,6 @@ void RestoreTest::everyLineRoundTrips()
     QFETCH(int, line);
     QFETCH(QString, value);
     Zelvo z;
-    for (const ScenePart &p : SceneParts)
-        if (p.line == line && !part(z, p.screen, p.name))
-            QSKIP(qPrintable(QStringLiteral("the scene has no %1 yet").arg(QLatin1String(p.name))));
 
     QStringList changed = m_newGame;
     if (value.isEmpty()) value = m_newGame[line] == "1" ? "0" : "1";
@@ -160,7 +146,7 @@ void RestoreTest::reservedLineIsOnlyChecked()
     QCOMPARE(saveAndCheck(z, dir), m_newGame);
 }
 
-void RestoreTest::namedPartsExistOnFinishedScenes_data()
+void RestoreTest::namedPartsExist_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("name");
@@ -173,12 +159,11 @@ void RestoreTest::namedPartsExistOnFinishedScenes_data()
     for (const auto &[screen, name] : others) QTest::addRow("%d %s", screen, name) << screen << QString::fromLatin1(name);
 }
 
-void RestoreTest::namedPartsExistOnFinishedScenes()
+void RestoreTest::namedPartsExist()
 {
     QFETCH(int, screen);
     QFETCH(QString, name);
     Zelvo z;
-    if (isShell(z, screen)) QSKIP("the scene is not built yet");
     QVERIFY2(z.game.scene(screen)->component(name), qPrintable(name));
 }
 

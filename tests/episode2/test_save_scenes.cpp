@@ -9,6 +9,7 @@
 #include "LabUnit.h"
 #include "LilyUnit.h"
 #include "PalmUnit.h"
+#include "SeaUnit1.h"
 #include "Saver.h"
 #include "TrashCanUnit.h"
 
@@ -49,6 +50,7 @@ void visit(Zelvo &z, int screen)
 lim::Timer *animation(Zelvo &z, int screen)
 {
     switch (screen) {
+    case ScreenSea: return z.game.sceneAs<TSeaForm>(screen)->waveTimer.get();
     case ScreenPalm: return z.game.sceneAs<TPalmForm>(screen)->termitsTimer.get();
     case ScreenTrash: return z.game.sceneAs<TTrashCanForm>(screen)->drinkTimer.get();
     case ScreenLily: return z.game.sceneAs<TLilyForm>(screen)->BugTimer.get();
@@ -73,6 +75,8 @@ private slots:
     void cellarDoorPicture();
     void wormletsAtTheirPlaces();
     void sickWormsBed();
+    void boatAtTheBollard_data();
+    void boatAtTheBollard();
 };
 
 void SceneRestoreTest::onlyTheSavedScenesAnimationRuns_data()
@@ -94,7 +98,7 @@ void SceneRestoreTest::onlyTheSavedScenesAnimationRuns()
     QVERIFY(animation(z, ScreenLily)->isActive());
     QVERIFY(animation(z, ScreenTrash)->isActive());
     z.load(writeGame(dir, file));
-    for (int s : {ScreenPalm, ScreenTrash, ScreenLily, ScreenIllWorm, ScreenDed})
+    for (int s : {ScreenSea, ScreenPalm, ScreenTrash, ScreenLily, ScreenIllWorm, ScreenDed})
         QCOMPARE(animation(z, s)->isActive(), s == screen);
 }
 
@@ -247,6 +251,56 @@ void SceneRestoreTest::sickWormsBed()
     z.load(sickFile);
     QVERIFY(!home->emptybed->isVisible());
     QVERIFY(home->illwormbed->isVisible());
+}
+
+void SceneRestoreTest::boatAtTheBollard_data()
+{
+    QTest::addColumn<bool>("onboard");
+    QTest::addColumn<bool>("untied");
+    QTest::newRow("moored, empty") << false << false;
+    QTest::newRow("moored, hero aboard") << true << false;
+    QTest::newRow("untied, hero aboard") << true << true;
+}
+
+void SceneRestoreTest::boatAtTheBollard()
+{
+    QFETCH(bool, onboard);
+    QFETCH(bool, untied);
+    QStringList file = newGame();
+    file[0] = "ek_Sea";
+    file[1] = "308";
+    file[2] = "187";
+    file[39] = onboard ? "1" : "0";
+    file[51] = untied ? "1" : "0";
+    file[52] = onboard ? "0" : "1";
+    QTemporaryDir dir;
+    const QString path = writeGame(dir, file);
+
+    // Into a new game, and into one whose boat is untied with the hero aboard.
+    for (bool fromUntied : {false, true}) {
+        Zelvo z;
+        auto *sea = z.game.sceneAs<TSeaForm>(ScreenSea);
+        if (fromUntied) {
+            z.chum().item("picBoatKey").show();
+            z.select(ModeWalk);
+            z.clickAt({5, 345});
+            z.walkOut();
+            z.select(ModeTake);
+            z.click("boat");
+            z.click("knecht");
+            QVERIFY(sea->boatseparated->isVisible());
+            QVERIFY(!sea->boat->isVisible());
+        }
+        z.load(path);
+        QCOMPARE(z.game.front(), sea);
+        QCOMPARE(sea->boat->isVisible(), !untied);
+        QCOMPARE(sea->boatseparated->isVisible(), untied);
+        QCOMPARE(sea->HiddenKnecht->isVisible(), untied);
+        QCOMPARE(sea->worm->isVisible(), !onboard);
+        QCOMPARE(sea->boat->picture(), z.game.Animation->picture(onboard ? "wormboattied" : "emptyboat"));
+        QCOMPARE(z.state().onboard, std::uint8_t(onboard));
+        QVERIFY(sea->waveTimer->isActive());
+    }
 }
 
 QTEST_MAIN(SceneRestoreTest)

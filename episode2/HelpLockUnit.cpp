@@ -1,0 +1,73 @@
+#include "HelpLockUnit.h"
+
+#include "Fonts.h"
+
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace ep2 {
+
+QStringList TfmLockHelp::lines()
+{
+    // Broken by hand for the box's width; the trailing blanks are part of them.
+    return {
+        QStringLiteral("В реальном мире кодовые замки вряд ли "),
+        QStringLiteral("снабжены встроенной справочной системой, но, "),
+        QStringLiteral("поскольку это всего лишь игра, то:"),
+        QStringLiteral("в этом замке нажатие клавиши приводит к тому, "),
+        QStringLiteral("что изменяется положение четырех окружающих её "),
+        QStringLiteral("клавиш (верхней, нижней, левой и правой) на "),
+        QStringLiteral("противоположное, т. е. нажатая клавиша "),
+        QStringLiteral("становится отпущенной, а отпущенная - нажатой. "),
+        QStringLiteral("Если, предположим, нажимаемая клавиша "),
+        QStringLiteral("находится в верхнем ряду, то вместо той клавиши, "),
+        QStringLiteral("которая должна была быть выше, изменяется "),
+        QStringLiteral("положение самой нижней клавиши в том же "),
+        QStringLiteral("столбце. Аналогичное справедливо также для "),
+        QStringLiteral("крайних левых и правых и нижних клавиш. Для "),
+        QStringLiteral("открытия замка требуется, чтобы все клавиши"),
+        QStringLiteral("были отпущены. Попробуйте себя в роли "),
+        QStringLiteral("медвежатника!"),
+    };
+}
+
+TfmLockHelp::TfmLockHelp(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fmLockHelp"));
+    setWindowTitle(QStringLiteral("Помощь по замку"));
+    setFixedSize(273, 233);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(rect());
+    Memo1->setReadOnly(true);
+    // The lines were broken by hand for a small system face: the largest narrow
+    // face that keeps each of them on one line of the box.
+    const qreal room = Memo1->width() - 2 * Memo1->frameWidth() - 2 * Memo1->document()->documentMargin()
+                       - Memo1->verticalScrollBar()->sizeHint().width() - 2;
+    QFont font = lim::narrowFont(11);
+    for (int px = 11; px >= 8; --px) {
+        font = lim::narrowFont(px);
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString &line : lines()) widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+        if (widest <= room) break;
+    }
+    Memo1->setFont(font);
+    QPalette pal = Memo1->palette();
+    pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+    pal.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
+    Memo1->setPalette(pal);
+    Memo1->setPlainText(lines().join(QLatin1Char('\n')));
+}
+
+void TfmLockHelp::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+} // namespace ep2

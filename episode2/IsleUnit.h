@@ -1,0 +1,52 @@
+#pragma once
+// `TIsleForm`: the island, the end of the voyage. The boat arrives, the hero
+// steps ashore and faces a building with a code door; the lock panel opens
+// it, the president's son comes out, and both sail off after the bandits,
+// into Episode 3. The island has no scene number and no walk, and the case
+// stays shut there: the middle button acts like the left one.
+
+#include "SceneForm.h"
+#include "SeaUnit1.h"
+
+namespace ep2 {
+
+class TIsleForm : public TSceneForm {
+    Q_OBJECT
+public:
+    TIsleForm(Game &game, QWidget *parent);
+
+    lim::ImageComponent *IsleScreen;
+    lim::ImageComponent *door;      // the lock panel puts the open door in it
+    lim::ImageComponent *boat;      // the arriving boat
+    lim::ImageComponent *sonboat;   // the boat that leaves with the son aboard
+    lim::ImageComponent *son;
+    WaveArray Waves{};
+
+    std::unique_ptr<lim::Timer> swimTimer;     // the arrival
+    std::unique_ptr<lim::Timer> swimoutTimer;  // the sail-out
+    std::unique_ptr<lim::Timer> waveTimer;
+
+    // The island's own flags, never saved: no saved game ever holds the island.
+    std::uint8_t isle_ashore = 0;
+    std::uint8_t isle_door_locked = 1;
+
+    // The voyage is over: the island comes into sight and the boat comes in.
+    void landfall();
+    void swimTimerTimer();
+    void swimoutTimerTimer();
+    void waveTimerTimer();
+
+protected:
+    bool dispatchButton(Qt::MouseButton button) override;
+    bool backgroundAct(int mode, QPoint point) override;
+    void unlistedItem() override {}
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void stepAshore();
+    void doorClick(int mode);
+    void finale();
+    void dress();
+};
+
+} // namespace ep2
