@@ -44,12 +44,12 @@ QImage TForm1::frontPage(const lim::PictureStore &pictures)
     if (page.isNull()) return page;
     const QColor ink(0x2B, 0x2B, 0x2B);
     const QColor red(0xB5, 0x23, 0x1E);
-    const int body = Qt::AlignJustify | Qt::AlignTop | Qt::TextWordWrap;
+    const int body = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const int caption = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     const QFont column = face("DejaVu Sans Condensed", 8);
     const QFont small = face("DejaVu Sans Condensed", 6);
     const PageText texts[] = {
-        {{44, 3, 267, 34}, face("DejaVu Serif", 27, true), ink, Qt::AlignCenter, "ЧЕРВЕДОМОСТИ"},
+        {{44, 3, 267, 34}, face("DejaVu Serif Condensed", 27, true), ink, Qt::AlignCenter, "ЧЕРВЕДОМОСТИ"},
         {{8, 41, 60, 10}, small, ink, Qt::AlignLeft | Qt::AlignVCenter, "№ 113"},
         {{70, 41, 215, 10}, small, ink, Qt::AlignCenter, "ЕЖЕДНЕВНАЯ ГАЗЕТА СТРАНЫ ЧЕРВЕЙ"},
         {{287, 41, 60, 10}, small, ink, Qt::AlignRight | Qt::AlignVCenter, "ЦЕНА 3 ЧЕРВОНЦА"},

@@ -46,8 +46,9 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
 
     canvas = new lim::SceneCanvas(client);
     canvas->setGeometry(QRect(QPoint(0, 0), Client));
+    // The picture itself is drawn when the window is first shown: five
+    // scenes rendered up front would keep the newspaper waiting.
     screenPicture = &canvas->add(QString::fromLatin1(d.screenName), PictureRect);
-    screenPicture->setPicture(game.Animation->picture(QString::fromLatin1(d.picture)));
     screenPicture->onMouseDown = [this](Qt::MouseButton b, QPoint p) { ScreenMouseDown(b, p); };
     screenPicture->onMouseMove = [this](QPoint p) { ScreenMouseMove(p); };
 
@@ -290,6 +291,7 @@ void TSceneWindow::showEvent(QShowEvent *e)
     if (e->spontaneous()) return;   // a restore from the task bar is no new showing
     if (!m_placed) {
         m_placed = true;
+        screenPicture->setPicture(game.Animation->picture(QString::fromLatin1(m_data.picture)));
         if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
     }
     NormlClick();

@@ -69,7 +69,7 @@ private slots:
         QVERIFY(!(s.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(s.screenPicture->name(), picture);
         QCOMPARE(s.screenPicture->rect(), QRect(48, 3, 510, 360));
-        QVERIFY(!s.screenPicture->picture().isNull() || !s.isVisible());
+        QVERIFY(s.screenPicture->picture().isNull());   // drawn when first shown
         QCOMPARE(s.Panel1->geometry(), QRect(0, 0, 40, 366));
         QCOMPARE(s.Lamp->geometry(), QRect(520, 8, 33, 33));
         QVERIFY(!s.Lamp->isVisibleTo(&s));
