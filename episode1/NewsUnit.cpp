@@ -174,8 +174,10 @@ void TForm1::closeEvent(QCloseEvent *e)
 void TForm1::Button3Click()
 {
     // The program's own folder has been the working directory since its start.
-    game.soundpanel->startMusic();
+    // The lake first: it lets the newspaper's tune go before the music starts,
+    // so the two never hold a synthesiser each at the same time.
     openLake();
+    game.soundpanel->startMusic();
     // Reading the saved game named on the command line comes with the save dialog.
 }
 

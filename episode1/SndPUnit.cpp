@@ -6,11 +6,17 @@
 
 namespace ep1 {
 
+namespace {
+const char *const MusicFile = "music\\MusLvl1.mid";
+}
+
 Tsoundpanel::Tsoundpanel(Game &g) : lim::SoundPanel(QSize(140, 91), false, nullptr), game(g)
 {
-    bluesplayer = lim::openMediaFile(*game.platform.media, QStringLiteral("music\\MusLvl1.mid"));
-    verno = lim::openMediaFile(*game.platform.media, QStringLiteral("sound\\Right.wav"));
+    // The music's file is opened when it first plays: a tune holds a whole
+    // synthesiser, and the newspaper's tune has let go of its own by then.
+    bluesplayer = game.platform.media->createPlayer();
     bluesplayer->onEnd = [this] { bluesplayerNotify(); };
+    verno = lim::openMediaFile(*game.platform.media, QStringLiteral("sound\\Right.wav"));
 }
 
 Tsoundpanel::~Tsoundpanel() = default;
@@ -53,6 +59,8 @@ void Tsoundpanel::playVerno()
 
 void Tsoundpanel::startMusic()
 {
+    // Without its file the game goes on in silence.
+    if (!bluesplayer->isOpen()) bluesplayer->open(QString::fromLatin1(MusicFile));
     bluesplayer->rewind();
     bluesplayer->play();
 }

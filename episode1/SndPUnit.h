@@ -11,11 +11,11 @@ namespace ep1 {
 class Tsoundpanel : public lim::SoundPanel {
     Q_OBJECT
 public:
-    // Opens both files; throws std::runtime_error when one cannot be opened.
+    // Opens the success sound; throws std::runtime_error when it cannot be opened.
     explicit Tsoundpanel(Game &game);
     ~Tsoundpanel() override;
 
-    std::unique_ptr<lim::MediaPlayer> bluesplayer;   // "music\MusLvl1.mid"
+    std::unique_ptr<lim::MediaPlayer> bluesplayer;   // "music\MusLvl1.mid", opened by its first start
     std::unique_ptr<lim::MediaPlayer> verno;         // "sound\Right.wav"
 
     void soundsClick() override;
@@ -23,7 +23,7 @@ public:
     void bluesplayerNotify();
     // The success sound from its beginning once it has played out.
     void playVerno();
-    // The background music from its beginning.
+    // The background music from its beginning ("За дело !", a saved game's start).
     void startMusic();
 
 protected:

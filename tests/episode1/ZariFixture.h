@@ -47,10 +47,13 @@ struct Zari {
             return r;
         };
         game.createWindows();
-        m_tune = fp.media->player(QStringLiteral("News.mid"));
-        m_music = fp.media->player(QStringLiteral("MusLvl1.mid"));
-        m_verno = fp.media->player(QStringLiteral("Right.wav"));
-        Q_ASSERT(m_tune && m_music && m_verno);
+        // In the order they are made: the newspaper's tune, then the sound
+        // panel's music (its file opened when it first plays) and success sound.
+        Q_ASSERT(fp.media->players.size() == 3);
+        m_tune = fp.media->players[0];
+        m_music = fp.media->players[1];
+        m_verno = fp.media->players[2];
+        Q_ASSERT(m_tune->file.endsWith(QStringLiteral("News.mid")) && m_verno->file.endsWith(QStringLiteral("Right.wav")));
         m_hideWatch.onHide = [this] { tuneWhenHidden = *m_tune; };
         game.Form1->installEventFilter(&m_hideWatch);
         game.Form1->show();

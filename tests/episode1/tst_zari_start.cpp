@@ -138,6 +138,7 @@ private slots:
         QCOMPARE(z.verno().plays, 1);
         QVERIFY(z.tuneWhenHidden && !z.tuneWhenHidden->playing);
         QVERIFY(z.music().playing);
+        QCOMPARE(z.music().file, QStringLiteral("music\\MusLvl1.mid"));
         QCOMPARE(z.music().pos, 0);
         // The newspaper hidden with its contents released, the lake alone on the screen.
         QVERIFY(!z.game.Form1->isVisible());
