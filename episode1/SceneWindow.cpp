@@ -36,7 +36,7 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       gotimer(g.platform.timers->create(g.state.Speed)), game(g), state(g.state), m_data(d)
 {
-    setObjectName(QString::fromLatin1(d.screenName).replace(QLatin1String("Screen"), QLatin1String("Form")));
+    setObjectName(QString::fromLatin1(d.screen.name).replace(QLatin1String("Screen"), QLatin1String("Form")));
     setWindowTitle(QString::fromUtf8(d.caption));
     gotimer->onTick = [this] { gotimerTimer(); };
 
@@ -48,7 +48,7 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
     canvas->setGeometry(QRect(QPoint(0, 0), Client));
     // The picture itself is drawn when the window is first shown: five
     // scenes rendered up front would keep the newspaper waiting.
-    screenPicture = &canvas->add(QString::fromLatin1(d.screenName), PictureRect);
+    screenPicture = &canvas->add(QString::fromLatin1(d.screen.name), PictureRect);
     screenPicture->onMouseDown = [this](Qt::MouseButton b, QPoint p) { ScreenMouseDown(b, p); };
     screenPicture->onMouseMove = [this](QPoint p) { ScreenMouseMove(p); };
 
@@ -190,23 +190,17 @@ bool TSceneWindow::otherButton(Qt::MouseButton button)
     }
 }
 
-QString TSceneWindow::lookText() const { return QString::fromUtf8(m_data.look); }
-
 void TSceneWindow::ScreenMouseDown(Qt::MouseButton button, QPoint point)
 {
     if (otherButton(button)) return;
     if (gotimer->interval() != state.Speed) gotimer->setInterval(state.Speed);
-    switch (state.CursorMode) {
-    case ModeLook: say(lookText()); break;
-    case ModeTalk: say(QString::fromUtf8(m_data.talk)); break;
-    case ModeTake: say(QStringLiteral("Не трогай зря")); break;
-    case ModeWalk:
+    if (state.CursorMode == ModeWalk) {
         WalkDirection = point.x() - worm->left() >= 0;
         WalkTargetX = point.x();
         // A new click during a walk only changes where it goes, not its pace.
         gotimer->setEnabled(true);
-        break;
-    default: say(QStringLiteral("Это тебе ничем не поможет")); break;
+    } else if (const char *text = lim::answerFor(screenAnswers(), state.CursorMode)) {
+        say(QString::fromUtf8(text));
     }
 }
 

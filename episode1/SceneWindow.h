@@ -10,6 +10,7 @@
 
 #include "Game.h"
 
+#include "HotspotAnswers.h"
 #include "SceneCanvas.h"
 
 #include <QMainWindow>
@@ -35,13 +36,12 @@ struct SceneExit {
 struct SceneData {
     Screen number;
     const char *caption;       // "Лимбасто - [У озера]"
-    const char *screenName;    // the scene picture's name, e.g. "LakeScreen"
-    const char *picture;       // its picture in the holder
+    const char *picture;       // the scene picture in the holder
     QPoint hero;               // where the hero stands before the first visit
     const char *heroPicture;
     std::optional<SceneExit> leftExit, rightExit;
-    const char *look;          // the scene's description
-    const char *talk;          // what a shout gets here
+    // The scene picture's name ("LakeScreen") and answers; in walk mode it walks.
+    lim::HotspotAnswers screen;
     bool tahomaStatus = true;  // the lake's status bar keeps the window's own font
 };
 
@@ -117,8 +117,8 @@ protected:
     virtual void startAnimations() {}
     // Runs at the end of every walk selection.
     virtual void walkSelected() {}
-    // What look on the scene picture answers.
-    virtual QString lookText() const;
+    // The scene picture's answers.
+    virtual const lim::HotspotAnswers &screenAnswers() const { return m_data.screen; }
     virtual void FormHide() {}
 
     // The scene picture's mouse handlers; x and y within the picture.
