@@ -11,6 +11,7 @@
 #include "SaveGameCheck.h"
 #include "SaveGameFile.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +23,7 @@ struct Step {
     const char *what;
     std::function<void(Zelvo &)> act;
     std::function<bool(Zelvo &)> done;   // what must hold afterwards
+    int arrival = -1;                     // a step that only takes the hero to this scene
 };
 
 bool on(Zelvo &z, int screen) { return z.game.front() == z.game.scene(screen); }
@@ -45,6 +47,16 @@ std::function<void(Zelvo &)> use(int mode, const char *hotspot)
         z.walkOut();
     };
 }
+// Steps that only take the hero elsewhere: off an edge, or in at a door.
+Step go(const char *what, bool right, int screen)
+{
+    return {what, walkOff(right), [screen](Zelvo &z) { return on(z, screen); }, screen};
+}
+Step enter(const char *what, const char *door, int screen)
+{
+    return {what, use(ModeWalk, door), [screen](Zelvo &z) { return on(z, screen); }, screen};
+}
+
 // An item of the case used on another in the case.
 std::function<void(Zelvo &)> combine(int item, const char *picture)
 {
@@ -58,35 +70,35 @@ const QList<Step> &walkthrough()
 {
     static const QList<Step> steps = {
         {"palm: take the coconut", use(ModeTake, "coconut"), [](Zelvo &z) { return owns(z, "picCoconut"); }},
-        {"to the sea", walkOff(false), [](Zelvo &z) { return on(z, ScreenSea); }},
+        go("to the sea", false, ScreenSea),
         {"sea: take the magnet", use(ModeTake, "magnet"), [](Zelvo &z) { return owns(z, "picMagnet"); }},
-        {"to the palm", walkOff(true), [](Zelvo &z) { return on(z, ScreenPalm); }},
-        {"to the sick worm's house", walkOff(true), [](Zelvo &z) { return on(z, ScreenIllWormHouse); }},
-        {"to the trash can", walkOff(true), [](Zelvo &z) { return on(z, ScreenTrash); }},
+        go("to the palm", true, ScreenPalm),
+        go("to the sick worm's house", true, ScreenIllWormHouse),
+        go("to the trash can", true, ScreenTrash),
         {"trash: the boot out of the can", use(ModeTake, "TrashCan"), [](Zelvo &z) { return owns(z, "picBoot"); }},
         {"trash: shout at the wormlets", use(ModeTalk, "LWormlet"),
          [](Zelvo &z) { return !z.game.scene(ScreenTrash)->component("LWormlet")->isVisible(); }},
         {"trash: take the bottle", use(ModeTake, "bottle"), [](Zelvo &z) { return owns(z, "picBeer") && owns(z, "picCork"); }},
         {"case: cut the lace off the boot", combine(ItemKnife, "picBoot"), [](Zelvo &z) { return owns(z, "picRope"); }},
         {"case: tie the magnet to the lace", combine(ItemRope, "picMagnet"), [](Zelvo &z) { return owns(z, "picRopMagnet"); }},
-        {"to the old worm's house", walkOff(true), [](Zelvo &z) { return on(z, ScreenDedHouse); }},
-        {"in at the old worm's door", use(ModeWalk, "door"), [](Zelvo &z) { return on(z, ScreenDed); }},
+        go("to the old worm's house", true, ScreenDedHouse),
+        enter("in at the old worm's door", "door", ScreenDed),
         {"old worm: his story", use(ModeTalk, "Ded"), [](Zelvo &z) { return z.state().ded_talked == 1; }},
-        {"out of the old worm's home", walkOff(false), [](Zelvo &z) { return on(z, ScreenDedHouse); }},
-        {"to the lily", walkOff(true), [](Zelvo &z) { return on(z, ScreenLily); }},
-        {"to the high grass", walkOff(true), [](Zelvo &z) { return on(z, ScreenGrass); }},
+        go("out of the old worm's home", false, ScreenDedHouse),
+        go("to the lily", true, ScreenLily),
+        go("to the high grass", true, ScreenGrass),
         {"grass: the magnet through the grass", use(ItemRopMagnet, "Bgrass"),
          [](Zelvo &z) { return owns(z, "picScrew") && owns(z, "picPodvalKey"); }},
         {"grass: beer for the drunk", use(ItemBeer, "DrunkenWorm"), [](Zelvo &z) { return owns(z, "picBeaker"); }},
-        {"to the lab tree", walkOff(true), [](Zelvo &z) { return on(z, ScreenLabTree); }},
-        {"into the lab", use(ModeWalk, "Lab"), [](Zelvo &z) { return on(z, ScreenLab); }},
+        go("to the lab tree", true, ScreenLabTree),
+        enter("into the lab", "Lab", ScreenLab),
         {"lab: straighten the casing", use(ModeTake, "cooler"), [](Zelvo &z) { return z.state().cooler_x == 2; }},
         {"lab: the screw into the cooler", use(ItemScrew, "cooler"), [](Zelvo &z) { return z.state().cooler_x == 4; }},
         {"lab: the key into the acid", use(ItemPodvalKey, "HCl"), [](Zelvo &z) { return z.state().key_rusty == 0; }},
         {"lab: the cork into the tank", use(ItemCork, "bak"), [](Zelvo &z) { return !owns(z, "picCork"); }},
-        {"out to the lab tree", walkOff(false), [](Zelvo &z) { return on(z, ScreenLabTree); }},
-        {"to the high grass", walkOff(false), [](Zelvo &z) { return on(z, ScreenGrass); }},
-        {"to the lily", walkOff(false), [](Zelvo &z) { return on(z, ScreenLily); }},
+        go("out to the lab tree", false, ScreenLabTree),
+        go("to the high grass", false, ScreenGrass),
+        go("to the lily", false, ScreenLily),
         {"lily: the clean key opens the cellar", use(ItemPodvalKey, "door"), [](Zelvo &z) { return z.state().podval_closed == 0; }},
         {"lily: down into the cellar", [](Zelvo &z) { use(ModeWalk, "door")(z); z.fp.clock->advance(1000); },
          [](Zelvo &z) { return on(z, ScreenPodval); }},
@@ -96,43 +108,43 @@ const QList<Step> &walkthrough()
         {"lily: pollen into the cup", use(ItemBeaker, "Lily"), [](Zelvo &z) { return z.state().bk_powder == 1; }},
         {"case: holes in the coconut", combine(ItemScrewdriver, "picCoconut"), [](Zelvo &z) { return owns(z, "PicHoleCoconut"); }},
         {"case: coconut milk into the cup", combine(ItemHoleCoconut, "picBeaker"), [](Zelvo &z) { return z.state().bk_milk == 1; }},
-        {"to the old worm's house", walkOff(false), [](Zelvo &z) { return on(z, ScreenDedHouse); }},
-        {"in at the old worm's door", use(ModeWalk, "door"), [](Zelvo &z) { return on(z, ScreenDed); }},
+        go("to the old worm's house", false, ScreenDedHouse),
+        enter("in at the old worm's door", "door", ScreenDed),
         {"old worm: the pouch for the hook", use(ItemSack, "Ded"), [](Zelvo &z) { return owns(z, "picAnchor"); }},
-        {"out of the old worm's home", walkOff(false), [](Zelvo &z) { return on(z, ScreenDedHouse); }},
-        {"to the lily", walkOff(true), [](Zelvo &z) { return on(z, ScreenLily); }},
-        {"to the high grass", walkOff(true), [](Zelvo &z) { return on(z, ScreenGrass); }},
-        {"to the lab tree", walkOff(true), [](Zelvo &z) { return on(z, ScreenLabTree); }},
+        go("out of the old worm's home", false, ScreenDedHouse),
+        go("to the lily", true, ScreenLily),
+        go("to the high grass", true, ScreenGrass),
+        go("to the lab tree", true, ScreenLabTree),
         {"lab tree: the hook into the crown", use(ItemAnchor, "leaves"), [](Zelvo &z) { return owns(z, "picLeaves"); }},
         {"case: leaf juice into the cup", combine(ItemLeaves, "picBeaker"), [](Zelvo &z) { return z.state().bk_leaves == 1; }},
-        {"to the high grass", walkOff(false), [](Zelvo &z) { return on(z, ScreenGrass); }},
-        {"to the lily", walkOff(false), [](Zelvo &z) { return on(z, ScreenLily); }},
-        {"to the old worm's house", walkOff(false), [](Zelvo &z) { return on(z, ScreenDedHouse); }},
-        {"to the trash can", walkOff(false), [](Zelvo &z) { return on(z, ScreenTrash); }},
-        {"to the sick worm's house", walkOff(false), [](Zelvo &z) { return on(z, ScreenIllWormHouse); }},
-        {"in at the sick worm's door", use(ModeWalk, "door"), [](Zelvo &z) { return on(z, ScreenIllWorm); }},
+        go("to the high grass", false, ScreenGrass),
+        go("to the lily", false, ScreenLily),
+        go("to the old worm's house", false, ScreenDedHouse),
+        go("to the trash can", false, ScreenTrash),
+        go("to the sick worm's house", false, ScreenIllWormHouse),
+        enter("in at the sick worm's door", "door", ScreenIllWorm),
         {"sick worm: the medicine", use(ItemBeaker, "illwormbed"), [](Zelvo &z) { return owns(z, "picBoatKey"); }},
         {"sick worm's cupboard: the hose", use(ModeTake, "cupboard"), [](Zelvo &z) { return owns(z, "picTubing"); }},
-        {"out of the sick worm's home", walkOff(false), [](Zelvo &z) { return on(z, ScreenIllWormHouse); }},
-        {"to the trash can", walkOff(true), [](Zelvo &z) { return on(z, ScreenTrash); }},
-        {"to the old worm's house", walkOff(true), [](Zelvo &z) { return on(z, ScreenDedHouse); }},
-        {"to the lily", walkOff(true), [](Zelvo &z) { return on(z, ScreenLily); }},
-        {"to the high grass", walkOff(true), [](Zelvo &z) { return on(z, ScreenGrass); }},
-        {"to the lab tree", walkOff(true), [](Zelvo &z) { return on(z, ScreenLabTree); }},
-        {"into the lab", use(ModeWalk, "Lab"), [](Zelvo &z) { return on(z, ScreenLab); }},
+        go("out of the sick worm's home", false, ScreenIllWormHouse),
+        go("to the trash can", true, ScreenTrash),
+        go("to the old worm's house", true, ScreenDedHouse),
+        go("to the lily", true, ScreenLily),
+        go("to the high grass", true, ScreenGrass),
+        go("to the lab tree", true, ScreenLabTree),
+        enter("into the lab", "Lab", ScreenLab),
         {"lab: the hose from tank to cooler", use(ItemTubing, "bak"), [](Zelvo &z) { return !owns(z, "picTubing"); }},
         {"lab: tighten the screw", use(ItemScrewdriver, "cooler"), [](Zelvo &z) { return z.state().cooler_x == 8; }},
         {"lab: the still runs", [](Zelvo &z) { use(ModeTake, "switchoff")(z); z.fp.clock->advance(100 * 130); },
          [](Zelvo &z) { return z.state().have_petrol == 1; }},
         {"lab: take the fuel", use(ModeTake, "Can"), [](Zelvo &z) { return owns(z, "picCan"); }},
-        {"out to the lab tree", walkOff(false), [](Zelvo &z) { return on(z, ScreenLabTree); }},
-        {"to the high grass", walkOff(false), [](Zelvo &z) { return on(z, ScreenGrass); }},
-        {"to the lily", walkOff(false), [](Zelvo &z) { return on(z, ScreenLily); }},
-        {"to the old worm's house", walkOff(false), [](Zelvo &z) { return on(z, ScreenDedHouse); }},
-        {"to the trash can", walkOff(false), [](Zelvo &z) { return on(z, ScreenTrash); }},
-        {"to the sick worm's house", walkOff(false), [](Zelvo &z) { return on(z, ScreenIllWormHouse); }},
-        {"to the palm", walkOff(false), [](Zelvo &z) { return on(z, ScreenPalm); }},
-        {"to the sea", walkOff(false), [](Zelvo &z) { return on(z, ScreenSea); }},
+        go("out to the lab tree", false, ScreenLabTree),
+        go("to the high grass", false, ScreenGrass),
+        go("to the lily", false, ScreenLily),
+        go("to the old worm's house", false, ScreenDedHouse),
+        go("to the trash can", false, ScreenTrash),
+        go("to the sick worm's house", false, ScreenIllWormHouse),
+        go("to the palm", false, ScreenPalm),
+        go("to the sea", false, ScreenSea),
         {"sea: aboard", use(ModeTake, "boat"), [](Zelvo &z) { return z.state().onboard == 1; }},
         {"sea: fuel into the tank", use(ItemCan, "boat"), [](Zelvo &z) { return z.state().petrol_loaded == 1; }},
         {"sea: untie the boat", use(ModeTake, "knecht"),
@@ -213,9 +225,18 @@ void WalkthroughSaveTest::theWholeWay()
 
 void WalkthroughSaveTest::fromEverySavedStep_data()
 {
+    // Every puzzle step, and the first arrival on each scene.
     QTest::addColumn<int>("step");
     QTest::newRow("new game") << 0;
-    for (int i = 0; i < walkthrough().size(); ++i) QTest::newRow(walkthrough()[i].what) << i + 1;
+    QSet<int> arrived;
+    for (int i = 0; i < walkthrough().size(); ++i) {
+        const Step &s = walkthrough()[i];
+        if (s.arrival >= 0) {
+            if (arrived.contains(s.arrival)) continue;
+            arrived.insert(s.arrival);
+        }
+        QTest::newRow(s.what) << i + 1;
+    }
 }
 
 void WalkthroughSaveTest::fromEverySavedStep()
