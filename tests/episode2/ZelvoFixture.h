@@ -11,9 +11,12 @@
 #include "Saver.h"
 
 #include "FakePlatform.h"
+#include "SaveGameCheck.h"
+#include "SaveGameFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -90,7 +93,15 @@ struct Zelvo {
     bool save(const QString &path)
     {
         fp.fileDialogs->saveAnswers = {path};
-        return withSaveDialog([](ep2::Tsavegame &d) { d.SaveButton->click(); });
+        const bool open = withSaveDialog([](ep2::Tsavegame &d) { d.SaveButton->click(); });
+        // Whatever the game leaves there passes the load button's own check, as `wsgcheck` runs it.
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            const lim::wsg::ReadResult r = lim::wsg::readFile(path);
+            if (r.status != lim::wsg::ReadStatus::Read
+                || lim::wsg::loadButtonRule(lim::wsg::Layout::Type2, r.lines).action != lim::wsg::LoadAction::Restore)
+                qFatal("the game left a file it would refuse to load: %s", qPrintable(path));
+        }
+        return open;
     }
     bool load(const QString &path)
     {
