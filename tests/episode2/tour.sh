@@ -7,6 +7,13 @@ set -u
 program=$1
 [ -x "$program" ] || { echo "missing $program"; exit 1; }
 cd "$(dirname "$program")"
+program=./$(basename "$program")
+# A headless runner may have no runtime folder; Qt would warn about that, not about the game.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 out=$(LIMBASTO_TOUR=1 QT_MESSAGE_PATTERN='%{if-warning}Warning: %{endif}%{if-critical}Critical: %{endif}%{if-fatal}Fatal: %{endif}%{message}' \
       timeout 60 "$program" 2>&1)
 status=$?
