@@ -7,6 +7,7 @@
 
 #include "ZelvoFixture.h"
 
+#include "IconButton.h"
 #include "IsleUnit.h"
 #include "LockPanelUnit.h"
 
@@ -291,20 +292,39 @@ struct Player : Zelvo {
         const QRect r = c.rect();
         for (int y = r.top(); y <= r.bottom(); y += 2)
             for (int x = r.left(); x <= r.right(); x += 2)
-                if (front().hitTest({x, y}) == &c) return QPoint(x, y);
+                if (front().hitTest({x, y}) == &c && QPoint(x, y) != QPoint(0, 0)) return QPoint(x, y);   // (0, 0) is the test's "centre"
         return std::nullopt;
     }
+
+    // A click of the mouse at `p` on `w`, only where nothing else of its window
+    // lies above it; the fault when something does.
+    static QString mouse(QWidget *w, std::optional<QPoint> p = std::nullopt)
+    {
+        const QPoint at = p.value_or(w->rect().center());
+        QWidget *window = w->window();
+        QWidget *under = window->childAt(w->mapTo(window, at));
+        if (under != w)
+            return QString("a click at %1,%2 of %3 lands on %4").arg(at.x()).arg(at.y()).arg(w->objectName(),
+                under ? QString("%1 %2").arg(under->metaObject()->className(), under->objectName()) : QString("nothing"));
+        QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        return {};
+    }
+    QString clickItemOfCase(const QString &picture) { return mouse(chum().canvas(), chum().item(picture).center()); }
 
     // Runs `inside` with the case open, opened by its icon as a player does.
     QString inCase(const std::function<QString()> &inside)
     {
         QString fault;
-        QWidget *seen = whileModal([&] { game.MainForm->Use->click(); }, [&](QWidget *) {
+        QWidget *seen = whileModal([&] { fault = mouse(game.MainForm->Use); }, [&](QWidget *) {
             fault = inside();
-            if (chum().isVisible()) chum().OkImage->click();
+            if (chum().isVisible()) {
+                const QString shut = mouse(chum().OkImage);
+                if (fault.isEmpty()) fault = shut;
+            }
         });
+        if (!fault.isEmpty()) return fault;
         if (seen != &chum()) return QStringLiteral("the case did not open");
-        return fault;
+        return {};
     }
     QString caseItem(const char *picture)
     {
@@ -318,17 +338,20 @@ struct Player : Zelvo {
         switch (hand) {
         case Case:
         case Idle: return {};
-        case Look: main.Look->click(); break;
-        case Talk: main.Talk->click(); break;
-        case Take: main.Take->click(); break;
-        case Walk: main.Norml->click(); break;
+        case Look:
+        case Talk:
+        case Take:
+        case Walk: {
+            lim::IconButton *icon = hand == Look ? main.Look : hand == Talk ? main.Talk : hand == Take ? main.Take : main.Norml;
+            if (QString fault = mouse(icon); !fault.isEmpty()) return fault;
+            break;
+        }
         default:
             if (state().CursorMode == hand) return {};   // already in the hand
             if (QString fault = inCase([&] {
                     const QByteArray picture = pictureOf(hand).toLatin1();
                     if (QString missing = caseItem(picture); !missing.isEmpty()) return missing;
-                    clickItem(QString::fromLatin1(picture));
-                    return QString();
+                    return clickItemOfCase(QString::fromLatin1(picture));
                 });
                 !fault.isEmpty())
                 return fault;
@@ -346,13 +369,14 @@ struct Player : Zelvo {
             if (!c->isVisible()) return QString("%1 is not there to click").arg(a.a);
             const std::optional<QPoint> p = spot(*c);
             if (!p) return QString("%1 cannot be reached by a click").arg(a.a);
-            clickAt(*p);
+            if (QString fault = mouse(&front(), *p); !fault.isEmpty()) return fault;
             break;
         }
         case Act::LeaveLeft:
         case Act::LeaveRight: {
             TSceneForm *from = &front();
-            clickAt(a.kind == Act::LeaveLeft ? QPoint(5, 340) : QPoint(500, 340));
+            if (QString fault = mouse(&front(), a.kind == Act::LeaveLeft ? QPoint(5, 340) : QPoint(500, 340)); !fault.isEmpty())
+                return fault;
             walkOut();
             if (&front() == from) return QStringLiteral("the hero did not leave the scene");
             break;
@@ -361,16 +385,14 @@ struct Player : Zelvo {
             return inCase([&] {
                 for (const char *picture : {a.a, a.b})
                     if (QString missing = caseItem(picture); !missing.isEmpty()) return missing;
-                clickItem(QString::fromLatin1(a.a));
-                clickItem(QString::fromLatin1(a.b));
-                return QString();
+                if (QString fault = clickItemOfCase(QString::fromLatin1(a.a)); !fault.isEmpty()) return fault;
+                return clickItemOfCase(QString::fromLatin1(a.b));
             });
         case Act::LookIn:
             return inCase([&] {
                 if (QString missing = caseItem(a.a); !missing.isEmpty()) return missing;
-                chum().Look->click();
-                clickItem(QString::fromLatin1(a.a));
-                return QString();
+                if (QString fault = mouse(chum().Look); !fault.isEmpty()) return fault;
+                return clickItemOfCase(QString::fromLatin1(a.a));
             });
         case Act::Wait: fp.clock->advance(a.ms); break;
         case Act::Lock: {
@@ -379,20 +401,22 @@ struct Player : Zelvo {
             lim::ImageComponent *door = front().component(QString::fromLatin1(a.a));
             const std::optional<QPoint> p = door ? spot(*door) : std::nullopt;
             if (!p) return QStringLiteral("the door cannot be reached");
-            QWidget *seen = whileModal([&] { clickAt(*p); }, [&](QWidget *) {
+            QWidget *seen = whileModal([&] { fault = mouse(&front(), *p); }, [&](QWidget *) {
                 // A fresh scramble the player cannot foresee: some keys moved, not all.
                 std::deque<int> draws;
                 for (int i = 0; i < 36; ++i) draws.push_back(i % 5 == 2 ? 80 : 10);
                 fp.random->script = draws;
-                panel.BitBtn1->click();
-                if (panel.pressedCount() == 0) fault = QStringLiteral("the scramble left nothing to solve");
+                fault = mouse(panel.BitBtn1);
+                if (fault.isEmpty() && panel.pressedCount() == 0) fault = QStringLiteral("the scramble left nothing to solve");
                 const QList<QPoint> presses = lockSolution(panel);
-                if (presses.isEmpty()) fault = QStringLiteral("no way to release every key");
-                for (const QPoint &k : presses) panel.key(k.x(), k.y()).click();
-                if (panel.isVisible()) fault = QStringLiteral("the panel is still open after the last key");
+                if (fault.isEmpty() && presses.isEmpty()) fault = QStringLiteral("no way to release every key");
+                for (const QPoint &k : presses)
+                    if (fault.isEmpty()) fault = mouse(&panel.key(k.x(), k.y()));
+                if (fault.isEmpty() && panel.isVisible()) fault = QStringLiteral("the panel is still open after the last key");
             });
+            if (!fault.isEmpty()) return fault;
             if (seen != &panel) return QStringLiteral("the lock panel did not open");
-            return fault;
+            return {};
         }
         }
         walkOut();
@@ -450,14 +474,34 @@ struct Player : Zelvo {
         if (refusalsAreFaults)
             for (const QString &m : said)
                 if (refusals.contains(m)) return QString("refused: %1").arg(m);
+        if (QString fault = handShown(); !fault.isEmpty()) return fault;
         return check(s.then);
     }
 
-    // Plays the walkthrough up to and including the step marked `mark` (all of it without one).
-    QString playUpTo(const char *mark = nullptr)
+    // The pointer over the scene and the lit icon show what is in the hand.
+    QString handShown()
     {
-        for (std::size_t i = 0; i < std::size(walkthrough); ++i) {
-            const Step &s = walkthrough[i];
+        const int mode = state().CursorMode;
+        const int pointer = front().pointer();
+        const bool pointerFits = mode == ModeWalk ? (pointer >= PointerLeft && pointer <= PointerRight)
+            : mode == ModeLook ? pointer == PointerEye : mode == ModeTake ? pointer == PointerTake
+            : mode == ModeTalk ? pointer == PointerTalk : pointer == itemPointer(mode);
+        if (!pointerFits) return QString("the hand holds %1 but the pointer is %2").arg(mode).arg(pointer);
+        TMainForm &main = *game.MainForm;
+        const QStringList icons = {main.Norml->pictureName(), main.Look->pictureName(), main.Take->pictureName(), main.Talk->pictureName()};
+        QStringList lit = {"go", "eye", "hand", "ques"};
+        const int litIcon = mode == ModeWalk ? 0 : mode == ModeLook ? 1 : mode == ModeTake ? 2 : mode == ModeTalk ? 3 : -1;
+        if (litIcon >= 0) lit[litIcon].prepend('x');
+        if (icons != lit) return QString("the hand holds %1 but the icons show %2").arg(mode).arg(icons.join(' '));
+        return {};
+    }
+
+    // Plays `steps` up to and including the step marked `mark` (all of them without one).
+    template <std::size_t N>
+    QString playUpTo(const Step (&steps)[N], const char *mark = nullptr)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            const Step &s = steps[i];
             if (QString fault = play(s); !fault.isEmpty())
                 return QString("step %1 (%2): %3").arg(i + 1).arg(describe(s), fault);
             if (mark && s.mark && qstrcmp(mark, s.mark) == 0) return {};
@@ -496,7 +540,7 @@ private slots:
     void fromThePalmToTrindle()
     {
         Player z;
-        const QString fault = z.playUpTo();
+        const QString fault = z.playUpTo(walkthrough);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(z.fp.launcher->launches.size(), 1);
         QCOMPARE(z.fp.launcher->launches[0].program, QString("Trindle.exe"));
@@ -515,7 +559,7 @@ private slots:
         QFETCH(int, row);
         const Shortcut &s = shortcuts[row];
         Player z;
-        QString fault = z.playUpTo(s.after);
+        QString fault = z.playUpTo(walkthrough, s.after);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         for (const Step &d : s.detour) {
             fault = z.play(d);
