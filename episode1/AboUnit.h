@@ -1,0 +1,22 @@
+#pragma once
+// `Taboutbox`: the game's greeting, with the detective's portrait.
+
+#include "Game.h"
+
+#include "AboutBox.h"
+
+namespace ep1 {
+
+class Taboutbox : public lim::AboutBox {
+    Q_OBJECT
+public:
+    explicit Taboutbox(Game &game);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    Game &game;
+};
+
+} // namespace ep1

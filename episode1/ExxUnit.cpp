@@ -1,0 +1,32 @@
+#include "ExxUnit.h"
+
+#include "AnimUnit.h"
+
+#include <QPushButton>
+
+namespace ep1 {
+
+Tareyousure::Tareyousure(Game &g)
+    : lim::ExitConfirmDialog(QStringLiteral("Ты временно закрываешь дело?"), g.Animation->picture(QStringLiteral("cap")), nullptr),
+      game(g)
+{
+}
+
+void Tareyousure::ask()
+{
+    if (game.runModal(*this) == QDialog::Accepted) yesClick();
+}
+
+void Tareyousure::yesClick()
+{
+    game.platform.process->quit();
+}
+
+void Tareyousure::showEvent(QShowEvent *e)
+{
+    lim::ExitConfirmDialog::showEvent(e);
+    game.stopWalks();
+    yes->setFocus();   // Enter answers "&Да"
+}
+
+} // namespace ep1

@@ -1,0 +1,105 @@
+#include "Game.h"
+
+#include "AboUnit.h"
+#include "AnimUnit.h"
+#include "BldUnit.h"
+#include "DialUnit.h"
+#include "DogUnit.h"
+#include "ExxUnit.h"
+#include "HelpUnit.h"
+#include "InsUnit.h"
+#include "KipoUnit.h"
+#include "LakeUnit.h"
+#include "NewsUnit.h"
+#include "SndPUnit.h"
+#include "VeloUnit.h"
+
+#include "LoaderWindow.h"
+
+#include <QDialog>
+#include <vector>
+
+namespace ep1 {
+
+// The windows Game keeps; each lives until the program ends.
+struct Game::Windows {
+    std::unique_ptr<TAnimation> animation;
+    std::unique_ptr<TForm1> news;
+    std::vector<std::unique_ptr<TSceneWindow>> scenes;
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+};
+
+Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>())
+{
+    runModal = [](QDialog &d) { return d.exec(); };
+}
+
+Game::~Game()
+{
+    // Dialogs first, then the scenes that used them, then the newspaper (which
+    // owns the briefing if it never closed) and the pictures everyone copied.
+    m_windows->dialogs.clear();
+    m_windows->scenes.clear();
+    m_windows->news.reset();
+    m_windows->animation.reset();
+}
+
+void Game::createWindows(lim::LoaderWindow *loader)
+{
+    // The picture holder is not a window: it renders on demand, and every
+    // window copies from it, so it is ready before the first one.
+    m_windows->animation = std::make_unique<TAnimation>();
+    Animation = m_windows->animation.get();
+
+    auto scene = [this](auto *form) {
+        m_windows->scenes.emplace_back(form);
+        scenes[form->number()] = form;
+        return form;
+    };
+    auto dialog = [this](auto *d) {
+        m_windows->dialogs.emplace_back(d);
+        return d;
+    };
+
+    // The saved-game dialog, the button panel and the case come with their own
+    // work; their rows keep the loader's count and order.
+    const std::vector<std::pair<const char *, std::function<void()>>> rows = {
+        {"газета", [this] {
+             m_windows->news = std::make_unique<TForm1>(*this);
+             Form1 = m_windows->news.get();
+         }},
+        {"у озера", [=, this] { LakeForm = scene(new TLakeForm(*this)); }},
+        {"анимация", [] {}},
+        {"у каменного здания", [=, this] { BuildingForm = scene(new TBuildingForm(*this)); }},
+        {"у собачьей будки", [=, this] { DogForm = scene(new TDogForm(*this)); }},
+        {"у деревянного здания", [=, this] { KipautForm = scene(new TKipautForm(*this)); }},
+        {"выход из программы", [=, this] { areyousure = dialog(new Tareyousure(*this)); }},
+        {"загрузка/сохранение", [] {}},
+        {"звуковая панель (самый крупный)", [=, this] { soundpanel = dialog(new Tsoundpanel(*this)); }},
+        {"регулятор скорости", [=, this] { velocity = dialog(new Tvelocity(*this)); }},
+        {"о программе", [=, this] { aboutbox = dialog(new Taboutbox(*this)); }},
+        {"справка", [=, this] { helper = dialog(new Thelper(*this)); }},
+        {"внутри каменного здания", [=, this] { InsideForm = scene(new TInsideForm(*this)); }},
+        {"кодовый замок", [] {}},
+        {"кейс", [] {}},
+        {"диалог", [this] { Form2 = new TForm2(*this, Form1); }},
+    };
+    for (const auto &[module, create] : rows) {
+        if (loader) loader->setModule(QString::fromUtf8(module));
+        create();
+        if (loader) loader->advance();
+    }
+}
+
+void Game::stopWalks()
+{
+    for (TSceneWindow *s : scenes)
+        if (s) s->gotimer->stop();
+}
+
+void Game::playSuccessSound()
+{
+    if (state.SoundOn == 1) soundpanel->playVerno();
+}
+
+} // namespace ep1

@@ -1,0 +1,95 @@
+#pragma once
+// Episode 1 as a whole: the platform services, the program-wide state and every
+// window, created once in the loader's order and kept until the program ends.
+// The newspaper is the main window; the five scenes are windows of their own.
+
+#include "GameState.h"
+
+#include "Art.h"
+#include "Platform.h"
+
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+namespace lim { class LoaderWindow; }
+
+namespace ep1 {
+
+class TForm1;
+class TForm2;
+class TAnimation;
+class TSceneWindow;
+class TLakeForm;
+class TBuildingForm;
+class TInsideForm;
+class TDogForm;
+class TKipautForm;
+class Tareyousure;
+class Tsoundpanel;
+class Tvelocity;
+class Taboutbox;
+class Thelper;
+
+// What the scenes ask of the case (`TChumodan`): open it modally and learn
+// which pointer the player took out of it, and how many map pieces lie in it.
+class CaseWindow {
+public:
+    virtual ~CaseWindow() = default;
+    // Shows the case modally; returns the pointer number the scene takes on
+    // (5 look, 6 take, 10..13 an item; the case has set `CursorMode`).
+    virtual int openFromScene() = 0;
+    // The map pieces `mapu`, `mapm`, `mapd` that are enabled: 0 to 3.
+    virtual int mapPiecesFound() const = 0;
+};
+
+class Game {
+public:
+    explicit Game(lim::Platform &platform);
+    ~Game();
+
+    // Creates every window in the loader's order, showing each module's text
+    // on the loader before and advancing its bar after.
+    void createWindows(lim::LoaderWindow *loader = nullptr);
+
+    lim::Platform &platform;
+    GameState state;
+    lim::CursorRegistry cursors;
+
+    TForm1 *Form1 = nullptr;
+    QPointer<TForm2> Form2;   // destroys itself when the briefing closes
+    TAnimation *Animation = nullptr;
+    TLakeForm *LakeForm = nullptr;
+    TBuildingForm *BuildingForm = nullptr;
+    TInsideForm *InsideForm = nullptr;
+    TDogForm *DogForm = nullptr;
+    TKipautForm *KipautForm = nullptr;
+    Tareyousure *areyousure = nullptr;
+    Tsoundpanel *soundpanel = nullptr;
+    Tvelocity *velocity = nullptr;
+    Taboutbox *aboutbox = nullptr;
+    Thelper *helper = nullptr;
+    CaseWindow *Chumodan = nullptr;   // arrives with the case
+
+    // The five scene windows by `CurrentScreen` number.
+    std::array<TSceneWindow *, SceneCount> scenes{};
+    TSceneWindow *scene(int number) const { return scenes.at(number); }
+
+    // Shows a dialog modally and returns its result. Tests replace it so that a
+    // dialog can be answered without a nested event loop.
+    std::function<int(QDialog &)> runModal;
+
+    // Every dialog does this when it opens: a walk in progress ends where it is.
+    void stopWalks();
+    // The success sound, only while `SoundOn` is 1.
+    void playSuccessSound();
+
+private:
+    struct Windows;
+    std::unique_ptr<Windows> m_windows;
+};
+
+} // namespace ep1

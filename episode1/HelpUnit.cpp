@@ -1,0 +1,15 @@
+#include "HelpUnit.h"
+
+#include "HelpLines.h"
+
+namespace ep1 {
+
+Thelper::Thelper(Game &g) : lim::HelpWindow(lim::sceneHelpLines(QStringLiteral("Автор: Brelloft")), nullptr), game(g) {}
+
+void Thelper::showEvent(QShowEvent *e)
+{
+    lim::HelpWindow::showEvent(e);
+    game.stopWalks();
+}
+
+} // namespace ep1

@@ -1,0 +1,308 @@
+#include "SceneWindow.h"
+
+#include "AnimUnit.h"
+#include "AboUnit.h"
+#include "ExxUnit.h"
+#include "HelpUnit.h"
+#include "NewsUnit.h"
+#include "SndPUnit.h"
+#include "VeloUnit.h"
+
+#include "ActionPanel.h"
+#include "GameStatusBar.h"
+#include "IconButton.h"
+#include "LampPanel.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
+
+namespace ep1 {
+
+namespace {
+constexpr int HeroWidth = 160;
+constexpr int HeroHeight = 139;
+constexpr int Step = 30;
+constexpr QSize Client(561, 386);
+constexpr QRect PictureRect(48, 3, 510, 360);
+} // namespace
+
+TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      gotimer(g.platform.timers->create(g.state.Speed)), game(g), state(g.state), m_data(d)
+{
+    setObjectName(QString::fromLatin1(d.screen.name).replace(QLatin1String("Screen"), QLatin1String("Form")));
+    setWindowTitle(QString::fromUtf8(d.caption));
+    gotimer->onTick = [this] { gotimerTimer(); };
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(Client);
+    setCentralWidget(client);
+
+    canvas = new lim::SceneCanvas(client);
+    canvas->setGeometry(QRect(QPoint(0, 0), Client));
+    // The picture itself is drawn when the window is first shown: five
+    // scenes rendered up front would keep the newspaper waiting.
+    screenPicture = &canvas->add(QString::fromLatin1(d.screen.name), PictureRect);
+    screenPicture->onMouseDown = [this](Qt::MouseButton b, QPoint p) { ScreenMouseDown(b, p); };
+    screenPicture->onMouseMove = [this](QPoint p) { ScreenMouseMove(p); };
+
+    Panel1 = new lim::ActionPanel(*game.Animation, QRect(0, 0, 40, 366), 51, client);
+    Panel1->Norml->onClick = [this] { NormlClick(); };
+    Panel1->Look->onClick = [this] { LookClick(); };
+    Panel1->Take->onClick = [this] { TakeClick(); };
+    Panel1->Talk->onClick = [this] { TalkClick(); };
+    Panel1->Use->onClick = [this] { UseClick(); };
+
+    Lamp = new lim::LampPanel(game.Animation->picture(QStringLiteral("lamp")), {520, 8}, client);
+    Lamp->setObjectName(QStringLiteral("Lamp"));
+
+    StatusBar1 = new lim::GameStatusBar({{90, QStringLiteral("ЛИМБАСТО")},
+                                         {125, QStringLiteral("ЧАСТЬ I. КУДА ИДТИ ?")},
+                                         {125, QStringLiteral("найди 3 части карты")},
+                                         {125, QStringLiteral("*/3 карты найдено")},
+                                         {50, QString()}},
+                                        game.Animation->picture(QStringLiteral("emblem")), client);
+    StatusBar1->setGeometry(0, 367, Client.width(), lim::GameStatusBar::Height);
+    if (!d.tahomaStatus) StatusBar1->setFont(font());
+
+    QMenu *gameMenu = menuBar()->addMenu(QStringLiteral("Игра"));
+    N3 = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"), this, [this] { N3Click(); });
+    N3->setEnabled(false);   // the saved-game dialog comes with its own work
+    gameMenu->addSeparator();
+    N1 = gameMenu->addAction(QStringLiteral("Выход"), this, [this] { N1Click(); });
+    QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
+    N7 = options->addAction(QStringLiteral("Скорость героя"), this, [this] { N7Click(); });
+    N8 = options->addAction(QStringLiteral("Звуковая панель"), this, [this] { N8Click(); });
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Справка"));
+    N2 = help->addAction(QStringLiteral("Помощь"), this, [this] { N2Click(); });
+    help->addSeparator();
+    N10 = help->addAction(QStringLiteral("О программе"), this, [this] { N10Click(); });
+
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TSceneWindow::~TSceneWindow() = default;
+
+void TSceneWindow::addHero()
+{
+    worm = &canvas->add(QStringLiteral("worm"), QRect(m_data.hero, QSize(HeroWidth, HeroHeight)));
+    worm->setPicture(game.Animation->picture(QString::fromLatin1(m_data.heroPicture)));
+    worm->setTransparent(true);
+    worm->setEnabled(false);   // clicks on the hero reach what lies beneath
+}
+
+void TSceneWindow::placeHero(int left, int top, const QString &picture)
+{
+    worm->moveTo(left, top);
+    worm->setPicture(game.Animation->picture(picture));
+}
+
+void TSceneWindow::setPointer(int number)
+{
+    if (number == m_pointer) return;
+    m_pointer = number;
+    centralWidget()->setCursor(game.cursors.cursor(number));
+}
+
+// ---- action selection ----
+
+void TSceneWindow::NormlClick()
+{
+    startAnimations();
+    state.CursorMode = ModeWalk;
+    Panel1->showMode(ModeWalk);
+    setPointer(PointerGo);
+    state.CurrentScreen = m_data.number;
+    // The same interval again keeps a walk in progress on its rhythm.
+    if (gotimer->interval() != state.Speed) gotimer->setInterval(state.Speed);
+    updateMapCounter();
+    walkSelected();
+}
+
+void TSceneWindow::LookClick() { select(ModeLook); }
+void TSceneWindow::TakeClick() { select(ModeTake); }
+void TSceneWindow::TalkClick() { select(ModeTalk); }
+
+void TSceneWindow::select(int mode)
+{
+    state.CursorMode = std::uint8_t(mode);
+    Panel1->showMode(mode);
+    setPointer(lim::actionPointer(mode));
+}
+
+void TSceneWindow::changecursor()
+{
+    const int next = lim::nextActionMode(state.CursorMode);
+    if (next == ModeWalk) NormlClick();
+    else select(next);
+}
+
+void TSceneWindow::UseClick()
+{
+    if (!game.Chumodan) return;   // nothing to open before the case exists
+    Panel1->showMode(-1);
+    const int chosen = game.Chumodan->openFromScene();
+    setPointer(chosen);
+    if (chosen == PointerEye) LookClick();
+    else if (chosen == PointerTake) TakeClick();
+}
+
+// ---- messages ----
+
+void TSceneWindow::say(const QString &text)
+{
+    gotimer->stop();
+    game.platform.messages->info(text);
+}
+
+void TSceneWindow::successSignal(const QString &text)
+{
+    game.playSuccessSound();
+    Lamp->show();
+    say(text);
+    Lamp->hide();
+}
+
+void TSceneWindow::updateMapCounter()
+{
+    static const char *const percent[] = {"", "33 %", "67 %", "100%"};
+    const int found = game.Chumodan ? std::clamp(game.Chumodan->mapPiecesFound(), 0, 3) : 0;
+    if (found > 0) state.mapCounter = QString::fromLatin1(percent[found]);
+    StatusBar1->setPanelText(3, found > 0 ? state.mapCounter + QStringLiteral(" карты найдено") : QStringLiteral("карта не найдена"));
+}
+
+// ---- mouse ----
+
+bool TSceneWindow::otherButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return false;
+    case Qt::RightButton: changecursor(); return true;
+    case Qt::MiddleButton: UseClick(); return true;
+    default: return true;
+    }
+}
+
+void TSceneWindow::ScreenMouseDown(Qt::MouseButton button, QPoint point)
+{
+    if (otherButton(button)) return;
+    if (gotimer->interval() != state.Speed) gotimer->setInterval(state.Speed);
+    if (state.CursorMode == ModeWalk) {
+        WalkDirection = point.x() - worm->left() >= 0;
+        WalkTargetX = point.x();
+        // A new click during a walk only changes where it goes, not its pace.
+        gotimer->setEnabled(true);
+    } else if (const char *text = lim::answerFor(screenAnswers(), state.CursorMode)) {
+        say(QString::fromUtf8(text));
+    }
+}
+
+void TSceneWindow::ScreenMouseMove(QPoint point)
+{
+    if (state.CursorMode != ModeWalk) return;
+    if (point.x() < 20 && m_data.leftExit) setPointer(PointerLeft);
+    else if (point.x() > 490 && m_data.rightExit) setPointer(PointerRight);
+    else setPointer(PointerGo);
+}
+
+// ---- walking ----
+
+void TSceneWindow::gotimerTimer()
+{
+    if (WalkDirection) stepRight();
+    else stepLeft();
+}
+
+void TSceneWindow::stepRight()
+{
+    worm->setPicture(game.Animation->picture(StepPhase ? QStringLiteral("upright") : QStringLiteral("downright")));
+    worm->moveTo(worm->left() + Step, worm->top());
+    StepPhase = !StepPhase;
+    if (worm->left() < WalkTargetX && worm->left() + 190 <= 558) return;
+    stopWalk();
+}
+
+void TSceneWindow::stepLeft()
+{
+    worm->setPicture(game.Animation->picture(StepPhase ? QStringLiteral("upleft") : QStringLiteral("downleft")));
+    worm->moveTo(worm->left() - Step, worm->top());
+    StepPhase = !StepPhase;
+    if (worm->left() > WalkTargetX && worm->left() - 30 >= 48) return;
+    stopWalk();
+}
+
+void TSceneWindow::stopWalk()
+{
+    gotimer->stop();
+    // Where the player clicked decides the exit, not where the hero stopped.
+    if (WalkDirection && WalkTargetX >= 491 && m_data.rightExit) takeExit(*m_data.rightExit);
+    else if (!WalkDirection && WalkTargetX < 20 && m_data.leftExit) takeExit(*m_data.leftExit);
+    walkStopped();
+}
+
+void TSceneWindow::takeExit(const SceneExit &exit)
+{
+    hide();
+    TSceneWindow *next = game.scene(exit.to);
+    next->placeHero(exit.left, exit.top, QString::fromLatin1(exit.picture));
+    next->show();
+    next->raise();
+    next->activateWindow();
+}
+
+// ---- menu and window ----
+
+void TSceneWindow::N1Click() { close(); }
+void TSceneWindow::N3Click() {}   // the saved-game dialog comes with its own work
+void TSceneWindow::N7Click() { game.runModal(*game.velocity); }
+void TSceneWindow::N8Click() { game.runModal(*game.soundpanel); }
+void TSceneWindow::N2Click() { game.runModal(*game.helper); }
+void TSceneWindow::N10Click() { game.runModal(*game.aboutbox); }
+
+void TSceneWindow::FormCloseQuery()
+{
+    gotimer->stop();
+    game.areyousure->ask();
+}
+
+void TSceneWindow::closeEvent(QCloseEvent *e)
+{
+    // A scene window never closes; the player is asked instead.
+    e->ignore();
+    FormCloseQuery();
+}
+
+void TSceneWindow::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (e->spontaneous()) return;   // a restore from the task bar is no new showing
+    if (!m_placed) {
+        m_placed = true;
+        screenPicture->setPicture(game.Animation->picture(QString::fromLatin1(m_data.picture)));
+        if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
+    }
+    NormlClick();
+}
+
+void TSceneWindow::hideEvent(QHideEvent *e)
+{
+    QMainWindow::hideEvent(e);
+    if (!e->spontaneous()) FormHide();
+}
+
+void TSceneWindow::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(e);
+    if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) game.Form1->sceneRestored();
+}
+
+} // namespace ep1

@@ -1,0 +1,148 @@
+#pragma once
+// The pattern of Episode 1's five scene windows. Each scene is a top-level
+// window of its own with the scene picture, the hero, its action-cursor panel,
+// lamp, menu and status bar; the five differ only in their data (caption,
+// picture, hero, exits, texts) and in what their own units add.
+//
+// Positions are window coordinates: the scene picture lies at (48, 3), so a
+// click on it is measured from there while the hero's left is measured from
+// the window's edge, and the walking rules compare the two as they stand.
+
+#include "Game.h"
+
+#include "HotspotAnswers.h"
+#include "SceneCanvas.h"
+
+#include <QMainWindow>
+#include <optional>
+
+class QAction;
+
+namespace lim {
+class ActionPanel;
+class GameStatusBar;
+class LampPanel;
+} // namespace lim
+
+namespace ep1 {
+
+// Where a walk off one edge leads: the next scene and its hero.
+struct SceneExit {
+    Screen to;
+    int left, top;
+    const char *picture;   // "upleft" / "upright"
+};
+
+struct SceneData {
+    Screen number;
+    const char *caption;       // "Лимбасто - [У озера]"
+    const char *picture;       // the scene picture in the holder
+    QPoint hero;               // where the hero stands before the first visit
+    const char *heroPicture;
+    std::optional<SceneExit> leftExit, rightExit;
+    // The scene picture's name ("LakeScreen") and answers; in walk mode it walks.
+    lim::HotspotAnswers screen;
+    bool tahomaStatus = true;  // the lake's status bar keeps the window's own font
+};
+
+class TSceneWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    TSceneWindow(Game &game, const SceneData &data);
+    ~TSceneWindow() override;
+
+    Screen number() const { return m_data.number; }
+    const SceneData &data() const { return m_data; }
+
+    // Action selection. NormlClick is also the show handler.
+    void NormlClick();
+    void LookClick();
+    void TakeClick();
+    void TalkClick();
+    void UseClick();
+    void changecursor();
+
+    // Stops this window's walk and shows the text in a message box.
+    void say(const QString &text);
+    // A correct action: the sound (when on), the lamp lit while the text is shown.
+    void successSignal(const QString &text);
+    // Panel 3 of the status bar from the map pieces in the case.
+    void updateMapCounter();
+
+    // One walking step.
+    void gotimerTimer();
+
+    // Menu.
+    void N1Click();   // "Выход"
+    void N3Click();   // "Загрузить/Сохранить"
+    void N7Click();   // "Скорость героя"
+    void N8Click();   // "Звуковая панель"
+    void N2Click();   // "Помощь"
+    void N10Click();  // "О программе"
+
+    // The window's pointer, by registered number.
+    void setPointer(int number);
+    int pointer() const { return m_pointer; }
+
+    lim::SceneCanvas *canvas;
+    lim::ImageComponent *screenPicture;   // `LakeScreen`, `BuildScreen`, ...
+    lim::ImageComponent *worm = nullptr;
+    lim::ActionPanel *Panel1;
+    lim::LampPanel *Lamp;
+    lim::GameStatusBar *StatusBar1;
+    QAction *N3, *N1, *N7, *N8, *N2, *N10;
+    std::unique_ptr<lim::Timer> gotimer;
+
+    // This window's walk.
+    bool WalkDirection = false;   // true: to the right
+    int WalkTargetX = 0;          // a click x within the scene picture
+    bool StepPhase = true;        // true: the upright frame next
+
+    // Puts the hero of this scene at (left, top) with a named picture.
+    void placeHero(int left, int top, const QString &picture);
+
+protected:
+    // The hero, in front of what the scene added before it.
+    void addHero();
+
+    // One step each way; scenes with their own bounds override them.
+    virtual void stepRight();
+    virtual void stepLeft();
+    // Ends the walk: the timer stops and an edge exit is taken when the click
+    // asked for it. Runs `walkStopped` afterwards.
+    void stopWalk();
+    virtual void walkStopped() {}
+
+    // The scene's own timers: started by the show handler, stopped when hidden.
+    virtual void startAnimations() {}
+    // Runs at the end of every walk selection.
+    virtual void walkSelected() {}
+    // The scene picture's answers.
+    virtual const lim::HotspotAnswers &screenAnswers() const { return m_data.screen; }
+    virtual void FormHide() {}
+
+    // The scene picture's mouse handlers; x and y within the picture.
+    void ScreenMouseDown(Qt::MouseButton button, QPoint point);
+    void ScreenMouseMove(QPoint point);
+    // What the right and middle buttons do everywhere on the scene; false for the left one.
+    bool otherButton(Qt::MouseButton button);
+
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+    Game &game;
+    GameState &state;
+
+private:
+    void select(int mode);
+    void takeExit(const SceneExit &exit);
+    void FormCloseQuery();
+
+    SceneData m_data;
+    int m_pointer = 0;
+    bool m_placed = false;
+};
+
+} // namespace ep1

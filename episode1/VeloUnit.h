@@ -1,0 +1,25 @@
+#pragma once
+// `Tvelocity`: the hero's walking speed. `Speed` is 1000 minus the slider
+// position; the scenes read it at the next walk.
+
+#include "Game.h"
+
+#include "SpeedDialog.h"
+
+namespace ep1 {
+
+class Tvelocity : public lim::SpeedDialog {
+    Q_OBJECT
+public:
+    explicit Tvelocity(Game &game);
+
+    void TrackBar1Change() override;
+
+protected:
+    void FormShow() override;
+
+private:
+    Game &game;
+};
+
+} // namespace ep1
