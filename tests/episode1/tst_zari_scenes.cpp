@@ -30,6 +30,15 @@ struct FakeCase : CaseWindow {
         return chosen;
     }
     int mapPiecesFound() const override { return pieces; }
+    // What the scenes put into it, by name.
+    lim::ImageComponent &item(const QString &name) const override
+    {
+        if (!contents.component(name)) contents.add(name, {});
+        return contents[name];
+    }
+    void mapperClick() override { ++mapChecks; }
+    mutable lim::SceneCanvas contents;
+    int mapChecks = 0;
 };
 
 QStringList icons(const TSceneWindow &s)
