@@ -3,6 +3,7 @@
 #include "AboUnit.h"
 #include "AnimUnit.h"
 #include "BldUnit.h"
+#include "BtPnUnit.h"
 #include "CaseUnit.h"
 #include "DialUnit.h"
 #include "DogUnit.h"
@@ -62,8 +63,8 @@ void Game::createWindows(lim::LoaderWindow *loader)
         return d;
     };
 
-    // The saved-game dialog and the button panel come with their own work;
-    // their rows keep the loader's count and order.
+    // The saved-game dialog comes with its own work; its row keeps the
+    // loader's count and order.
     const std::vector<std::pair<const char *, std::function<void()>>> rows = {
         {"газета", [this] {
              m_windows->news = std::make_unique<TForm1>(*this);
@@ -81,7 +82,7 @@ void Game::createWindows(lim::LoaderWindow *loader)
         {"о программе", [=, this] { aboutbox = dialog(new Taboutbox(*this)); }},
         {"справка", [=, this] { helper = dialog(new Thelper(*this)); }},
         {"внутри каменного здания", [=, this] { InsideForm = scene(new TInsideForm(*this)); }},
-        {"кодовый замок", [] {}},
+        {"кодовый замок", [=, this] { btpn = dialog(new Tbtpn(*this)); }},
         {"кейс", [=, this] { Chumodan = dialog(new TChumodan(*this)); }},
         {"диалог", [this] { Form2 = new TForm2(*this, Form1); }},
     };

@@ -36,6 +36,7 @@ class Tsoundpanel;
 class Tvelocity;
 class Taboutbox;
 class Thelper;
+class Tbtpn;
 
 // What the scenes ask of the case (`TChumodan`): open it modally and learn
 // which pointer the player took out of it, how many map pieces lie in it, put
@@ -83,6 +84,7 @@ public:
     Tvelocity *velocity = nullptr;
     Taboutbox *aboutbox = nullptr;
     Thelper *helper = nullptr;
+    Tbtpn *btpn = nullptr;   // the button panel beside the stone building's door
     CaseWindow *Chumodan = nullptr;   // arrives with the case
 
     // The five scene windows by `CurrentScreen` number.
