@@ -112,6 +112,10 @@ const lim::HotspotAnswers crow = {
 };
 
 constexpr int CrowHome = 471;
+// The panel comes up at screen (237, 288) of an 800 x 600 screen, on which
+// this window stands centred with its client area at (119, 126): that is here,
+// beside the door, wherever the window stands on today's screens.
+constexpr QPoint PanelPlace(237 - 119, 288 - 126);
 constexpr int DoorLeft = 143;   // where the hero stands at the door
 
 } // namespace
@@ -174,6 +178,7 @@ void TBuildingForm::buttonspanelTake()
         say(QString::fromUtf8(panelDone.take));
         return;
     }
+    game.btpn->move(centralWidget()->mapToGlobal(PanelPlace));
     game.btpn->show();
 }
 

@@ -20,7 +20,6 @@ Tbtpn::Tbtpn(Game &g) : QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Q
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 255));
     setPalette(pal);
-    move(237, 288);
     // Plain grey keys that stay down when pressed, so the code can be read off them.
     setStyleSheet(QStringLiteral(
         "QPushButton { background: #D4D0C8; border: 2px solid; border-color: #FFFFFF #404040 #404040 #FFFFFF; }"

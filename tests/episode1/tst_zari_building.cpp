@@ -138,7 +138,6 @@ private slots:
         Tbtpn &p = *z.game.btpn;
         QCOMPARE(p.windowTitle(), QStringLiteral("Панель"));
         QCOMPARE(p.size(), QSize(118, 37));
-        QCOMPARE(p.pos(), QPoint(237, 288));
         QVERIFY(p.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(p.windowType(), Qt::Tool);
         QCOMPARE(p.palette().color(QPalette::Window), QColor(128, 128, 255));
@@ -161,6 +160,14 @@ private slots:
         clickOn(b, "buttonspanel");
         QVERIFY(z.game.btpn->isVisible());
         QVERIFY(z.messages().isEmpty());
+        // Beside the door, where it stood on the screen the game was made for,
+        // wherever the building's window stands.
+        QCOMPARE(z.game.btpn->pos(), b.centralWidget()->mapToGlobal(QPoint(118, 162)));
+        z.game.btpn->close();
+        b.move(b.pos() + QPoint(140, 90));
+        clickOn(b, "buttonspanel");
+        QCOMPARE(z.game.btpn->pos(), b.centralWidget()->mapToGlobal(QPoint(118, 162)));
+        QVERIFY(b.frameGeometry().contains(z.game.btpn->pos()));
         for (TSceneWindow *s : z.game.scenes) QVERIFY(!s->gotimer->isActive());
         // Its close box leaves the keys as they are; they wait for the next time.
         key(z, 1)->click();
