@@ -69,6 +69,7 @@ void TSceneForm::walkTo(int target)
 {
     state.WalkDirection = (target - worm->left()) >= 0 ? 1 : 0;
     state.WalkTargetX = target;
+    m_walkToObject = true;
     gotimer->start();
 }
 
@@ -175,6 +176,7 @@ void TSceneForm::backgroundDown(Qt::MouseButton button, QPoint point)
             state.WalkDirection = 1;
             state.WalkTargetX = x - HeroWidth;
         }
+        m_walkToObject = false;
         gotimer->start();
         return;
     }
@@ -228,6 +230,10 @@ void TSceneForm::endWalk()
     gotimer->stop();
     arrived();
     if (game.front() != this) return;   // an arrival action may have left the scene
+    // A walk to something on the scene ends there, even when its mark lies in the
+    // edge band (the sick worm's house stands at 340): only the player's click on
+    // the ground near an edge leaves the scene.
+    if (m_walkToObject) return;
     const MapRow &exits = worldMap(m_number);
     if (state.WalkDirection == 0 && state.WalkTargetX <= 9 && exits.left) {
         game.changeScene(game.scene(exits.left->target), {exits.left->left, exits.left->top, QString::fromUtf8(exits.left->picture)});

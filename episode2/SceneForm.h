@@ -105,6 +105,7 @@ private:
     int m_number;
     QString m_caption;
     int m_pointer = 9;
+    bool m_walkToObject = false;   // the walk was started by a hotspot, not the ground
     const HotspotAnswers *m_background = nullptr;
     std::map<std::pair<QString, int>, std::function<void()>> m_actions;
 };

@@ -288,17 +288,22 @@ private slots:
         QVERIFY(!home(z).eyeTimer->isActive());
     }
 
-    void aWalkToTheHouseGoesOnToTheTrashCan()
+    void aWalkToTheHouseStopsAtTheHouse()
     {
-        // Its mark, 340, lies beyond 336, where every walk to the right leaves the scene.
+        // Its mark, 340, lies in the band where a click on the ground leaves the
+        // scene; a walk to the house must still end at the house.
         Zelvo z;
         goTo(z, ScreenIllWormHouse);
         z.click("House");
         QCOMPARE(z.state().WalkTargetX, 340);
         z.walkOut();
+        QCOMPARE(int(z.state().CurrentScreen), int(ScreenIllWormHouse));
+        QCOMPARE(z.front().worm->left(), 348);
+        // The ground near the edge still leads on to the trash can.
+        z.clickAt({500, 300});
+        z.walkOut();
         QCOMPARE(int(z.state().CurrentScreen), int(ScreenTrash));
         QCOMPARE(z.front().worm->rect().topLeft(), QPoint(72, 216));
-        QCOMPARE(z.game.scene(ScreenIllWormHouse)->worm->left(), 348);
     }
 
     void aClickElsewhereCancelsGoingIn()
