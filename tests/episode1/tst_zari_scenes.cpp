@@ -30,6 +30,15 @@ struct FakeCase : CaseWindow {
         return chosen;
     }
     int mapPiecesFound() const override { return pieces; }
+    // What the scenes put into it, by name.
+    lim::ImageComponent &item(const QString &name) const override
+    {
+        if (!contents.component(name)) contents.add(name, {});
+        return contents[name];
+    }
+    void mapperClick() override { ++mapChecks; }
+    mutable lim::SceneCanvas contents;
+    int mapChecks = 0;
 };
 
 QStringList icons(const TSceneWindow &s)
@@ -108,10 +117,11 @@ private slots:
         QTest::newRow("inside: left edge back out") << 2 << QPoint(336, 168) << 5 << 1 << QPoint(136, 216) << "upleft";
         QTest::newRow("inside: right edge back out") << 2 << QPoint(336, 168) << 495 << 1 << QPoint(136, 216) << "upleft";
         QTest::newRow("dog yard: left to the building") << 3 << QPoint(192, 216) << 10 << 1 << QPoint(376, 216) << "upleft";
-        QTest::newRow("dog yard: right to the wooden building") << 3 << QPoint(192, 216) << 500 << 4 << QPoint(72, 216) << "upright";
+        // The right exit of the dog yard waits for the dog to sleep: tst_zari_yard.
         QTest::newRow("wooden building: left to the dog yard") << 4 << QPoint(208, 224) << 10 << 3 << QPoint(376, 216) << "upleft";
-        QTest::newRow("wooden building: the wall stops him at 388") << 4 << QPoint(208, 224) << 500 << 4 << QPoint(388, 224) << "upright";
-        QTest::newRow("wooden building: never past 397") << 4 << QPoint(367, 224) << 500 << 4 << QPoint(397, 224) << "downright";
+        // x 479 is the last ground before the brick wall.
+        QTest::newRow("wooden building: the wall stops him at 388") << 4 << QPoint(208, 224) << 479 << 4 << QPoint(388, 224) << "upright";
+        QTest::newRow("wooden building: never past 397") << 4 << QPoint(367, 224) << 479 << 4 << QPoint(397, 224) << "downright";
         QTest::newRow("wooden building: the stopping step is taken") << 4 << QPoint(208, 224) << 268 << 4 << QPoint(298, 224) << "upright";
     }
     void walkingAndExits()
@@ -307,7 +317,9 @@ private slots:
         TSceneWindow &s = z.front();
         const int xs[] = {10, 250, 500};
         for (int i = 0; i < 3; ++i) {
-            s.canvas->move(z.groundAt(s, xs[i]));
+            // The wooden building's right edge is its brick wall, no ground.
+            const bool wall = screen == ScreenKipaut && xs[i] == 500;
+            s.canvas->move(wall ? QPoint(48 + xs[i], 200) : z.groundAt(s, xs[i]));
             QCOMPARE(s.pointer(), pointers[i]);
         }
         // Other modes keep their own pointer.
