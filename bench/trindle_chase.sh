@@ -3,25 +3,30 @@
 # animated floor (a bare window repainting a little every 30 ms while the real
 # audio stack plays a tune), under Xvfb with SDL's dummy audio driver.
 #
-# Trindle is started from the game folder, "Убью гадов !" is pressed, and a
-# player sweeps the mouse over the river and fires for the measured seconds.
+# Trindle is started from the game folder, "Убью гадов !" is clicked (and the
+# program must report that the chase has started, or the run counts for
+# nothing), and a player sweeps the mouse over the river and fires for the
+# measured seconds. The two programs take turns, RUNS times, so both see the
+# same load of a shared machine; the medians are compared.
 # CPU: user+system time of the process over that span (/proc/PID/stat).
-# Memory: VmHWM at the end (/proc/PID/status) and /usr/bin/time -v.
+# Memory: VmHWM at the end (/proc/PID/status), start-up included.
 #
 # usage: bench/trindle_chase.sh [seconds]      (default 30)
 # env:   LIMBASTO_BUILD  build folder (default build/)
+#        RUNS            runs of each program (default 3)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${LIMBASTO_BUILD:-$top/build}
 exes=$build/game/Exes
 seconds=${1:-30}
-[ -x "$exes/Trindle" ] || { echo "no $exes/Trindle: build first (scripts/build.sh)" >&2; exit 1; }
-for tool in xvfb-run xdotool /usr/bin/time; do
+RUNS=${RUNS:-3}
+[ -x "$exes/Trindle" ] && [ -x "$exes/bench_floor" ] || { echo "no $exes/Trindle or bench_floor: build first (scripts/build.sh)" >&2; exit 1; }
+for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/deps.sh)" >&2; exit 1; }
 done
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-# One run under its own X server; prints "cpu_ms wall_ms hwm_kb maxrss_kb shots".
+# One run under its own X server; prints "cpu_ms wall_ms hwm_kb shots".
 run() {
   local what=$1
   local out; out=$(mktemp -d)
@@ -30,21 +35,29 @@ run() {
     what=$1; exes=$2; seconds=$3; out=$4
     cd "$exes"
     # It closes itself a little after the measured span.
-    export LIMBASTO_QUIT_AFTER_MS=$(( (seconds + 8) * 1000 ))
+    export LIMBASTO_QUIT_AFTER_MS=$(( (seconds + 10) * 1000 ))
+    export LIMBASTO_SMOKE_REPORT=1 LIMBASTO_REPORT_EVENTS=1
     if [ "$what" = trindle ]; then prog=(./Trindle); else prog=(./bench_floor animated); fi
-    /usr/bin/time -v -o "$out/time" "${prog[@]}" >"$out/stdout" 2>"$out/stderr" &
-    tpid=$!
-    pid=""
-    for _ in $(seq 100); do pid=$(pgrep -P $tpid | head -1 || true); [ -n "$pid" ] && break; sleep 0.05; done
-    [ -n "$pid" ] || { echo "did not start" >&2; exit 1; }
-    sleep 3
+    "${prog[@]}" >"$out/stdout" 2>"$out/stderr" &
+    pid=$!
     shots=0
     win=""
     if [ "$what" = trindle ]; then
-      win=$(xdotool search --sync --name "^Лимбасто$" | tail -1)
-      xdotool key --window "$win" Return 2>/dev/null   # the focused default button "Убью гадов !"
-      sleep 0.3
+      # The loader is titled "Лимбасто" too: look for the window once the
+      # main window says it is up.
+      for _ in $(seq 300); do grep -q "main window shown" "$out/stderr" && break; sleep 0.05; done
+      grep -q "main window shown" "$out/stderr" || { echo "Trindle did not show its window" >&2; exit 1; }
+      win=$(xdotool search --name "^Лимбасто$" | tail -1)
+      sleep 1
+      # "Убью гадов !" where the player sees it. (A key sent to the window
+      # does not arrive: without a window manager nothing has the focus.)
+      xdotool mousemove --window "$win" 255 320 click 1
+      for _ in $(seq 100); do grep -q "chase started" "$out/stdout" && break; sleep 0.05; done
+      grep -q "chase started" "$out/stdout" || { echo "the chase did not start" >&2; exit 1; }
+    else
+      sleep 2
     fi
+    sleep 0.3
     ticks() { awk "{print \$14 + \$15}" "/proc/$pid/stat"; }
     t0=$(date +%s%3N); c0=$(ticks)
     end=$(( t0 + seconds * 1000 ))
@@ -58,21 +71,36 @@ run() {
     done
     t1=$(date +%s%3N); c1=$(ticks)
     hwm=$(awk "/VmHWM/ {print \$2}" "/proc/$pid/status")
-    wait $tpid || true
-    rss=$(awk -F": " "/Maximum resident/ {print \$2}" "$out/time")
-    echo "$(( (c1 - c0) * 1000 / $(getconf CLK_TCK) )) $(( t1 - t0 )) $hwm $rss $shots"
-  ' _ "$what" "$exes" "$seconds" "$out" 2>/dev/null
+    wait $pid || true
+    echo "$(( (c1 - c0) * 1000 / $(getconf CLK_TCK) )) $(( t1 - t0 )) $hwm $shots"
+  ' _ "$what" "$exes" "$seconds" "$out"
   rm -rf "$out"
 }
 
-read -r tc tw th tr ts <<<"$(run trindle)"
-printf 'Trindle, %d s of chase (%d sweeps with a shot):\n' $((tw / 1000)) "$ts"
-awk -v c="$tc" -v w="$tw" 'BEGIN { printf "  CPU          %6d ms = %5.1f%% of one core\n", c, 100 * c / w }'
-awk -v h="$th" -v r="$tr" 'BEGIN { printf "  peak memory  %6.1f MiB (VmHWM), %.1f MiB (time -v)\n", h / 1024, r / 1024 }'
-if [ -x "$exes/bench_floor" ]; then
-  read -r fc fw fh fr _ <<<"$(run floor)"
-  printf 'Animated floor, same span:\n'
-  awk -v c="$fc" -v w="$fw" 'BEGIN { printf "  CPU          %6d ms = %5.1f%% of one core\n", c, 100 * c / w }'
-  awk -v h="$fh" -v r="$fr" 'BEGIN { printf "  peak memory  %6.1f MiB (VmHWM), %.1f MiB (time -v)\n", h / 1024, r / 1024 }'
-  awk -v a="$tc" -v b="$fc" -v x="$th" -v y="$fh" 'BEGIN { printf "Trindle / floor: CPU %.2f x, memory %.2f x\n", a / (b > 0 ? b : 1), x / (y > 0 ? y : 1) }'
-fi
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+tcpu=(); thwm=(); fcpu=(); fhwm=(); ratios=()
+for i in $(seq "$RUNS"); do
+  read -r tc tw th ts <<<"$(run trindle)"
+  read -r fc fw fh _ <<<"$(run floor)"
+  # Per cent of one core over the span each program was measured.
+  tp=$(awk -v c="$tc" -v w="$tw" 'BEGIN { printf "%.2f", 100 * c / w }')
+  fp=$(awk -v c="$fc" -v w="$fw" 'BEGIN { printf "%.2f", 100 * c / w }')
+  printf 'run %d: Trindle %5.2f%% of a core, %6.1f MiB (%d sweeps with a shot); floor %5.2f%%, %6.1f MiB\n' \
+    "$i" "$tp" "$(awk -v h="$th" 'BEGIN { print h / 1024 }')" "$ts" "$fp" "$(awk -v h="$fh" 'BEGIN { print h / 1024 }')"
+  tcpu+=("$tp"); fcpu+=("$fp"); thwm+=("$th"); fhwm+=("$fh")
+  ratios+=("$(awk -v a="$tp" -v b="$fp" 'BEGIN { printf "%.3f", a / (b > 0 ? b : 1) }')")
+done
+echo "load average at end:   $(cut -d' ' -f1-3 /proc/loadavg)"
+
+mt=$(printf '%s\n' "${tcpu[@]}" | median); mf=$(printf '%s\n' "${fcpu[@]}" | median)
+ht=$(printf '%s\n' "${thwm[@]}" | median); hf=$(printf '%s\n' "${fhwm[@]}" | median)
+mr=$(printf '%s\n' "${ratios[@]}" | median)
+printf 'medians of %d runs, %d s of chase each:\n' "$RUNS" "$seconds"
+printf '  Trindle  CPU %5.2f%% of a core, peak memory %6.1f MiB\n' "$mt" "$(awk -v h="$ht" 'BEGIN { print h / 1024 }')"
+printf '  floor    CPU %5.2f%% of a core, peak memory %6.1f MiB\n' "$mf" "$(awk -v h="$hf" 'BEGIN { print h / 1024 }')"
+awk -v r="$mr" -v h="$ht" -v f="$hf" 'BEGIN {
+  printf "CPU:         %.2f x animated floor (median of the runs'"'"' ratios; target <= 1.5)\n", r
+  printf "peak memory: %.1f MiB, %.2f x floor (target <= 64 MiB)\n", h / 1024, h / (f > 0 ? f : 1)
+}'

@@ -28,9 +28,9 @@ QImage renderSvg(const QString &resource, QSize size)
     return image;
 }
 
-void PictureStore::add(const QString &name, const QString &resource, QSize size)
+void PictureStore::add(const QString &name, const QString &resource, QSize size, Keep keep)
 {
-    m_sources.insert(name, {resource, size});
+    m_sources.insert(name, {resource, size, keep});
     m_rendered.remove(name);
 }
 
@@ -39,6 +39,10 @@ const QImage &PictureStore::picture(const QString &name) const
     auto it = m_rendered.find(name);
     if (it != m_rendered.end()) return *it;
     const Source src = m_sources.value(name);
+    if (src.keep == Keep::UntilNextOfItsKind) {
+        m_rendered.remove(m_lastOfItsKind);
+        m_lastOfItsKind = name;
+    }
     return *m_rendered.insert(name, src.resource.isEmpty() ? QImage() : renderSvg(src.resource, src.size));
 }
 

@@ -17,15 +17,21 @@ QImage renderSvg(const QString &resource, QSize size = {});
 // (`TAnimation`) is one of these with its own names.
 class PictureStore {
 public:
+    // Big pictures shown one at a time (slides) need not all stay in memory:
+    // such a picture is kept only until the next one of its kind is rendered.
+    enum class Keep { Always, UntilNextOfItsKind };
+
     // name -> resource path, e.g. "upright" -> ":/ep2/hero/upright.svg"
-    void add(const QString &name, const QString &resource, QSize size = {});
+    void add(const QString &name, const QString &resource, QSize size = {}, Keep keep = Keep::Always);
     bool contains(const QString &name) const { return m_sources.contains(name); }
+    // For a picture kept until the next of its kind, the reference holds until then.
     const QImage &picture(const QString &name) const;
 
 private:
-    struct Source { QString resource; QSize size; };
+    struct Source { QString resource; QSize size; Keep keep; };
     QHash<QString, Source> m_sources;
     mutable QHash<QString, QImage> m_rendered;
+    mutable QString m_lastOfItsKind;
 };
 
 // Custom mouse pointers registered under fixed numbers.

@@ -34,4 +34,11 @@ void reportFirstPaint(QWidget &window)
     QCoreApplication::instance()->installEventFilter(new FirstPaint(window));
 }
 
+void reportEvent(const char *what)
+{
+    if (!qEnvironmentVariableIsSet("LIMBASTO_REPORT_EVENTS")) return;
+    std::printf("%s %lld\n", what, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    std::fflush(stdout);
+}
+
 } // namespace lim

@@ -10,4 +10,8 @@ namespace lim {
 // to stdout when `window` is painted for the first time.
 void reportFirstPaint(QWidget &window);
 
+// With LIMBASTO_REPORT_EVENTS set, prints "<what> <ms since epoch>" to stdout,
+// so a benchmark can tell that what it drives has really happened.
+void reportEvent(const char *what);
+
 } // namespace lim

@@ -13,9 +13,11 @@ inline bool shiftCtrlAltHeld(Qt::KeyboardModifiers m)
     return (m & Qt::ShiftModifier) && (m & Qt::ControlModifier) && (m & (Qt::AltModifier | Qt::MetaModifier));
 }
 
-// One press of the shortcut: pressing the three modifiers themselves is not
-// the shortcut yet, and a held key repeating would make a switch blink.
-inline bool isShiftCtrlAltShortcut(const QKeyEvent &e)
+// One rule in every window: the shortcut is a key pressed with all three held.
+// Pressing one of the modifiers itself is not the shortcut yet (the last of
+// the three would otherwise count as "any key"), and a held key repeating
+// does not count again, or the button would blink.
+inline bool isShortcutPress(const QKeyEvent &e)
 {
     if (!shiftCtrlAltHeld(e.modifiers()) || e.isAutoRepeat()) return false;
     switch (e.key()) {

@@ -29,21 +29,45 @@ public:
 
 // A periodic timer. Ticks arrive on the UI thread; a tick handler may stop or
 // restart its own timer.
+//
+// The game's timer rule, the same for every timer behind this interface:
+// starting (enabling) a running timer leaves it running on its rhythm;
+// setting the interval it already has changes nothing; setting a different
+// interval restarts a running timer with the new one. A child clicking the
+// same spot again and again must not freeze the hero between steps.
 class Timer {
 public:
+    explicit Timer(int intervalMs) : m_interval(intervalMs) {}
     virtual ~Timer() = default;
-    virtual void start() = 0;
-    virtual void stop() = 0;
-    virtual void setInterval(int ms) = 0;
-    virtual int interval() const = 0;
+    void start()
+    {
+        if (!isActive()) begin(m_interval);
+    }
+    void stop() { end(); }
+    void setInterval(int ms)
+    {
+        if (ms == m_interval) return;
+        m_interval = ms;
+        if (isActive()) begin(ms);
+    }
+    int interval() const { return m_interval; }
     virtual bool isActive() const = 0;
     // Like a switch: turning on a timer that already runs keeps its rhythm.
     void setEnabled(bool on)
     {
-        if (!on) stop();
-        else if (!isActive()) start();
+        if (on) start();
+        else stop();
     }
     std::function<void()> onTick;
+
+protected:
+    // The backend: count a whole interval from now (from scratch if running),
+    // and stop counting.
+    virtual void begin(int ms) = 0;
+    virtual void end() = 0;
+
+private:
+    int m_interval;
 };
 
 class Timers {
@@ -73,6 +97,9 @@ public:
     virtual int position() const = 0;
     virtual int length() const = 0;
     virtual bool isPlaying() const = 0;
+    // Why the last open() failed, in the media device's own words; empty when
+    // it gave no reason.
+    virtual QString errorString() const { return {}; }
     std::function<void()> onEnd;
 };
 

@@ -52,17 +52,16 @@ public:
 
 class RealTimer : public Timer {
 public:
-    explicit RealTimer(int interval)
+    explicit RealTimer(int interval) : Timer(interval)
     {
-        m_timer.setInterval(interval);
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { if (onTick) onTick(); });
     }
-    void start() override { m_timer.start(); }
-    void stop() override { m_timer.stop(); }
-    void setInterval(int ms) override { m_timer.setInterval(ms); }
-    int interval() const override { return m_timer.interval(); }
     bool isActive() const override { return m_timer.isActive(); }
+
+protected:
+    void begin(int ms) override { m_timer.start(ms); }   // QTimer::start restarts a running timer
+    void end() override { m_timer.stop(); }
 
 private:
     QTimer m_timer;

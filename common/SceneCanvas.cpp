@@ -56,12 +56,29 @@ void ImageComponent::setPixel(int x, int y, QRgb color)
     if (m_visible) m_canvas.update(target.left() + x, target.top() + y, 1, 1);
 }
 
+void ImageComponent::paintPicture(const std::function<void(QPainter &)> &paint)
+{
+    {
+        QPainter p(&m_picture);
+        paint(p);
+    }
+    rebuildMasked();
+    update();
+}
+
 void ImageComponent::rebuildMasked()
 {
     m_masked = QImage();
     if (!m_transparent || m_picture.isNull()) return;
     // A pixel equal to the bottom-left pixel is not drawn. Pictures rendered
     // from SVG have an empty corner, so the rule keeps their own alpha.
+    const QRgb corner = m_picture.pixel(0, m_picture.height() - 1);
+    if (qAlpha(corner) == 0 && m_picture.format() == QImage::Format_ARGB32_Premultiplied) {
+        // Every pixel equal to an empty corner is empty already: the picture
+        // is drawn as it is, with no keyed copy made on every change of frame.
+        m_masked = m_picture;
+        return;
+    }
     QImage img = m_picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = img.pixel(0, img.height() - 1);
     for (int y = 0; y < img.height(); ++y) {
@@ -157,10 +174,13 @@ void SceneCanvas::move(QPoint point)
 void SceneCanvas::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.setClipRegion(e->region());
+    const QRegion &dirty = e->region();
+    p.setClipRegion(dirty);
     p.fillRect(e->rect(), palette().color(QPalette::Window));
+    // Only what lies in the changed strips: the bounding rectangle of a bank
+    // at the top and one at the bottom would be the whole scene.
     for (const auto &c : m_components)
-        if (c->rect().intersects(e->rect())) c->paint(p);
+        if (dirty.intersects(c->rect())) c->paint(p);
 }
 
 void SceneCanvas::mousePressEvent(QMouseEvent *e)

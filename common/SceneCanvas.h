@@ -36,6 +36,9 @@ public:
     void clearPicture() { setPicture(QImage()); }
     // Writes one pixel of the picture (for sprites the game paints into).
     void setPixel(int x, int y, QRgb color);
+    // Paints into the picture where it is, without a copy of it (a picture
+    // redrawn on every tick, such as the chase's banks).
+    void paintPicture(const std::function<void(class QPainter &)> &paint);
 
     Draw draw() const { return m_draw; }
     void setDraw(Draw d) { m_draw = d; update(); }

@@ -91,10 +91,12 @@ void SpeedDialog::Label2Click() { TrackBar1->setValue(Fastest); }
 void SpeedDialog::Button1Click() { TrackBar1->setValue(StartPosition); }
 void SpeedDialog::Button2Click() { accept(); }
 
-void SpeedDialog::Button3Click()
+void SpeedDialog::Button3Click() { reject(); }
+
+void SpeedDialog::reject()
 {
     TrackBar1->setValue(Tag);
-    reject();
+    QDialog::reject();
 }
 
 void SpeedDialog::FormShow() { Tag = TrackBar1->value(); }

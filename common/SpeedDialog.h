@@ -34,6 +34,8 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // Esc and the title bar's close box mean "Отмена" too: the slider goes back.
+    void reject() override;
 
 protected:
     // Runs on every change of the slider, by the player or by the program.

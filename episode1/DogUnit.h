@@ -1,5 +1,8 @@
 #pragma once
-// `TDogForm`: the yard at the doghouse, east of the stone building.
+// `TDogForm`: the yard at the doghouse, east of the stone building. A chained
+// worm-dog bars the way east until it eats the drugged dog food; the bottom
+// third of the map lies in its doghouse. A glint flashes on the awake dog.
+// Whether the dog sleeps is the visibility of `asleep`, `dog` and `block`.
 
 #include "SceneWindow.h"
 
@@ -9,6 +12,26 @@ class TDogForm : public TSceneWindow {
     Q_OBJECT
 public:
     explicit TDogForm(Game &game);
+    ~TDogForm() override;
+
+    lim::ImageComponent *sky, *star, *asleep, *block, *dog, *doghouse;
+    std::unique_ptr<lim::Timer> starTimer;    // darkness between glints
+    std::unique_ptr<lim::Timer> blinkTimer;   // the glint itself
+
+    void starTimerTimer();
+    void blinkTimerTimer();
+
+protected:
+    void stepRight() override;
+    // Also the glint's switch: every walk selection starts or stops it.
+    void startAnimations() override;
+    const lim::HotspotAnswers &screenAnswers() const override;
+
+private:
+    bool bottomPieceFound() const;
+    void feed();
+    void doghouseTake();
+    void doghouseWalk();
 };
 
 } // namespace ep1

@@ -3,6 +3,8 @@
 #include "AboUnit.h"
 #include "AnimUnit.h"
 #include "BldUnit.h"
+#include "BtPnUnit.h"
+#include "CaseUnit.h"
 #include "DialUnit.h"
 #include "DogUnit.h"
 #include "ExxUnit.h"
@@ -61,8 +63,8 @@ void Game::createWindows(lim::LoaderWindow *loader)
         return d;
     };
 
-    // The saved-game dialog, the button panel and the case come with their own
-    // work; their rows keep the loader's count and order.
+    // The saved-game dialog comes with its own work; its row keeps the
+    // loader's count and order.
     const std::vector<std::pair<const char *, std::function<void()>>> rows = {
         {"газета", [this] {
              m_windows->news = std::make_unique<TForm1>(*this);
@@ -80,8 +82,8 @@ void Game::createWindows(lim::LoaderWindow *loader)
         {"о программе", [=, this] { aboutbox = dialog(new Taboutbox(*this)); }},
         {"справка", [=, this] { helper = dialog(new Thelper(*this)); }},
         {"внутри каменного здания", [=, this] { InsideForm = scene(new TInsideForm(*this)); }},
-        {"кодовый замок", [] {}},
-        {"кейс", [] {}},
+        {"кодовый замок", [=, this] { btpn = dialog(new Tbtpn(*this)); }},
+        {"кейс", [=, this] { Chumodan = dialog(new TChumodan(*this)); }},
         {"диалог", [this] { Form2 = new TForm2(*this, Form1); }},
     };
     for (const auto &[module, create] : rows) {

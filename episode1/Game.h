@@ -15,7 +15,10 @@
 
 class QDialog;
 
-namespace lim { class LoaderWindow; }
+namespace lim {
+class ImageComponent;
+class LoaderWindow;
+} // namespace lim
 
 namespace ep1 {
 
@@ -33,9 +36,11 @@ class Tsoundpanel;
 class Tvelocity;
 class Taboutbox;
 class Thelper;
+class Tbtpn;
 
 // What the scenes ask of the case (`TChumodan`): open it modally and learn
-// which pointer the player took out of it, and how many map pieces lie in it.
+// which pointer the player took out of it, how many map pieces lie in it, put
+// items and pieces into it, and let it check the map.
 class CaseWindow {
 public:
     virtual ~CaseWindow() = default;
@@ -44,6 +49,13 @@ public:
     virtual int openFromScene() = 0;
     // The map pieces `mapu`, `mapm`, `mapd` that are enabled: 0 to 3.
     virtual int mapPiecesFound() const = 0;
+    // An item picture (`PicTablets`, `picShovel`, `PicDogfood`, `picPole`) or a
+    // map piece (`mapu`, `mapm`, `mapd`) by name. An item is in the case while
+    // its picture is shown; a piece is found when it is enabled (and shown).
+    virtual lim::ImageComponent &item(const QString &name) const = 0;
+    // The map check: with all three pieces found the case opens by itself in
+    // its final state. Scenes call it right after adding a piece.
+    virtual void mapperClick() = 0;
 };
 
 class Game {
@@ -72,6 +84,7 @@ public:
     Tvelocity *velocity = nullptr;
     Taboutbox *aboutbox = nullptr;
     Thelper *helper = nullptr;
+    Tbtpn *btpn = nullptr;   // the button panel beside the stone building's door
     CaseWindow *Chumodan = nullptr;   // arrives with the case
 
     // The five scene windows by `CurrentScreen` number.

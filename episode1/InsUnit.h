@@ -1,5 +1,6 @@
 #pragma once
-// `TInsideForm`: inside the stone building; both edges lead back out.
+// `TInsideForm`: inside the stone building; both edges lead back out. The
+// dog food waits in the cabinet, the shovel in the beam of light.
 
 #include "SceneWindow.h"
 
@@ -9,6 +10,12 @@ class TInsideForm : public TSceneWindow {
     Q_OBJECT
 public:
     explicit TInsideForm(Game &game);
+
+    lim::ImageComponent *Window, *cabinet, *shovel;
+
+private:
+    void cabinetTake();
+    void shovelTake();
 };
 
 } // namespace ep1

@@ -5,6 +5,7 @@
 namespace ep1 {
 
 namespace {
+
 const SceneData kipaut = {
     ScreenKipaut,
     "Лимбасто - [У деревянного здания]",
@@ -18,11 +19,111 @@ const SceneData kipaut = {
      "Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения",
      "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
 };
+
+const lim::HotspotAnswers skyRow = {
+    "sky",
+    "Небо тебе не поможет!",
+    "Боги не слышат и людей, что уж говорить про червяков!",
+    "Не достанешь",
+    "А не рано еще на небо отправляться? Молодой, вроде",
+    {},
+    "Это тебе ничем не поможет",
+};
+
+const lim::HotspotAnswers buildingRow = {
+    "building",
+    "Здание выглядит очень странно",
+    "Разговаривать со стенами тебе не мешало бы подучиться у товарища из буйного отделения",
+    "Здание на ощупь деревянное, как стекло",
+    "Уже на стенку лезем?",
+    {},
+    "Это тебе не поможет",
+};
+
+const lim::HotspotAnswers tableRow = {
+    "table",
+    "НЕ ВХОДИТЬ!",
+    "Бесполезный разговор",
+    "Оставь табличку в покое",
+    "Уже на стенку лезем?",
+    {{{ItemPole, ItemShovel}, "То, что тебе не нравится табличка - не причина по ней дубасить"}},
+    "Это тебе ничем не поможет",
+};
+
+const lim::HotspotAnswers doorRow = {
+    "door",
+    "Там темно и страшно",
+    "Эхо отзывается. Ну вот, хоть кто-то тебе ответил!",
+    "Взять оттуда нечего",
+    "Там внутри - просто голые грязные стены и кучка дерьма на полу, так что вход туда не только запрещён, но и бесполезен",
+    {},
+    nullptr,   // items: no answer
+};
+
+const lim::HotspotAnswers wallRow = {
+    "wall",
+    "Высоченная кирпичная стена",
+    "Это всё равно, что разговаривать со стеной",
+    "На ощупь очень сильно напоминает кирпичную стену",
+    "...и не было ни через эту стену лазу, ни за эту стену ходу",
+    {},
+    "Как об стенку горох",
+};
+
+const lim::HotspotAnswers snailRow = {
+    "snail",
+    "Улитка. Просто улитка",
+    "Улитка много думает, поэтому много молчит",
+    "Улитка не нарушает правила настенного движения. Не забирай её",
+    "Какой смысл гоняться за улитками?",
+    {},
+    "Оставь улитку в покое",
+};
+
+const lim::HotspotAnswers poleRow = {
+    "pole",
+    "Красивый металлилеский столб. Ну и?",
+    "Твой собеседник весьма молчалив",
+    "Столб намертво вкопан в землю",
+    "Урок физкультуры! Упражнения на шесте!",
+    {},
+    nullptr,   // the shovel digs it out; other items: no answer
+};
+
+constexpr int SnailFoot = 325;
+
 } // namespace
 
-TKipautForm::TKipautForm(Game &g) : TSceneWindow(g, kipaut)
+TKipautForm::TKipautForm(Game &g) : TSceneWindow(g, kipaut), snailTimer(g.platform.timers->create(160))
 {
+    snailTimer->onTick = [this] { snailTimerTimer(); };
+
+    sky = &addHotspot({48, 0, 513, 111}, skyRow);
+    building = &addHotspot({72, 40, 137, 297}, buildingRow);
+    walkPointerOver(*building);
+    table = &addHotspot({95, 223, 97, 41}, tableRow);
+    door = &addHotspot({112, 264, 57, 73}, doorRow);
+    wall = &addHotspot({528, 0, 33, 361}, wallRow);
+    snail = &addHotspot({502, SnailFoot, 50, 50}, snailRow);
+    snail->setPicture(game.Animation->picture(QStringLiteral("snail")));
+    snail->setDraw(lim::ImageComponent::Draw::Centered);
+    snail->setTransparent(true);
+    pole = &addHotspot({440, 208, 41, 145}, poleRow);
+    pole->setPicture(game.Animation->picture(QStringLiteral("pole")));
+    pole->setTransparent(true);
     addHero();
+
+    act(QStringLiteral("pole"), ItemShovel, [this] { digOut(); });
+}
+
+TKipautForm::~TKipautForm() = default;
+
+void TKipautForm::digOut()
+{
+    pole->hide();
+    successSignal(QStringLiteral("Лопатой ты выкапываешь столб из земли и забираешь его себе. Теперь у тебя есть железный столб. Ну и?"));
+    holdItem(ItemPole, PointerPole);
+    game.Chumodan->item(QStringLiteral("picPole")).show();
 }
 
 void TKipautForm::stepRight()
@@ -33,6 +134,32 @@ void TKipautForm::stepRight()
     // The step that stops the walk is still taken while there is room.
     if (worm->left() < 368) worm->moveTo(worm->left() + 30, worm->top());
     if (stops) stopWalk();
+}
+
+// ---- the snail ----
+
+void TKipautForm::startAnimations()
+{
+    snailTimer->setEnabled(true);
+}
+
+void TKipautForm::FormHide()
+{
+    snailTimer->stop();
+}
+
+void TKipautForm::snailTimerTimer()
+{
+    if (climbing) snail->moveTo(snail->left(), snail->top() - 1);
+    if (climbing && snail->top() == 0) {
+        climbing = false;
+        snailTimer->setInterval(50);
+    }
+    if (!climbing) snail->moveTo(snail->left(), snail->top() + 65);
+    if (!climbing && snail->top() == SnailFoot) {
+        climbing = true;
+        snailTimer->setInterval(160);
+    }
 }
 
 } // namespace ep1

@@ -98,6 +98,54 @@ void TSceneWindow::addHero()
     worm->setEnabled(false);   // clicks on the hero reach what lies beneath
 }
 
+lim::ImageComponent &TSceneWindow::addHotspot(const QRect &rect, const lim::HotspotAnswers &row)
+{
+    auto &c = canvas->add(QString::fromLatin1(row.name), rect);
+    c.onMouseDown = [this, &row](Qt::MouseButton b, QPoint) { hotspotDown(row, b); };
+    return c;
+}
+
+lim::ImageComponent &TSceneWindow::addHotspot(const QRect &rect, const lim::HotspotAnswers &before,
+                                              const lim::HotspotAnswers &after, std::function<bool()> changed)
+{
+    Q_ASSERT(qstrcmp(before.name, after.name) == 0);
+    auto &c = canvas->add(QString::fromLatin1(before.name), rect);
+    c.onMouseDown = [this, &before, &after, changed = std::move(changed)](Qt::MouseButton b, QPoint) {
+        hotspotDown(changed() ? after : before, b);
+    };
+    return c;
+}
+
+void TSceneWindow::act(const QString &hotspot, int mode, std::function<void()> action)
+{
+    m_actions[{hotspot, mode}] = std::move(action);
+}
+
+void TSceneWindow::walkPointerOver(lim::ImageComponent &hotspot)
+{
+    hotspot.onMouseMove = [this](QPoint) {
+        if (state.CursorMode == ModeWalk) setPointer(PointerGo);
+    };
+}
+
+void TSceneWindow::hotspotDown(const lim::HotspotAnswers &row, Qt::MouseButton button)
+{
+    if (otherButton(button)) return;
+    const int mode = state.CursorMode;
+    if (auto it = m_actions.find({QString::fromLatin1(row.name), mode}); it != m_actions.end()) {
+        it->second();
+        return;
+    }
+    if (const char *text = lim::answerFor(row, mode)) say(QString::fromUtf8(text));
+}
+
+void TSceneWindow::holdItem(int item, int pointer)
+{
+    Panel1->Take->setPicture(QStringLiteral("hand"));
+    setPointer(pointer);
+    state.CursorMode = std::uint8_t(item);
+}
+
 void TSceneWindow::placeHero(int left, int top, const QString &picture)
 {
     worm->moveTo(left, top);
@@ -244,7 +292,8 @@ void TSceneWindow::stopWalk()
     // Where the player clicked decides the exit, not where the hero stopped.
     if (WalkDirection && WalkTargetX >= 491 && m_data.rightExit) takeExit(*m_data.rightExit);
     else if (!WalkDirection && WalkTargetX < 20 && m_data.leftExit) takeExit(*m_data.leftExit);
-    walkStopped();
+    // A hero who has just left must not act on this scene any more.
+    else walkStopped();
 }
 
 void TSceneWindow::takeExit(const SceneExit &exit)

@@ -14,6 +14,8 @@
 #include "SceneCanvas.h"
 
 #include <QMainWindow>
+#include <functional>
+#include <map>
 #include <optional>
 
 class QAction;
@@ -105,13 +107,31 @@ protected:
     // The hero, in front of what the scene added before it.
     void addHero();
 
+    // A hotspot over the scene picture, in front of what was added before it.
+    // A left click answers from its row (no text: no answer), unless the scene
+    // acts on that mode; the right and middle buttons work as everywhere.
+    lim::ImageComponent &addHotspot(const QRect &rect, const lim::HotspotAnswers &row);
+    // A hotspot with two rows of the same name: `before` until `changed`
+    // holds (the doors shut, then open), `after` from then on.
+    lim::ImageComponent &addHotspot(const QRect &rect, const lim::HotspotAnswers &before,
+                                    const lim::HotspotAnswers &after, std::function<bool()> changed);
+    // Code for one hotspot in one mode (an action or an item code).
+    void act(const QString &hotspot, int mode, std::function<void()> action);
+    // Over a large hotspot, walk mode shows the plain walk pointer.
+    void walkPointerOver(lim::ImageComponent &hotspot);
+    // Gives the window an item in the hand: the take icon plain again, the
+    // item's pointer and `CursorMode`.
+    void holdItem(int item, int pointer);
+
     // One step each way; scenes with their own bounds override them.
     virtual void stepRight();
     virtual void stepLeft();
     // Ends the walk: the timer stops and an edge exit is taken when the click
-    // asked for it. Runs `walkStopped` afterwards.
+    // asked for it. When the hero stays, runs `walkStopped` afterwards.
     void stopWalk();
     virtual void walkStopped() {}
+    // Leaves for another scene: this window hides, the next one shows its hero.
+    void takeExit(const SceneExit &exit);
 
     // The scene's own timers: started by the show handler, stopped when hidden.
     virtual void startAnimations() {}
@@ -137,12 +157,13 @@ protected:
 
 private:
     void select(int mode);
-    void takeExit(const SceneExit &exit);
+    void hotspotDown(const lim::HotspotAnswers &row, Qt::MouseButton button);
     void FormCloseQuery();
 
     SceneData m_data;
     int m_pointer = 0;
     bool m_placed = false;
+    std::map<std::pair<QString, int>, std::function<void()>> m_actions;
 };
 
 } // namespace ep1

@@ -501,17 +501,7 @@ QString TChumodan::beakerText() const
 
 void TChumodan::FormKeyDown(QKeyEvent *e)
 {
-    if (!lim::shiftCtrlAltHeld(e->modifiers())) return;
-    // Pressing the modifiers themselves is not the shortcut yet, and a held key
-    // repeating would make the button blink.
-    switch (e->key()) {
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
-        return;
-    default:
-        break;
-    }
-    if (e->isAutoRepeat()) return;
-    if (Button1->isEnabled()) Button1->setVisible(Button1->isHidden());
+    if (lim::isShortcutPress(*e) && Button1->isEnabled()) Button1->setVisible(Button1->isHidden());
 }
 
 void TChumodan::keyPressEvent(QKeyEvent *e)

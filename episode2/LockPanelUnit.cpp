@@ -199,7 +199,7 @@ void TfmLockPanel::open()
 
 void TfmLockPanel::FormKeyDown(QKeyEvent *e)
 {
-    if (lim::isShiftCtrlAltShortcut(*e)) cheat->setVisible(cheat->isHidden());
+    if (lim::isShortcutPress(*e)) cheat->setVisible(cheat->isHidden());
 }
 
 void TfmLockPanel::keyPressEvent(QKeyEvent *e)
@@ -214,7 +214,7 @@ bool TfmLockPanel::eventFilter(QObject *watched, QEvent *e)
 {
     // A focused button would pass the key on to the panel as well: taken here
     // once, it is not taken twice.
-    if (e->type() == QEvent::KeyPress && lim::isShiftCtrlAltShortcut(*static_cast<QKeyEvent *>(e))) {
+    if (e->type() == QEvent::KeyPress && lim::isShortcutPress(*static_cast<QKeyEvent *>(e))) {
         FormKeyDown(static_cast<QKeyEvent *>(e));
         return true;
     }

@@ -10,8 +10,12 @@ namespace {
 std::unique_ptr<lim::MediaPlayer> openPlayer(lim::Media &media, const QString &path)
 {
     auto player = media.createPlayer();
-    if (!player->open(path))
-        throw std::runtime_error(QStringLiteral("Не удаётся открыть файл %1").arg(path).toStdString());
+    if (!player->open(path)) {
+        // Our words first, then the media device's reason when it gives one.
+        QString text = QStringLiteral("Не удаётся открыть файл %1").arg(path);
+        if (const QString reason = player->errorString(); !reason.isEmpty()) text += QLatin1Char('\n') + reason;
+        throw std::runtime_error(text.toStdString());
+    }
     return player;
 }
 } // namespace

@@ -32,9 +32,17 @@ const Entry kPictures[] = {
 TAnimation::TAnimation(Game &game)
 {
     for (const Entry &e : kPictures) {
-        m_pictures.add(QString::fromLatin1(e.name), QStringLiteral(":/ep3/%1.svg").arg(QLatin1String(e.resource)));
-        // Rendered now, behind the loader, so the chase never waits for a picture.
-        m_pictures.picture(QString::fromLatin1(e.name));
+        const QString name = QString::fromLatin1(e.name);
+        const QString resource = QStringLiteral(":/ep3/%1.svg").arg(QLatin1String(e.resource));
+        if (QLatin1String(e.resource).startsWith(QLatin1String("slides/"))) {
+            // Full-window slides are shown one at a time, after the chase:
+            // drawn when shown, not kept all five for the whole run.
+            m_pictures.add(name, resource, {}, lim::PictureStore::Keep::UntilNextOfItsKind);
+        } else {
+            m_pictures.add(name, resource);
+            // Rendered now, behind the loader, so the chase never waits for a picture.
+            m_pictures.picture(name);
+        }
     }
     playerFrames = {QStringLiteral("yboat1"), QStringLiteral("yboat2"), QStringLiteral("yboat3"), QStringLiteral("yboat4")};
     banditFrames = {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3"), QStringLiteral("Image4")};

@@ -7,6 +7,7 @@
 #include "SndUnit.h"
 
 #include "Art.h"
+#include "BenchProbe.h"
 #include "GameStatusBar.h"
 #include "Keys.h"
 #include "Fonts.h"
@@ -39,7 +40,9 @@ QString outerTile(int v)
 
 void drawTile(QPainter &p, int x, int y, const QImage &tile)
 {
-    p.drawImage(QRect(x, y, 27, 27), tile);
+    // Tiles are 27 x 27 already: drawn at their place, never scaled.
+    if (tile.size() == QSize(27, 27)) p.drawImage(QPoint(x, y), tile);
+    else p.drawImage(QRect(x, y, 27, 27), tile);
 }
 
 const char *const kIntroStory[] = {
@@ -107,15 +110,22 @@ TWorkForm::TWorkForm(Game &game, QWidget *parent) : QWidget(parent), m_game(game
     canvas->setGeometry(0, 0, 510, 360);
     canvas->installEventFilter(this);
 
+    // The banks are redrawn tile by tile in their own pictures. An opaque bank
+    // stays without alpha, so the canvas copies it rather than blends it.
     const QImage bank = lim::renderSvg(QStringLiteral(":/ep3/scenes/Bank.svg"), QSize(510, 81));
-    m_shoreUp = bank.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    m_shoreDown = m_shoreUp.copy();
     ShoreUp = &canvas->add(QStringLiteral("ShoreUp"), QRect(0, 0, 510, 81));
-    ShoreUp->setPicture(m_shoreUp);
+    ShoreUp->setPicture(bank.copy());
     Sea = &canvas->add(QStringLiteral("Sea"), QRect(0, RiverTop, 510, 189));
     Sea->setPicture(lim::renderSvg(QStringLiteral(":/ep3/scenes/Sea.svg"), QSize(510, 189)));
     ShoreDown = &canvas->add(QStringLiteral("ShoreDown"), QRect(0, RiverBottom, 510, 81));
-    ShoreDown->setPicture(m_shoreDown);
+    ShoreDown->setPicture(bank.copy());
+    for (int v = 1; v <= 8; ++v) m_outerTiles[v] = &anim.picture(outerTile(v));
+    for (int v = 1; v <= 4; ++v) {
+        m_seaUp[v] = &anim.picture(QStringLiteral("SeaUp%1").arg(v));
+        m_shoreUpTiles[v] = &anim.picture(QStringLiteral("ShoreUp%1").arg(v));
+        m_seaDown[v] = &anim.picture(QStringLiteral("SeaDown%1").arg(v));
+        m_shoreDownTiles[v] = &anim.picture(QStringLiteral("ShoreDown%1").arg(v));
+    }
 
     // Sprites let the mouse through to the river beneath them.
     auto sprite = [this](const QString &name, QRect r, const QImage &picture) {
@@ -279,6 +289,7 @@ void TWorkForm::Button1Click()
         m_game.state.Paused = 0;
     }
     Panel1->hide();
+    lim::reportEvent("chase started");
     m_game.MainForm->setTopMenusEnabled(true);
     MentTimer->setEnabled(true);
     Timer1->setEnabled(true);
@@ -313,26 +324,29 @@ void TWorkForm::Timer1Timer()
 
 void TWorkForm::timeClick()
 {
-    const TAnimation &anim = *m_game.Animation;
-    {
-        QPainter up(&m_shoreUp);
-        QPainter down(&m_shoreDown);
+    // The tiles come straight from the holder (looked up once) and go straight
+    // into the banks' own pictures: nothing is copied or converted per step.
+    auto outer = [this](int v) -> const QImage & { return *m_outerTiles[v >= 1 && v <= 8 ? v : 1]; };
+    ShoreUp->paintPicture([&](QPainter &up) {
         for (int c = 0; c < Columns; ++c) {
             const int x = 27 * c;
-            drawTile(up, x, 0, anim.picture(outerTile(Scenery[0][c])));
-            drawTile(down, x, 54, anim.picture(outerTile(Scenery[5][c])));
+            drawTile(up, x, 0, outer(Scenery[0][c]));
             if (const int v = Scenery[2][c]; v >= 1 && v <= 4) {
-                drawTile(up, x, 54, anim.picture(QStringLiteral("SeaUp%1").arg(v)));
-                drawTile(up, x, 27, anim.picture(QStringLiteral("ShoreUp%1").arg(v)));
-            }
-            if (const int v = Scenery[3][c]; v >= 1 && v <= 4) {
-                drawTile(down, x, 0, anim.picture(QStringLiteral("SeaDown%1").arg(v)));
-                drawTile(down, x, 27, anim.picture(QStringLiteral("ShoreDown%1").arg(v)));
+                drawTile(up, x, 54, *m_seaUp[v]);
+                drawTile(up, x, 27, *m_shoreUpTiles[v]);
             }
         }
-    }
-    ShoreUp->setPicture(m_shoreUp);
-    ShoreDown->setPicture(m_shoreDown);
+    });
+    ShoreDown->paintPicture([&](QPainter &down) {
+        for (int c = 0; c < Columns; ++c) {
+            const int x = 27 * c;
+            drawTile(down, x, 54, outer(Scenery[5][c]));
+            if (const int v = Scenery[3][c]; v >= 1 && v <= 4) {
+                drawTile(down, x, 0, *m_seaDown[v]);
+                drawTile(down, x, 27, *m_shoreDownTiles[v]);
+            }
+        }
+    });
 
     for (lim::ImageComponent *mine : MineList) {
         if (mine->left() < -4) {
@@ -426,7 +440,9 @@ void TWorkForm::BanditTimerTimer()
         if (Bandits->left() == BanditX) {
             KnockFrame = 1;
             BanditPhase = 0;
-            upDownTimer->setEnabled(true);
+            // While the player's boat is still knocked back no mines are laid;
+            // its own return to x 54 starts the laying again.
+            if (!BoatHit) upDownTimer->setEnabled(true);
         }
     }
     if (BoatSunk) {
@@ -434,12 +450,15 @@ void TWorkForm::BanditTimerTimer()
         if (Bandits->left() > 512) {
             Bandits->hide();
             BanditTimer->stop();
-            BoatHit = 0;
             hideMines();
             m_game.platform.messages->info(QStringLiteral(
                 "Ты упустил бандитов! Более того, ты не сберёг заслуженный таким трудом подарок - моторную лодку. "
                 "Но зато ты сам жив, а ещё ты всё-таки спас сына президента. Так что плывите к берегу, "
                 "пока ваши спасательные круги не утонули"));
+            // The wreck answers the mouse only once the message is closed:
+            // steering keeps running behind the box and would otherwise bring
+            // up the shore ending, award music and all, behind it.
+            BoatHit = 0;
         }
     }
 }
@@ -559,8 +578,7 @@ bool TWorkForm::eventFilter(QObject *watched, QEvent *e)
 void TWorkForm::FormKeyDown(QKeyEvent &e)
 {
     if (introShown()) return;
-    // Any key counts, the third of the three modifiers included.
-    if (lim::shiftCtrlAltHeld(e.modifiers()) && !e.isAutoRepeat() && CheatButton->isEnabled()) {
+    if (lim::isShortcutPress(e) && CheatButton->isEnabled()) {
         m_game.MainForm->N11Click();
         CheatButton->setVisible(CheatButton->isHidden());
     }

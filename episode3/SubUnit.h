@@ -139,8 +139,9 @@ private:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
     Game &m_game;
-    QImage m_shoreUp;
-    QImage m_shoreDown;
+    // Bank tiles by table value, from the picture holder (index 0 unused).
+    std::array<const QImage *, 9> m_outerTiles{};
+    std::array<const QImage *, 5> m_seaUp{}, m_shoreUpTiles{}, m_seaDown{}, m_shoreDownTiles{};
 };
 
 } // namespace ep3

@@ -18,7 +18,11 @@ MidiSource::MidiSource() = default;
 
 MidiSource::~MidiSource()
 {
-    if (m_loading.valid()) m_loading.wait();
+    if (m_pool) {
+        m_pool->discharge(this);
+        for (MidiSource *other : m_pool->tunes())
+            if (other->m_donor == this) other->m_donor = nullptr;
+    }
     if (m_player) delete_fluid_player(m_player);
 }
 
@@ -26,15 +30,26 @@ bool MidiSource::load(const QByteArray &data, SynthPool &synths)
 {
     if (!m_timing.read(data)) return false;
     m_data = data;
-    m_loading = synths.take();
+    m_pool = &synths;
+    synths.enlist(this);
     return true;
 }
 
 void MidiSource::prepare()
 {
-    // The audio thread may be mixing this source: the synth is only handed
-    // over in play(), under the mutex.
-    if (m_loading.valid()) m_loaded = m_loading.get();
+    m_told = true;
+    if (m_synth || m_loaded || m_donor || !m_pool) return;
+    // A tune that was told to stop plays no more until it is told again, so
+    // its synthesiser is free. (One that ended by itself still counts as
+    // playing here: its end notification may start it again.)
+    for (MidiSource *other : m_pool->tunes())
+        if (other != this && other->m_synth && !other->m_told) {
+            m_donor = other;
+            return;
+        }
+    // None to share: wait for one of our own. The audio thread may be mixing
+    // this source: the synth is only handed over in play(), under the mutex.
+    m_loaded = m_pool->take().get();
 }
 
 long MidiSource::currentTick() const
@@ -56,6 +71,15 @@ void MidiSource::dropPlayer()
 void MidiSource::play()
 {
     if (m_loaded) m_synth = std::move(m_loaded);
+    if (m_donor) {
+        // Its release tail goes on sounding in the synthesiser, rendered by us now.
+        if (!m_synth && m_donor->m_synth && !m_donor->m_playing) {
+            m_synth = std::move(m_donor->m_synth);
+            m_tailBlocks = std::max(m_tailBlocks, m_donor->m_tailBlocks);
+            m_donor->m_tailBlocks = 0;
+        }
+        m_donor = nullptr;
+    }
     if (m_playing || !m_synth || !m_synth->synth) return;
     if (m_tick >= m_timing.totalTicks()) return;   // at the end: only a rewind starts it again
     m_player = new_fluid_player(m_synth->synth);
@@ -71,6 +95,7 @@ void MidiSource::play()
 
 void MidiSource::stop()
 {
+    m_told = false;
     if (!m_playing) return;
     m_tick = currentTick();
     dropPlayer();

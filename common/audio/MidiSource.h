@@ -1,6 +1,6 @@
 #pragma once
-// A MIDI tune: its own FluidSynth synthesiser and player, so two tunes can be
-// open and play at once without sharing channels.
+// A MIDI tune: a FluidSynth synthesiser and player of its own while it plays,
+// so two tunes can play at once without sharing channels.
 //
 // The synthesiser comes from the SynthPool's worker and is waited for only by
 // prepare(), before the first play, off the start-up path. FluidSynth's player
@@ -8,6 +8,12 @@
 // seeks the new player there, which relies on nothing but a fresh player's
 // seek. The piece ends when the position reaches the length: the player's
 // own DONE comes only seconds after the last note has faded.
+//
+// The synthesiser is asked for at the first play, not when the file is
+// opened: a tune that has been stopped hands its synthesiser (its release
+// tail still sounding in it) to the next tune that plays, so tunes that take
+// turns share one. Every start rebuilds the channels from the file, so a
+// tune needs no synthesiser of its own between plays.
 
 #include "MidiFile.h"
 #include "Playable.h"
@@ -45,9 +51,11 @@ private:
 
     QByteArray m_data;
     MidiTiming m_timing;
-    std::future<std::unique_ptr<Synth>> m_loading;
+    SynthPool *m_pool = nullptr;
     std::unique_ptr<Synth> m_loaded;   // waited for by prepare(), not yet seen by the audio thread
+    MidiSource *m_donor = nullptr;     // chosen by prepare(): its synthesiser is taken over in play()
     std::unique_ptr<Synth> m_synth;
+    bool m_told = false;               // the last command was play (UI thread only)
 
     _fluid_player_t *m_player = nullptr;   // only while playing
     bool m_playerRendered = false;         // its position is real only after its first block

@@ -33,21 +33,25 @@ public:
     bool open(const QString &gamePath) override
     {
         close();
+        m_error.clear();
         const QString path = resolveGamePath(gamePath);
-        if (path.isEmpty()) return false;
+        if (path.isEmpty()) return fail(QStringLiteral("файл не найден"));
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return false;
+        if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
         const QByteArray data = file.readAll();
 
         std::unique_ptr<Playable> source;
         if (data.startsWith("MThd")) {
             auto midi = std::make_unique<MidiSource>();
-            if (midi->load(data, *m_synths)) source = std::move(midi);
+            if (!midi->load(data, *m_synths)) return fail(QStringLiteral("MIDI-файл повреждён или записан в неподдерживаемом формате"));
+            source = std::move(midi);
         } else if (data.startsWith("RIFF")) {
             auto wav = std::make_unique<WavSource>();
-            if (wav->load(data)) source = std::move(wav);
+            if (!wav->load(data)) return fail(wav->errorString());
+            source = std::move(wav);
+        } else {
+            return fail(QStringLiteral("это не MIDI- и не WAV-файл"));
         }
-        if (!source) return false;
 
         // Runs on the audio thread with the mutex held: only post.
         source->reachedEnd = [this] {
@@ -61,6 +65,7 @@ public:
     }
 
     bool isOpen() const override { return m_source != nullptr; }
+    QString errorString() const override { return m_error; }
 
     void play() override
     {
@@ -80,6 +85,12 @@ public:
     bool isPlaying() const override { return m_source && query(&Playable::isPlaying); }
 
 private:
+    bool fail(const QString &reason)
+    {
+        m_error = reason;
+        return false;
+    }
+
     void close()
     {
         if (!m_source) return;
@@ -120,6 +131,7 @@ private:
     std::unique_ptr<Playable> m_source;
     std::uint64_t m_generation = 0;   // guarded by the output's mutex once a source exists
     QObject m_context;                // lives in the UI thread; its posted ends die with it
+    QString m_error;                  // why the last open failed
 };
 
 } // namespace
@@ -130,6 +142,11 @@ RealMedia::RealMedia(std::shared_ptr<AudioOutput> output)
 }
 
 RealMedia::~RealMedia() = default;
+
+int RealMedia::synthesisersMade() const
+{
+    return m_synths->made();
+}
 
 std::unique_ptr<MediaPlayer> RealMedia::createPlayer()
 {

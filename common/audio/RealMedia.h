@@ -28,6 +28,8 @@ public:
     ~RealMedia() override;
     std::unique_ptr<MediaPlayer> createPlayer() override;
     AudioOutput &output() { return *m_output; }
+    // Synthesisers started so far: tunes that take turns share one.
+    int synthesisersMade() const;
 
 private:
     std::shared_ptr<AudioOutput> m_output;

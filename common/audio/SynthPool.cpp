@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace lim::audio {
 
 namespace {
@@ -23,7 +25,11 @@ std::unique_ptr<Synth> makeSynth(const QByteArray &soundFont)
     if (!s->settings) return s;
     fluid_settings_setnum(s->settings, "synth.sample-rate", AudioOutput::kRate);
     fluid_settings_setnum(s->settings, "synth.gain", 0.6);
-    fluid_settings_setint(s->settings, "synth.polyphony", 128);
+    // Beyond 72 voices FluidSynth lets the oldest release tails go first. Only
+    // the densest tunes get there (the chase's sawing strings leave up to a
+    // hundred tails ringing), and what they lose lies far below the chords
+    // that replace it; each voice less is synthesis the game need not do.
+    fluid_settings_setint(s->settings, "synth.polyphony", 72);
     // A reset at the end of a song would cut the last chord's release.
     fluid_settings_setint(s->settings, "player.reset-synth", 0);
     s->synth = new_fluid_synth(s->settings);
@@ -56,8 +62,19 @@ std::future<std::unique_ptr<Synth>> SynthPool::take()
     return start();
 }
 
+void SynthPool::enlist(MidiSource *tune)
+{
+    if (std::find(m_tunes.begin(), m_tunes.end(), tune) == m_tunes.end()) m_tunes.push_back(tune);
+}
+
+void SynthPool::discharge(MidiSource *tune)
+{
+    m_tunes.erase(std::remove(m_tunes.begin(), m_tunes.end(), tune), m_tunes.end());
+}
+
 std::future<std::unique_ptr<Synth>> SynthPool::start()
 {
+    ++m_made;
     return std::async(std::launch::async, [order = m_oneAtATime, path = soundFontPath()] {
         std::lock_guard lock(*order);
         return makeSynth(path);

@@ -1,9 +1,11 @@
 #pragma once
-// A WAV effect, decoded once into the output's format (float stereo, 44.1 kHz).
+// A WAV effect, decoded once into the output's format (float, 44.1 kHz); a mono
+// effect stays mono in memory and sounds on both sides as it would in stereo.
 
 #include "Playable.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -11,8 +13,9 @@ namespace lim::audio {
 
 class WavSource : public Playable {
 public:
-    // False when `data` is not a WAV file SDL can decode.
+    // False when `data` is not a WAV file SDL can decode; errorString() then says why.
     bool load(const QByteArray &data);
+    const QString &errorString() const { return m_error; }
 
     void play() override;
     void stop() override { m_playing = false; }
@@ -24,11 +27,13 @@ public:
 
 private:
     static int framesToMs(long frames);
-    long frameCount() const { return long(m_samples.size() / 2); }
+    long frameCount() const { return long(m_samples.size()) / m_channels; }
 
-    std::vector<float> m_samples;   // interleaved stereo
+    std::vector<float> m_samples;   // interleaved when stereo
+    int m_channels = 2;
     long m_frame = 0;
     bool m_playing = false;
+    QString m_error;
 };
 
 } // namespace lim::audio

@@ -41,17 +41,11 @@ FakeTimer::~FakeTimer()
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-void FakeTimer::start()
+void FakeTimer::begin(int ms)
 {
     m_active = true;
-    m_due = m_clock.m_now + std::max(1, m_interval);
+    m_due = m_clock.m_now + std::max(1, ms);
     m_order = ++m_clock.m_sequence;
-}
-
-void FakeTimer::setInterval(int ms)
-{
-    m_interval = ms;
-    if (m_active) start();   // as QTimer: a running timer restarts with the new interval
 }
 
 std::unique_ptr<Timer> ManualClock::create(int intervalMs)
@@ -73,11 +67,12 @@ void ManualClock::advance(qint64 ms)
         }
         if (!next) break;
         m_now = next->m_due;
-        next->m_due = m_now + std::max(1, next->m_interval);
+        next->m_due = m_now + std::max(1, next->interval());
         next->m_order = ++m_sequence;
         if (next->onTick) next->onTick();
     }
-    m_now = end;
+    // A tick may have let more time pass (a message box held open): time never goes back.
+    m_now = std::max(m_now, end);
 }
 
 int ScriptedRandom::below(int bound)
@@ -93,6 +88,12 @@ int ScriptedRandom::below(int bound)
 bool FakePlayer::open(const QString &gamePath)
 {
     if (failOpen) return false;
+    if (media)
+        for (auto it = media->unopenable.begin(); it != media->unopenable.end(); ++it)
+            if (gamePath.endsWith(it.key(), Qt::CaseInsensitive)) {
+                failReason = it.value();
+                return false;
+            }
     file = gamePath;
     return true;
 }
@@ -121,6 +122,7 @@ void FakePlayer::finish()
 std::unique_ptr<MediaPlayer> FakeMedia::createPlayer()
 {
     auto p = std::make_unique<FakePlayer>();
+    p->media = this;
     players.push_back(p.get());
     return p;
 }
@@ -148,6 +150,11 @@ QString FakeFileDialogs::saveFile(const FileDialogSettings &settings)
 {
     asked.append(settings);
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+}
+
+void FakePlatform::keepMessagesOpenFor(qint64 ms)
+{
+    messages->whileOpen = [this, ms](const Message &) { clock->advance(ms); };
 }
 
 FakePlatform::FakePlatform()

@@ -1,10 +1,12 @@
 #pragma once
-// The platform a test drives: messages are recorded and return at once, time
-// moves only when the test advances the manual clock, random numbers are
-// scripted, media positions and ends are set by the test.
+// The platform a test drives: messages are recorded and return at once (or stay
+// open while the clock runs, when the test asks), time moves only when the
+// test advances the manual clock, random numbers are scripted, media positions
+// and ends are set by the test.
 
 #include "Platform.h"
 
+#include <QHash>
 #include <QList>
 #include <deque>
 #include <vector>
@@ -32,27 +34,28 @@ public:
 
 class ManualClock;
 
+// Follows the game's timer rule of Timer, on the manual clock.
 class FakeTimer : public Timer {
 public:
-    FakeTimer(ManualClock &clock, int interval) : m_clock(clock), m_interval(interval) {}
+    FakeTimer(ManualClock &clock, int interval) : Timer(interval), m_clock(clock) {}
     ~FakeTimer() override;
-    void start() override;
-    void stop() override { m_active = false; }
-    void setInterval(int ms) override;
-    int interval() const override { return m_interval; }
     bool isActive() const override { return m_active; }
+
+protected:
+    void begin(int ms) override;
+    void end() override { m_active = false; }
 
 private:
     friend class ManualClock;
     ManualClock &m_clock;
-    int m_interval;
     bool m_active = false;
     qint64 m_due = 0;
     qint64 m_order = 0;
 };
 
 // Fires due ticks in time order; timers due at the same moment fire in the order
-// they were started.
+// they were started. A tick may advance the clock itself (a message box that
+// stays open while time passes); the outer advance then carries on from there.
 class ManualClock : public Timers {
 public:
     std::unique_ptr<Timer> create(int intervalMs) override;
@@ -80,6 +83,7 @@ public:
     void play() override;
     void stop() override;
     void rewind() override;
+    QString errorString() const override { return failReason; }
     int position() const override { return pos; }
     int length() const override { return len; }
     bool isPlaying() const override { return playing; }
@@ -94,11 +98,16 @@ public:
     int plays = 0;
     int rewinds = 0;
     bool failOpen = false;
+    QString failReason;   // the device's reason given when an open fails
+    const class FakeMedia *media = nullptr;
 };
 
 class FakeMedia : public Media {
 public:
     std::unique_ptr<MediaPlayer> createPlayer() override;
+    // Files that no player can open (by the end of their game path), each
+    // with the device's reason, empty for none.
+    QHash<QString, QString> unopenable;
     std::vector<FakePlayer *> players;   // in creation order; owned by their users
     FakePlayer *player(const QString &fileEnding) const;
 };
@@ -139,6 +148,10 @@ struct FakePlatform {
     FakeLauncher *launcher;
     FakeFileDialogs *fileDialogs;
     FakeProcess *process;
+
+    // Every message box stays open for `ms` of the manual clock, with the
+    // timers firing behind it as in the real program.
+    void keepMessagesOpenFor(qint64 ms);
 };
 
 } // namespace lim::fake

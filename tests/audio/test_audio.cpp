@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 using lim::MediaPlayer;
@@ -114,12 +115,30 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("MThd but not really a MIDI file");
         f.close();
+        QFile wav(dir.filePath("Broken.wav"));
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        wav.write("RIFF....WAVEnot a format chunk");
+        wav.close();
+        QFile text(dir.filePath("Readme.mid"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("just words");
+        text.close();
         RealMedia &media = *m_media;
         auto player = media.createPlayer();
         QVERIFY(!player->open(f.fileName()));
+        QVERIFY(!player->errorString().isEmpty());
+        // Each failure says why, in the device's words.
+        QVERIFY(!player->open(wav.fileName()));
+        const QString wavReason = player->errorString();
+        QVERIFY(!wavReason.isEmpty());
+        QVERIFY(!player->open(text.fileName()));
+        QVERIFY(!player->errorString().isEmpty());
+        QVERIFY(player->errorString() != wavReason);
         // A failed open leaves no earlier file behind.
         QVERIFY(player->open("..\\sound\\Right.wav"));
+        QVERIFY(player->errorString().isEmpty());
         QVERIFY(!player->open("..\\sound\\Nothing.wav"));
+        QCOMPARE(player->errorString(), QStringLiteral("файл не найден"));
         QVERIFY(!player->isOpen());
     }
 
@@ -235,6 +254,36 @@ private slots:
         QVERIFY(std::abs(award->position() - 400) <= 3);
         QVERIFY(award->isPlaying());
         QVERIFY(!chase->isPlaying());
+    }
+
+    void tunesTakingTurnsShareOneSynthesiser()
+    {
+        // The chase music stops, the award music starts: one synthesiser does
+        // for both, and each tune keeps its own place.
+        RealMedia media(std::make_shared<AudioOutput>(AudioOutput::Mode::Manual));
+        auto chase = media.createPlayer();
+        auto award = media.createPlayer();
+        QVERIFY(chase->open("..\\Music\\MusLvl3.MID"));
+        QVERIFY(award->open("..\\Music\\MusLvl4.MID"));
+        chase->play();
+        crank(media.output(), 300);
+        chase->stop();
+        award->play();
+        const std::vector<float> levels = crank(media.output(), 400);
+        QVERIFY(award->isPlaying());
+        QVERIFY(std::abs(award->position() - 400) <= 3);
+        QVERIFY(*std::max_element(levels.end() - 50, levels.end()) > 0.001f);   // it sounds
+        award->stop();
+        chase->play();
+        crank(media.output(), 200);
+        QVERIFY(std::abs(chase->position() - 500) <= 8);   // a fresh player finds its place within a few blocks
+        QCOMPARE(media.synthesisersMade(), 1);
+        // Tunes that play at once still get one each.
+        award->play();
+        crank(media.output(), 100);
+        QVERIFY(chase->isPlaying());
+        QVERIFY(award->isPlaying());
+        QCOMPARE(media.synthesisersMade(), 2);
     }
 
     // On the device (SDL's dummy driver in the tests), positions follow the

@@ -5,10 +5,12 @@
 
 #include "Closer.h"
 #include "PalmUnit.h"
+#include "Speeder.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <QtTest>
 
@@ -157,6 +159,44 @@ private slots:
         z.walkOut();
         z.click("Palm");
         QCOMPARE(palm.gotimer->interval(), 300);
+    }
+
+    void clicksDuringAWalkKeepTheStepCadence_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<QList<qint64>>("steps");   // when the hero steps, from the first click
+        // Clicking the same spot again keeps the interval it has: the hero does not freeze.
+        QTest::newRow("the same spot clicked every 200 ms") << "reclick" << QList<qint64>{300, 600, 900, 1200};
+        // A different interval restarts the count from the change.
+        QTest::newRow("slider to 800 at 450 ms") << "slider" << QList<qint64>{300, 650, 850, 1050};
+    }
+    void clicksDuringAWalkKeepTheStepCadence()
+    {
+        QFETCH(QString, during);
+        QFETCH(QList<qint64>, steps);
+        Zelvo z;
+        TSceneForm &palm = z.front();
+        QCOMPARE(z.state().Speed, 300);
+        QList<qint64> seen;
+        auto step = palm.gotimer->onTick;
+        palm.gotimer->onTick = [&, step] {
+            step();
+            seen << z.fp.clock->now();
+        };
+        const QPoint spot(500, 340);   // far to the right: the walk outlasts the test
+        z.clickAt(spot);
+        if (during == "reclick") {
+            for (int i = 0; i < 6; ++i) {
+                z.fp.clock->advance(200);
+                z.clickAt(spot);
+            }
+        } else {
+            z.fp.clock->advance(450);
+            z.game.velocity->TrackBar1->setValue(800);
+            z.fp.clock->advance(750);
+        }
+        QCOMPARE(seen, steps);
+        QCOMPARE(palm.worm->left(), 200 + 30 * int(steps.size()));
     }
 
     void aMessageStopsTheWalkMidway()

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBlock>
+#include <stdexcept>
 #include <QTextLayout>
 #include <QTextEdit>
 #include <QtTest>
@@ -32,10 +33,13 @@ private slots:
     void minimiseAndRestore();
     void speedButtons_data();
     void speedButtons();
+    void speedCancelRestores_data();
     void speedCancelRestores();
     void speedOkKeeps();
     void exitConfirmation_data();
     void exitConfirmation();
+    void unopenableMediaStopsTheStart_data();
+    void unopenableMediaStopsTheStart();
     void helpLines();
     void aboutBox();
 };
@@ -211,8 +215,16 @@ void OptionsTest::speedButtons()
     for (int i = 0; i < SceneCount; ++i) QCOMPARE(z.game.scene(i)->gotimer->interval(), speed);
 }
 
+void OptionsTest::speedCancelRestores_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Отмена") << "button";
+    QTest::newRow("Esc") << "esc";
+}
+
 void OptionsTest::speedCancelRestores()
 {
+    QFETCH(QString, how);
     Zelvo z;
     Tvelocity &v = *z.game.velocity;
     v.TrackBar1->setValue(600);
@@ -226,7 +238,8 @@ void OptionsTest::speedCancelRestores()
         QCOMPARE(z.state().Speed, 55);
         QTest::mouseClick(v.Button1, Qt::LeftButton);   // "Сброс" acts at once
         resetInside = z.game.scene(ScreenLab)->gotimer->interval();
-        QTest::mouseClick(v.Button3, Qt::LeftButton);   // "Отмена"
+        if (how == "esc") QTest::keyClick(&v, Qt::Key_Escape);
+        else QTest::mouseClick(v.Button3, Qt::LeftButton);   // "Отмена"
     });
     QCOMPARE(opened, &v);
     QCOMPARE(resetInside, 300);
@@ -286,6 +299,34 @@ void OptionsTest::exitConfirmation()
     QVERIFY(z.game.MainForm->isVisible());
     QCOMPARE(z.state().CursorMode, ModeLook);   // the game goes on untouched
     QCOMPARE(z.state().CurrentScreen, ScreenPalm);
+}
+
+void OptionsTest::unopenableMediaStopsTheStart_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("music, with the device's reason")
+        << "MusLvl2.mid" << "нет устройства для этого типа файлов"
+        << "Не удаётся открыть файл ..\\Music\\MusLvl2.mid\nнет устройства для этого типа файлов";
+    QTest::newRow("sound, no reason given") << "Right.wav" << "" << "Не удаётся открыть файл ..\\sound\\Right.wav";
+}
+
+void OptionsTest::unopenableMediaStopsTheStart()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QFETCH(QString, text);
+    lim::fake::FakePlatform fp;
+    fp.media->unopenable.insert(file, reason);
+    ep2::Game game(fp.platform);
+    QString failure;
+    try {
+        game.createWindows();
+    } catch (const std::runtime_error &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(failure, text);
 }
 
 void OptionsTest::helpLines()

@@ -91,11 +91,11 @@ struct Ep3 {
 
     // One key press exactly as given (no modifier presses of its own), to the
     // focused widget: the way the cheat keys arrive one by one.
-    void rawKey(Qt::Key k, Qt::KeyboardModifiers mods)
+    void rawKey(Qt::Key k, Qt::KeyboardModifiers mods, bool autoRepeat = false)
     {
         QWidget *target = QApplication::focusWidget();
         if (!target) target = game.MainForm;
-        QKeyEvent press(QEvent::KeyPress, k, mods);
+        QKeyEvent press(QEvent::KeyPress, k, mods, QString(), autoRepeat);
         QApplication::sendEvent(target, &press);
     }
     // Shift, Ctrl and Alt pressed in turn and held. A modifier's own press
@@ -108,6 +108,12 @@ struct Ep3 {
         rawKey(Qt::Key_Shift, Qt::NoModifier);
         rawKey(Qt::Key_Control, Qt::ShiftModifier);
         rawKey(x11Meta ? Qt::Key_Meta : Qt::Key_Alt, Qt::ShiftModifier | Qt::ControlModifier);
+    }
+    // The developers' shortcut as anyone types it: Shift+Ctrl+Alt+C.
+    void cheatKeys(bool x11Meta = false)
+    {
+        holdShiftCtrlAlt(x11Meta);
+        rawKey(Qt::Key_C, Qt::ShiftModifier | Qt::ControlModifier | (x11Meta ? Qt::MetaModifier : Qt::AltModifier));
     }
 
     // Opens a top menu the way the player does.
@@ -199,7 +205,7 @@ inline bool playChase(Ep3 &t, Bot &bot, qint64 limitMs)
 inline bool winWithTheCheat(Ep3 &t)
 {
     t.startChase();
-    t.holdShiftCtrlAlt();
+    t.cheatKeys();
     Ep3::click(t.w().CheatButton);
     t.resume();
     Bot bot(t, false);

@@ -151,7 +151,7 @@ void TestAward::musicOffAtTheEndStaysOff()
     t.key(Qt::Key_M, Qt::NoModifier, "m");
     QCOMPARE(t.game.state.MusicOn, std::uint8_t(0));
     t.advance(1500);
-    t.holdShiftCtrlAlt();
+    t.cheatKeys();
     Ep3::click(t.w().CheatButton);
     t.resume();
     Bot bot(t, false);

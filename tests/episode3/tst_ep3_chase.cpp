@@ -40,6 +40,7 @@ private slots:
     void bulletMissesOrHits();
     void oneBulletAtATime();
     void mineHitDuringFlightResetsTheBandits();
+    void banditsBackFirstLayNoMinesUntilTheBoatIsBack();
     void knockBackGoesOutAndGlidesBack();
     void hitWhileGlidingBackStillEndsAt54_data();
     void hitWhileGlidingBackStillEndsAt54();
@@ -194,8 +195,13 @@ void TestChase::sixMineHitsWreckTheBoatAndTheBanditsLeave()
     // No firing from the wreck; the bandits sail off, then say so.
     t.pressRiver();
     QVERIFY(!w.bullet->isVisible());
+    // The player reads the message for a second while the timers run behind it.
     bool awardUpDuringMessage = true;
-    t.fake.messages->whileOpen = [&](const lim::fake::Message &) { awardUpDuringMessage = t.awardInFront(); };
+    t.fake.keepMessagesOpenFor(1000);
+    t.fake.messages->whileOpen = [&, letTimePass = t.fake.messages->whileOpen](const lim::fake::Message &m) {
+        letTimePass(m);
+        awardUpDuringMessage = t.awardInFront() || t.winMusic().playing;
+    };
     QVERIFY(t.until([&] { return !t.fake.messages->shown.isEmpty(); }, 20000));
     QCOMPARE(t.fake.messages->texts(),
              QStringList{"Ты упустил бандитов! Более того, ты не сберёг заслуженный таким трудом подарок - моторную лодку. "
@@ -356,6 +362,31 @@ void TestChase::mineHitDuringFlightResetsTheBandits()
     QCOMPARE(w.Bandits->left(), 432);
     QCOMPARE(w.BanditPhase, 0);
     QCOMPARE(w.BandGauge->progress(), 87);
+}
+
+void TestChase::banditsBackFirstLayNoMinesUntilTheBoatIsBack()
+{
+    // The boat waits in lane 6; a shot knocks the bandits away at 5.95 s and
+    // mine 6 hits the boat at 6.24 s. The bandits are back at x 432 well
+    // before the boat is back at x 54, and must not lay mines meanwhile.
+    Ep3 t;
+    ep3::TWorkForm &w = t.w();
+    t.startChase();
+    QVERIFY(steerTo(t, 216));
+    t.advance(5530 - t.fake.clock->now());
+    t.pressRiver();
+    QVERIFY(t.until([&] { return w.BanditPhase == 1; }, 1000, 1));
+    QVERIFY(t.until([&] { return w.BoatHit != 0; }, 1000, 1));
+    QVERIFY(w.BanditPhase != 0);
+    bool banditsBackFirst = false;
+    int layingTicksWhileHit = 0;
+    watch(*w.BanditTimer, [&] { if (w.BoatHit && w.BanditPhase == 0) banditsBackFirst = true; });
+    watch(*w.upDownTimer, [&] { if (w.BoatHit) ++layingTicksWhileHit; });
+    QVERIFY(t.until([&] { return w.BoatHit == 0; }, 5000, 1));
+    QVERIFY(banditsBackFirst);
+    QCOMPARE(layingTicksWhileHit, 0);
+    QCOMPARE(w.WormBoat->left(), 54);
+    QVERIFY(w.upDownTimer->isActive());
 }
 
 void TestChase::knockBackGoesOutAndGlidesBack()
@@ -631,19 +662,25 @@ void TestChase::cheatWorksOncePerRun()
     Ep3 t;
     ep3::TWorkForm &w = t.w();
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    t.holdShiftCtrlAlt();   // not during the intro
+    t.cheatKeys();   // not during the intro
     QVERIFY(w.CheatButton->isHidden());
     QCOMPARE(t.game.state.Paused, std::uint8_t(0));
     t.startChase();
     QVERIFY(t.until([&] { return w.MentGauge->progress() == 15 && !w.BoatHit; }, 20000));
 
-    // The third modifier is already a key pressed with all three held.
+    // Holding the three modifiers is not the shortcut yet; the key pressed
+    // with them is, as in the case of Episode 2.
     t.holdShiftCtrlAlt();
+    QCOMPARE(t.game.state.Paused, std::uint8_t(0));
+    QVERIFY(w.CheatButton->isHidden());
+    t.rawKey(Qt::Key_C, all);
     QCOMPARE(t.game.state.Paused, std::uint8_t(1));
     QVERIFY(!w.CheatButton->isHidden());
-    t.rawKey(Qt::Key_C, all);   // any further key hides it again
+    t.rawKey(Qt::Key_C, all, true);   // the key held down repeats: no blinking
+    QVERIFY(!w.CheatButton->isHidden());
+    t.rawKey(Qt::Key_F5, all);   // any further key hides it again
     QVERIFY(w.CheatButton->isHidden());
-    t.holdShiftCtrlAlt(true);
+    t.cheatKeys(true);
     QVERIFY(!w.CheatButton->isHidden());
     Ep3::click(w.CheatButton);
     QCOMPARE(t.fake.messages->texts(), QStringList{"Once a cheater always a cheater !"});
@@ -652,8 +689,7 @@ void TestChase::cheatWorksOncePerRun()
     QCOMPARE(w.MentGauge->progress(), 0);
     QCOMPARE(w.BandGauge->progress(), 3);
     t.resume();
-    t.holdShiftCtrlAlt();   // spent: no pause, no button
-    t.rawKey(Qt::Key_C, all);
+    t.cheatKeys();   // spent: no pause, no button
     QCOMPARE(t.game.state.Paused, std::uint8_t(0));
     QVERIFY(w.CheatButton->isHidden());
 
