@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -68,6 +69,23 @@ const Row *rowOf(const QString &picture)
 
 const char *const mapPieces[] = {"mapu", "mapm", "mapd"};
 
+// A picture that looks the same whether the case takes clicks or not (a
+// disabled label would grey it while the plane flies).
+class Picture : public QWidget {
+public:
+    Picture(const QImage &image, QRect at, QWidget *parent) : QWidget(parent), m_image(image)
+    {
+        setGeometry(at);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, m_image); }
+
+private:
+    QImage m_image;
+};
+
 QLabel *label(QWidget *parent, const char *name, const char *text, QPoint at, const QFont &font)
 {
     auto *l = new QLabel(QString::fromUtf8(text), parent);
@@ -121,11 +139,8 @@ TChumodan::TChumodan(Game &g)
         piece.setEnabled(false);
     }
 
-    redim = new QLabel(this);
+    redim = new Picture(game.Animation->picture(QStringLiteral("redim")), {453, 24, 89, 161}, this);
     redim->setObjectName(QStringLiteral("redim"));
-    redim->setGeometry(453, 24, 89, 161);
-    redim->setPixmap(QPixmap::fromImage(game.Animation->picture(QStringLiteral("redim"))));
-    redim->setAttribute(Qt::WA_TransparentForMouseEvents);
     redim->hide();
 
     mapper = new QPushButton(QStringLiteral("mapper"), this);
@@ -141,9 +156,7 @@ TChumodan::TChumodan(Game &g)
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setAutoFillBackground(true);
     Panel1 = panel;
-    auto *bravo = new QLabel(panel);
-    bravo->setGeometry(panel->rect().adjusted(2, 2, -2, -2));
-    bravo->setPixmap(QPixmap::fromImage(game.Animation->picture(QStringLiteral("bravo"))));
+    new Picture(game.Animation->picture(QStringLiteral("bravo")), panel->rect().adjusted(2, 2, -2, -2), panel);
     QFont arial;
     arial.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     arial.setPixelSize(16);
@@ -168,14 +181,15 @@ TChumodan::TChumodan(Game &g)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     panel->hide();
 
-    Plane = new QLabel(this);
+    Plane = new QWidget(this);
     Plane->setObjectName(QStringLiteral("Plane"));
     Plane->setGeometry(325, 232, 18, 18);
     Plane->setAutoFillBackground(true);
     QPalette white = Plane->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        white.setColor(group, QPalette::Window, Qt::white);
     Plane->setPalette(white);
-    Plane->setPixmap(QPixmap::fromImage(game.Animation->picture(QStringLiteral("Image2"))));
+    new Picture(game.Animation->picture(QStringLiteral("Image2")), {0, 0, 18, 18}, Plane);
     Plane->hide();
 
     CheatButton = new QPushButton(QStringLiteral("CHEAT"), this);

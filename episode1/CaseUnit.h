@@ -34,11 +34,11 @@ public:
     lim::SceneCanvas *mapCanvas() const { return m_map; }
 
     QPushButton *mapper;        // hidden; its click runs the map check
-    QLabel *redim;              // the red frame round the map, blinking at the end
+    QWidget *redim;             // the red frame round the map, blinking at the end
     QWidget *Panel1;            // "БРАВО !!!"
     QLabel *Label2, *Label3, *Label4, *Label5, *Label6;
     QPushButton *Button1;       // "ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ"
-    QLabel *Plane;              // white, with the plane picture `Image2`
+    QWidget *Plane;             // white, with the plane picture `Image2`
     QPushButton *CheatButton;   // "CHEAT", over the map
     std::unique_ptr<lim::Timer> mapTimer;
     std::unique_ptr<lim::Timer> PlaneTimer;

@@ -4,10 +4,13 @@
 #include "NewsUnit.h"
 #include "SndPUnit.h"
 
+#include "HotspotAnswers.h"
+#include "LampPanel.h"
+
 namespace ep1 {
 
 namespace {
-const SceneData lake = {
+const SceneData lakeScene = {
     ScreenLake,
     "Лимбасто - [У озера]",
     "lake",
@@ -21,9 +24,62 @@ const SceneData lake = {
      "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
     false,
 };
+
+// The hotspots' answers. The pole on the boulder lifts it until it is up.
+const char *const BoulderTalk = "Ты повествуешь камню о своей нелегкой жизни. Ни разу не перебив тебя, он выслушивает до конца и сочувственно молчит в ответ... (02 или уже 03?)";
+const char *const BoulderTake = "Тяжелый, б-блин, - вру-ч-ч-ную не п-п-поднимешь";
+const char *const BoulderWalk = "Тебе в лом лезть на такую высоту - ты милиционер, а не какой-нибудь там альпинист";
+const char *const BoulderShovel = "И лезвие погнётся, и ручка поломается";
+const char *const BoulderItem = "Это тебе не поможет";
+
+const lim::HotspotAnswers boulderDown = {
+    "boulder",
+    "Булыжник как булыжник. Лежит, никого не трогает. И ты его не стронешь. Хотя под ним что-то есть",
+    BoulderTalk, BoulderTake, BoulderWalk,
+    {{{ItemShovel}, BoulderShovel}},
+    BoulderItem,
+};
+const lim::HotspotAnswers boulderUp = {
+    "boulder",
+    "Булыжник как булыжник. Лежит, никого не трогает. Но теперь под ним ничего нет. Поэтому он тебе больше не нужен",
+    BoulderTalk, BoulderTake, BoulderWalk,
+    {{{ItemPole}, "На фига теперь поднимать такую тяжесть"}, {{ItemShovel}, BoulderShovel}},
+    BoulderItem,
+};
+const lim::HotspotAnswers water = {
+    "lake",
+    "Спокойная вода. Желтый песок. Скоро отпуск... Но сейчас - РАБОТАТЬ! (Если это можно так назвать)",
+    "Вода понимающе плещет",
+    "Оставь воду в озере - не таскай её с собой",
+    "Ты занят. Тебе некогда купаться",
+    {{{ItemPole}, "Глубина прибрежной зоны 0.51824765 столба"},
+     {{ItemShovel}, "Милиция не занимается рытьём каналов, а следит за порядком (по крайней мере, должна)"}},
+    "Не загрязняй воду! (Дальше некуда)",
+};
+const lim::HotspotAnswers heaven = {
+    "sky",
+    "Небо тебе не поможет!",
+    "Боги не слышат и людей, что уж говорить про червяков!",
+    "Не достанешь",
+    "А не рано еще на небо отправляться? Молодой, вроде",
+    {},
+    "Это тебе ничем не поможет",
+};
+
+const char *const LiftText = "Используя столб как рычаг, ты приподнимаешь булыжник и быстро выхватываешь из-под него верхнюю треть карты\n"
+                             "После этого камень грузно падает на свое место, не прищемив (что удивительно!) тебя";
+
+// The wave sprites in the order they lie, lowest first.
+const struct { int number, left, top; } waves[] = {
+    {27, 56, 176}, {1, 56, 208}, {2, 56, 240}, {3, 80, 200}, {4, 80, 264}, {5, 88, 232}, {6, 120, 216},
+    {7, 112, 288}, {8, 120, 240}, {9, 152, 240}, {10, 112, 264}, {11, 144, 264}, {12, 80, 296},
+    {13, 160, 280}, {14, 56, 272}, {15, 184, 256}, {16, 184, 304}, {17, 152, 312}, {18, 120, 312},
+    {19, 192, 280}, {20, 200, 328}, {21, 168, 328}, {22, 136, 336}, {23, 88, 328}, {24, 56, 328},
+    {25, 104, 344}, {26, 176, 352},
+};
 } // namespace
 
-TLakeForm::TLakeForm(Game &g) : TSceneWindow(g, lake)
+TLakeForm::TLakeForm(Game &g) : TSceneWindow(g, lakeScene)
 {
     // The first scene made registers the pointers of all five.
     lim::registerActionPointers(game.cursors, QStringLiteral(":/ep1/cursors"), PointerRight);
@@ -36,7 +92,33 @@ TLakeForm::TLakeForm(Game &g) : TSceneWindow(g, lake)
     setPointer(PointerGo);
     state.CursorMode = ModeWalk;
 
+    auto hotspot = [this](const char *name, QRect r, void (TLakeForm::*down)(Qt::MouseButton)) {
+        lim::ImageComponent &c = canvas->add(QLatin1String(name), r);
+        c.setTransparent(true);
+        c.onMouseDown = [this, down](Qt::MouseButton b, QPoint) { (this->*down)(b); };
+        return &c;
+    };
+    boulder = hotspot("boulder", {368, 152, 169, 137}, &TLakeForm::boulderMouseDown);
+    sky = hotspot("sky", {48, 0, 513, 113}, &TLakeForm::skyMouseDown);
+    mappiece = &canvas->add(QStringLiteral("mappiece"), {368, 256, 33, 33});
+    mappiece->setPicture(game.Animation->picture(QStringLiteral("mappiece")));
+    mappiece->setTransparent(true);
+    mappiece->setEnabled(false);   // a click on the corner lifts nothing: it reaches the boulder
+
     addHero();
+
+    const QImage &wave = game.Animation->picture(QStringLiteral("wave"));
+    for (const auto &w : waves) {
+        lim::ImageComponent &c = canvas->add(QStringLiteral("Wave%1").arg(w.number), {w.left, w.top, 10, 10});
+        c.setPicture(wave);
+        c.setTransparent(true);
+        Wave[w.number] = &c;
+    }
+    // The water lies above the waves, so a click on a wave is a click on the lake.
+    lake = hotspot("lake", {47, 109, 194, 254}, &TLakeForm::lakeMouseDown);
+
+    WavesTimer = game.platform.timers->create(90);
+    WavesTimer->onTick = [this] { WavesTimerTimer(); };
 }
 
 void TLakeForm::stepLeft()
@@ -51,6 +133,66 @@ void TLakeForm::stepLeft()
 void TLakeForm::walkSelected()
 {
     if (state.newspaperPending) game.Form1->releaseContents();
+}
+
+void TLakeForm::startAnimations()
+{
+    WavesTimer->setEnabled(true);
+}
+
+void TLakeForm::FormHide()
+{
+    WavesTimer->stop();
+}
+
+void TLakeForm::WavesTimerTimer()
+{
+    lim::Random &random = *game.platform.random;
+    for (int draw = 0; draw < 27; ++draw) {
+        lim::ImageComponent &w = *Wave[1 + random.below(27)];
+        w.setVisible(!w.isVisible());
+        if (random.below(2) != 0) continue;
+        // Each wave rocks between its place and 4 px left of it.
+        w.moveTo(w.left() + (w.tag == 0 ? -4 : 4), w.top());
+        w.tag = w.tag == 0 ? 1 : 0;
+    }
+}
+
+void TLakeForm::boulderMouseDown(Qt::MouseButton button)
+{
+    if (otherButton(button)) return;
+    if (state.CursorMode == ItemPole && !state.boulderup) {
+        liftBoulder();
+        return;
+    }
+    say(QString::fromUtf8(lim::answerFor(state.boulderup ? boulderUp : boulderDown, state.CursorMode)));
+}
+
+void TLakeForm::liftBoulder()
+{
+    lim::ImageComponent &piece = game.Chumodan->item(QStringLiteral("mapu"));
+    piece.show();
+    piece.setEnabled(true);
+    game.playSuccessSound();
+    Lamp->show();
+    say(QString::fromUtf8(LiftText));
+    mappiece->hide();
+    Lamp->hide();
+    updateMapCounter();
+    game.Chumodan->mapperClick();
+    state.boulderup = 1;
+}
+
+void TLakeForm::lakeMouseDown(Qt::MouseButton button)
+{
+    if (otherButton(button)) return;
+    say(QString::fromUtf8(lim::answerFor(water, state.CursorMode)));
+}
+
+void TLakeForm::skyMouseDown(Qt::MouseButton button)
+{
+    if (otherButton(button)) return;
+    say(QString::fromUtf8(lim::answerFor(heaven, state.CursorMode)));
 }
 
 void TLakeForm::ApplicationEvents1Minimize()

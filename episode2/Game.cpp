@@ -11,6 +11,7 @@
 #include "MainUnit.h"
 #include "Musicer.h"
 #include "PalmUnit.h"
+#include "Saver.h"
 #include "DedHomeUnit.h"
 #include "DedHouseUnit.h"
 #include "HiGrassUnit.h"
@@ -89,7 +90,7 @@ void Game::createWindows(lim::LoaderWindow *loader)
         {"в подвале", [=, this] { scene(new TPodvalForm(*this, MainForm->sceneArea())); }},
         {"кейс", [this] { Chumodan = new TChumodan(*this); }},
         {"выход из программы", [this] { areyousure = new Tareyousure(MainForm); }},
-        {"сохранение игры", [] {}},
+        {"сохранение игры", [this] { savegame = new Tsavegame(*this); }},
         {"регулятор скорости", [this] { velocity = new Tvelocity(*this); }},
         {"справка", [this] { helper = new Thelper(*this); }},
         {"о программе", [this] { aboutbox = new Taboutbox(*this); }},

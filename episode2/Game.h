@@ -26,6 +26,7 @@ class Tvelocity;
 class Tareyousure;
 class Thelper;
 class Taboutbox;
+class Tsavegame;
 class TIsleForm;
 class TfmLockPanel;
 class TfmLockHelp;
@@ -51,6 +52,7 @@ public:
     Tareyousure *areyousure = nullptr;
     Thelper *helper = nullptr;
     Taboutbox *aboutbox = nullptr;
+    Tsavegame *savegame = nullptr;
     TfmLockHelp *fmLockHelp = nullptr;
     TfmLockPanel *fmLockPanel = nullptr;
     std::array<TSceneForm *, SceneCount> scenes{};

@@ -8,6 +8,7 @@
 #include "Musicer.h"
 #include "Speeder.h"
 #include "PalmUnit.h"
+#include "Saver.h"
 #include "SceneForm.h"
 
 #include "GameStatusBar.h"
@@ -68,7 +69,7 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     StatusBar1->setGeometry(0, 382 - lim::GameStatusBar::Height, 553, lim::GameStatusBar::Height);
 
     QMenu *gameMenu = menuBar()->addMenu(QStringLiteral("Игра"));
-    savepoint = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"));
+    savepoint = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"), this, [this] { game.savegame->exec(); });
     gameMenu->addSeparator();
     N1 = gameMenu->addAction(QStringLiteral("Выход"), this, [this] { close(); });
     QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
@@ -168,7 +169,7 @@ void TMainForm::itemsNoLongerNeeded()
 
 void TMainForm::Button1Click()
 {
-    // Restoring a saved game from the command line arrives with the save/load dialog.
+    game.savegame->loadCommandLine(game.platform.process->firstArgument());
 }
 
 void TMainForm::FormShow()

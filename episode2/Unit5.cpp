@@ -2,6 +2,7 @@
 // of the program is created, then the main window takes over.
 
 #include "Game.h"
+#include "IsleUnit.h"
 #include "MainUnit.h"
 #include "SceneForm.h"
 
@@ -54,6 +55,25 @@ int main(int argc, char *argv[])
             game.changeScene(s, {s->worm->left(), s->worm->top(), QStringLiteral("upleft")});
             if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT")) qInfo("scene in front: %s", qPrintable(s->caption()));
         });
+    // LIMBASTO_TOUR=1, a check of the whole program and off by default: every
+    // scene comes to the front once, as if walked there with its own timers
+    // running, the island last as the boat lands; then the program quits.
+    if (qEnvironmentVariableIntValue("LIMBASTO_TOUR") == 1) {
+        constexpr int StayMs = 300;
+        for (int n = 0; n <= ep2::SceneCount; ++n)
+            QTimer::singleShot(StayMs * (n + 1), &main, [&game, n] {
+                ep2::TSceneForm *s = n < ep2::SceneCount ? game.scene(n) : game.IsleForm;
+                if (n < ep2::SceneCount) {
+                    game.changeScene(s, {s->worm->left(), s->worm->top(), QStringLiteral("upleft")});
+                } else {
+                    game.bringToFront(s);
+                    game.IsleForm->landfall();
+                }
+                const QString which = n < ep2::SceneCount ? QString::number(n) : QStringLiteral("island");
+                qInfo("tour: %s %s", qPrintable(which), qPrintable(s->caption()));
+            });
+        QTimer::singleShot(StayMs * (ep2::SceneCount + 2), &app, [] { QCoreApplication::exit(0); });
+    }
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(0, &main, [&main] {
             if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));

@@ -8,10 +8,13 @@
 #include "SceneForm.h"
 
 #include "Musicer.h"
+#include "Saver.h"
 
 #include "FakePlatform.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -19,8 +22,10 @@ struct Zelvo {
     lim::fake::FakePlatform fp;
     ep2::Game game{fp.platform};
 
-    Zelvo()
+    // `argument`: the saved game named on the command line, if any.
+    explicit Zelvo(const QString &argument = {})
     {
+        fp.process->argument = argument;
         game.createWindows();
         game.MainForm->show();
         // Numbers drawn while the windows were made (the lily's termites, the lock's
@@ -66,6 +71,32 @@ struct Zelvo {
     lim::fake::FakePlayer &verno() { return *fp.media->player(QStringLiteral("Right.wav")); }
     // Clicks an item picture of the case where the player would.
     void clickItem(const QString &picture) { chum().canvas()->press(chum().item(picture).center()); }
+
+    ep2::Tsavegame &saver() { return *game.savegame; }
+    // "Загрузить/Сохранить" from the menu; `inside` runs while the dialog is
+    // open. Answers whether the dialog was still open after `inside`.
+    bool withSaveDialog(const std::function<void(ep2::Tsavegame &)> &inside)
+    {
+        bool open = false;
+        QWidget *seen = whileModal([&] { game.MainForm->savepoint->trigger(); }, [&](QWidget *w) {
+            inside(saver());
+            open = w->isVisible();
+        });
+        if (seen != &saver()) qFatal("the save/load dialog did not open");
+        return open;
+    }
+    // Saves or loads through the dialog, the file dialog answering `path`
+    // (empty: cancelled). Answers whether the save/load dialog stayed open.
+    bool save(const QString &path)
+    {
+        fp.fileDialogs->saveAnswers = {path};
+        return withSaveDialog([](ep2::Tsavegame &d) { d.SaveButton->click(); });
+    }
+    bool load(const QString &path)
+    {
+        fp.fileDialogs->openAnswers = {path};
+        return withSaveDialog([](ep2::Tsavegame &d) { d.BitBtn1->click(); });
+    }
 
     // Runs `inside` while the modal window `open` starts is on screen; the window
     // is shut afterwards by `inside` itself or, failing that, rejected.
