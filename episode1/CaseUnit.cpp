@@ -371,7 +371,7 @@ void TChumodan::PlaneTimerTimer()
 
 void TChumodan::FormKeyDown(QKeyEvent *e)
 {
-    if (lim::isShiftCtrlAltShortcut(*e)) CheatButton->setVisible(CheatButton->isHidden());
+    if (lim::isShortcutPress(*e)) CheatButton->setVisible(CheatButton->isHidden());
 }
 
 void TChumodan::CheatButtonClick()

@@ -88,15 +88,16 @@ private slots:
         QCOMPARE(z.front().gotimer->interval(), speed);
     }
 
-    void speedCancelGoesBackAndTheCloseBoxKeeps_data()
+    void speedCancelAndTheCloseBoxGoBack_data()
     {
-        QTest::addColumn<bool>("cancel");
-        QTest::newRow("Отмена") << true;
-        QTest::newRow("close box") << false;
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Отмена") << false;
+        QTest::newRow("close box") << true;
     }
-    void speedCancelGoesBackAndTheCloseBoxKeeps()
+    void speedCancelAndTheCloseBoxGoBack()
     {
-        QFETCH(bool, cancel);
+        // The shared speed dialog treats its close box (and Esc) as "Отмена".
+        QFETCH(bool, closeBox);
         Zari z;
         z.playIntro();
         Tvelocity &v = *z.game.velocity;
@@ -104,13 +105,13 @@ private slots:
         z.answer = [&](QDialog &d) {
             v.TrackBar1->triggerAction(QAbstractSlider::SliderPageStepSub);
             [&] { QCOMPARE(z.state().Speed, 250); }();
-            if (cancel) v.Button3->click();
-            else d.close();
+            if (closeBox) d.close();
+            else v.Button3->click();
             return d.result();
         };
         z.front().N7->trigger();
-        QCOMPARE(v.TrackBar1->value(), cancel ? 800 : 750);
-        QCOMPARE(z.state().Speed, cancel ? 200 : 250);
+        QCOMPARE(v.TrackBar1->value(), 800);
+        QCOMPARE(z.state().Speed, 200);
     }
 
     void soundsSwitch()
