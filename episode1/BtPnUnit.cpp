@@ -1,6 +1,5 @@
 #include "BtPnUnit.h"
 
-#include "AnimUnit.h"
 #include "BldUnit.h"
 #include "Game.h"
 
@@ -62,11 +61,6 @@ void Tbtpn::opened()
     hide();
     building.showDoors(true);
     game.state.loadopendoor = 1;
-}
-
-void Tbtpn::releaseAll()
-{
-    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3}) b->setChecked(false);
 }
 
 void Tbtpn::showEvent(QShowEvent *e)

@@ -21,8 +21,6 @@ public:
     void SpeedButton3Click();
     // The code is right: the door opens.
     void opened();
-    // Every key up again (a restored game with the doors shut).
-    void releaseAll();
 
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
 
