@@ -4,13 +4,17 @@
 #include "Game.h"
 #include "IsleUnit.h"
 #include "MainUnit.h"
+#include "Saver.h"
 #include "SceneForm.h"
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "LoaderWindow.h"
+#include "TestLoad.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
@@ -46,6 +50,8 @@ int main(int argc, char *argv[])
         main.move(s->availableGeometry().center() - main.rect().center());
 
     lim::reportFirstPaint(main);
+    // The chain test's way in: the menu's save/load dialog, its load button pressed.
+    lim::armTestLoad(*platform, &main, [&main] { main.savepoint->trigger(); }, game.savegame->BitBtn1);
     // Benchmarks and the smoke test may start on another scene (LIMBASTO_START_SCENE
     // = its number), entered as if walked there, its own timers running.
     bool numbered = false;

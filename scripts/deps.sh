@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra
   # tests and looks on a real window; clang for the saved-game fuzzer
   xvfb xauth xdotool imagemagick clang libclang-rt-14-dev time procps
+  # the desktop entry: checked, and started as a desktop menu starts it
+  desktop-file-utils libglib2.0-bin
 )
 
 missing=()

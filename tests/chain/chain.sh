@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# The whole game from a strange place: the game folder is copied to a folder
+# whose path holds spaces, Cyrillic letters, quotes and a semicolon, and the
+# real programs hand a saved game over to each other through their load
+# buttons (the LIMBASTO_TEST_LOAD entry presses the button; everything after
+# that is the programs' own). The processes they start are found in /proc and
+# checked as they really are: which program, which arguments, which folder.
+#
+# The copy's desktop entry, written for its place, is started as a desktop
+# menu starts it.
+#
+#   chain.sh GAME_DIR DESKTOP_ENTRY_SCRIPT
+set -u
+game=${1:?usage: chain.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
+entry_script=${2:?usage: chain.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
+deadline_s=${LIMBASTO_CHAIN_DEADLINE:-30}
+
+export QT_QPA_PLATFORM=offscreen
+export SDL_AUDIODRIVER=dummy
+export LIMBASTO_SMOKE_REPORT=1
+unset LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TOUR
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/limbasto-chain.XXXXXX") || exit 1
+root=$(cd -P "$root" && pwd)   # the kernel names programs by their real path
+copy="$root/Мои игры; it's \"here\""
+saves="$copy/Saves"
+failed=0
+
+# Every running process as "PID PROGRAM", whoever started it.
+programs() {
+    find /proc -mindepth 2 -maxdepth 2 -name exe -printf '%h %l\n' 2>/dev/null | sed 's|^/proc/||'
+}
+# The processes running a program of the copy.
+copy_pids() {
+    local pid exe
+    while read -r pid exe; do
+        [[ $exe == "$copy/"* ]] && echo "$pid"
+    done < <(programs)
+}
+# The processes running program $1.
+pids_of() {
+    local pid exe
+    while read -r pid exe; do
+        [ "$exe" = "$1" ] && echo "$pid"
+    done < <(programs)
+}
+cleanup() {
+    local pid
+    for pid in $(copy_pids); do kill -9 "$pid" 2>/dev/null; done
+    rm -rf "$root"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    failed=1
+}
+show_logs() {
+    local f
+    for f in "$root"/*.log; do
+        [ -e "$f" ] || continue
+        echo "--- ${f##*/}"
+        cat "$f"
+    done
+}
+# Polls `$@` every 50 ms until it succeeds or the deadline passes.
+within_deadline() {
+    local end=$((SECONDS + deadline_s))
+    until "$@"; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.05
+    done
+}
+gone() { ! kill -0 "$1" 2>/dev/null; }
+started() { [ -n "$(pids_of "$1")" ]; }
+logged() { grep -qF -- "$2" "$1" 2>/dev/null; }
+
+# A saved game: one value a line, each line ended by CR LF.
+write_save() {
+    local file=$1 line
+    shift
+    : >"$file" || return 1
+    for line in "$@"; do printf '%s\r\n' "$line" >>"$file"; done
+}
+
+# Checks the one process running program EXE: it stands in FOLDER and its
+# arguments are exactly ARGS; the test entry has not been passed on to it.
+# Then ends it.
+#   check_started WHAT EXE FOLDER [ARGS...]
+check_started() {
+    local what=$1 exe=$2 folder=$3
+    shift 3
+    local -a want=("$@") argv pids
+    local pid i
+    if ! within_deadline started "$exe"; then
+        fail "$what: $exe was not started"
+        return
+    fi
+    pids=($(pids_of "$exe"))
+    [ ${#pids[@]} -eq 1 ] || fail "$what: ${#pids[@]} processes of $exe"
+    pid=${pids[0]}
+    mapfile -d '' -t argv <"/proc/$pid/cmdline"
+    if [ $((${#argv[@]} - 1)) -ne ${#want[@]} ]; then
+        fail "$what: $((${#argv[@]} - 1)) arguments: ${argv[*]:1}"
+    fi
+    for ((i = 0; i < ${#want[@]}; i++)); do
+        [ "${argv[i + 1]-}" = "${want[i]}" ] || fail "$what: argument $((i + 1)) is '${argv[i + 1]-}', expected '${want[i]}'"
+    done
+    [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] || fail "$what: working folder '$(readlink "/proc/$pid/cwd")'"
+    if tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^LIMBASTO_TEST_LOAD='; then
+        fail "$what: the test entry was passed on to $exe"
+    fi
+    kill -9 "$pid" 2>/dev/null
+    within_deadline gone "$pid" || fail "$what: $exe would not end"
+}
+
+# Starts program $1 in the background with its output in log $2; the rest of
+# the words are its arguments. Sets `pid`.
+launch() {
+    local program=$1 log=$2
+    shift 2
+    (cd / && exec "$program" "$@") >"$log" 2>&1 &
+    pid=$!
+}
+
+# Waits for our child $1 to end by itself with exit code 0.
+ends_cleanly() {
+    local child=$1 what=$2 rc
+    if ! within_deadline gone "$child"; then
+        fail "$what: did not end"
+        kill -9 "$child" 2>/dev/null
+        wait "$child" 2>/dev/null
+        return
+    fi
+    wait "$child"
+    rc=$?
+    [ $rc -eq 0 ] || fail "$what: ended with exit code $rc"
+}
+
+# A program given the other episode's saved game on its command line says
+# the file is not in the format, goes on as a new game and starts nothing.
+refuses_other_layout() {
+    local program=$1 file=$2 other=$3 what=$4 log="$root/$5.log"
+    launch "$program" "$log" "$file"
+    local me=$pid
+    if ! within_deadline logged "$log" "message box: Файл имеет неверный формат!"; then
+        fail "$what: no format message"
+    fi
+    gone "$me" && fail "$what: the program ended"
+    started "$other" && fail "$what: it started $other"
+    kill -9 "$me" 2>/dev/null
+    wait "$me" 2>/dev/null
+}
+
+[ -x "$game/Zari" ] && [ -x "$game/Exes/Zelvo" ] || { echo "no game folder at $game"; exit 1; }
+cp -a "$game" "$copy" || { echo "cannot copy the game folder"; exit 1; }
+[ -z "$(copy_pids)" ] || { echo "programs of the copy already run"; exit 1; }
+
+type1="$saves/у озера; it's \"mine\".wsg"
+write_save "$type1" lake 120 190 455 0 1 1 0 0 0 1 0 1 1 0 0 0 0 0 0 0 0 0 Type_1
+type2="$saves/у пальмы; it's \"mine\".wsg"
+type2_lines=(ek_Palm 200 200 455 0 1)
+for ((i = 6; i <= 52; i++)); do
+    case $i in
+    22 | 29 | 36 | 41 | 42 | 43 | 44 | 45 | 48 | 50 | 52) type2_lines+=(1) ;;
+    23) type2_lines+=(Type_2) ;;
+    *) type2_lines+=(0) ;;
+    esac
+done
+write_save "$type2" "${type2_lines[@]}"
+"$copy/wsgcheck" "$type1" "$type2" >/dev/null 2>&1 || fail "the test's own saved games do not pass wsgcheck"
+
+# Episode 2's load button hands a Type_1 game to the copy's Zari and ends.
+LIMBASTO_TEST_LOAD="$type1" launch "$copy/Exes/Zelvo" "$root/zelvo-load.log"
+zelvo=$pid
+check_started "Zelvo loading a Type_1 game" "$copy/Zari" "$copy" "$type1"
+ends_cleanly "$zelvo" "Zelvo after the hand-over"
+
+# On the command line each program takes only its own layout.
+refuses_other_layout "$copy/Exes/Zelvo" "$type1" "$copy/Zari" "Zelvo given a Type_1 game" zelvo-argument
+
+# The desktop entry, written for the copy's place, starts the copy's Zari the
+# way a desktop menu does; the build's own entry is as valid.
+desktop-file-validate "$game/limbasto.desktop" || fail "the game folder's desktop entry is not valid"
+cmake -DGAME_DIR="$copy" -DOUT="$root/limbasto.desktop" -P "$entry_script" || fail "cannot write the copy's desktop entry"
+if desktop-file-validate "$root/limbasto.desktop"; then
+    gio launch "$root/limbasto.desktop" >"$root/desktop-launch.log" 2>&1 || fail "gio could not launch the desktop entry"
+    check_started "the desktop entry" "$copy/Zari" "$copy"
+else
+    fail "the copy's desktop entry is not valid"
+fi
+
+[ -z "$(copy_pids)" ] || fail "programs of the copy still run: $(copy_pids)"
+if [ $failed -ne 0 ]; then
+    show_logs
+    exit 1
+fi
+echo "chain: every hand-over went where it should"
