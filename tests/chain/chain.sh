@@ -72,7 +72,13 @@ within_deadline() {
         sleep 0.05
     done
 }
-gone() { ! kill -0 "$1" 2>/dev/null; }
+# Ended: no such process, or one whose end is waiting to be collected (a
+# program started by another is collected by whoever adopted it, maybe late).
+gone() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 0
+    [ -z "$state" ] || [ "${state:0:1}" = Z ]
+}
 started() { [ -n "$(pids_of "$1")" ]; }
 logged() { grep -qF -- "$2" "$1" 2>/dev/null; }
 
