@@ -10,6 +10,7 @@
 #include "MainUnit.h"
 #include "Musicer.h"
 #include "PalmUnit.h"
+#include "PodvalUnit.h"
 #include "SceneForm.h"
 #include "SeaUnit1.h"
 #include "Speeder.h"
@@ -331,6 +332,10 @@ void Tsavegame::stopSceneTimers()
         t.of(game)->stop();
     // A walk under way would go on from the restored place, even out of the scene.
     for (TSceneForm *s : game.scenes) s->gotimer->stop();
+    // So would the climb out of the cellar and the boat's departure, and they
+    // would end on another scene.
+    game.sceneAs<TPodvalForm>(ScreenPodval)->endClimb();
+    game.sceneAs<TSeaForm>(ScreenSea)->cancelDeparture();
 }
 
 void Tsavegame::restoreGame()
