@@ -62,6 +62,35 @@ private slots:
         }
     }
 
+    // Nothing a scene shows spills over the edge of its picture onto the
+    // window, where it stands at the start and where it goes in play.
+    void everythingStaysOnTheScenePicture()
+    {
+        Zari z;
+        const QRect scene(48, 3, 510, 360);
+        auto drawn = [](const QImage &p) {
+            QRect box;
+            for (int y = 0; y < p.height(); ++y)
+                for (int x = 0; x < p.width(); ++x)
+                    if (qAlpha(p.pixel(x, y)) > 0) box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        for (TSceneWindow *s : z.game.scenes) {
+            for (const auto &c : s->canvas->components()) {
+                if (c->picture().isNull() || c.get() == s->screenPicture) continue;
+                const QRect at = drawn(c->picture()).translated(c->rect().topLeft());
+                if (at.isEmpty()) continue;   // the shut doors: drawn in the background
+                QVERIFY2(scene.contains(at), qPrintable(s->windowTitle() + QLatin1Char(' ') + c->name()));
+            }
+        }
+        // The snail at the top of its climb; the crow's first step.
+        auto &k = *z.game.scene(ScreenKipaut)->canvas;
+        const QImage &snail = k[QStringLiteral("snail")].picture();
+        QVERIFY(scene.contains(drawn(snail).translated(502, 0)));
+        auto &b = *z.game.scene(ScreenBuilding)->canvas;
+        QVERIFY(scene.contains(drawn(b[QStringLiteral("vorona")].picture()).translated(430, 8)));
+    }
+
     void theScenePicturesFillTheirPlace()
     {
         Zari z;
