@@ -133,6 +133,12 @@ TBuildingForm::TBuildingForm(Game &g)
     showDoors(false);
     sky = &addHotspot({48, 0, 513, 113}, skyRow);
     carpet = &addHotspot({168, 320, 89, 33}, carpetWithPiece, carpetBare, [this] { return middlePieceFound(); });
+    // The bump the look at the mat speaks of; it is only drawn, so a click on
+    // it lifts the mat.
+    matBump = &canvas->add(QStringLiteral("matBump"), {180, 326, 40, 24});
+    matBump->setPicture(game.Animation->picture(QStringLiteral("matBump")));
+    matBump->setTransparent(true);
+    matBump->setEnabled(false);
     addHero();
     vorona = &addHotspot({CrowHome, 8, 81, 38}, crow);
     vorona->setPicture(game.Animation->picture(QStringLiteral("vorona1")));
@@ -168,6 +174,7 @@ void TBuildingForm::carpetTake()
     lim::ImageComponent &mapm = game.Chumodan->item(QStringLiteral("mapm"));
     mapm.show();
     mapm.setEnabled(true);
+    matBump->hide();
     updateMapCounter();
     game.Chumodan->mapperClick();
 }
@@ -199,6 +206,8 @@ void TBuildingForm::walkStopped()
 void TBuildingForm::walkSelected()
 {
     enterRequest = false;
+    // Follows the case, also after a saved game has been restored.
+    matBump->setVisible(!middlePieceFound());
 }
 
 // ---- the crow ----

@@ -111,6 +111,11 @@ TDogForm::TDogForm(Game &g)
     dog = &addHotspot({376, 296, 81, 65}, dogRow);
     doghouse = &addHotspot({456, 224, 73, 105}, doghouseWithPiece, doghouseEmpty, [this] { return bottomPieceFound(); });
     walkPointerOver(*doghouse);
+    // What the look into the doghouse sees; only drawn, so a click reaches the doghouse.
+    kennelMap = &canvas->add(QStringLiteral("kennelMap"), {481, 308, 24, 12});
+    kennelMap->setPicture(game.Animation->picture(QStringLiteral("kennelMap")));
+    kennelMap->setTransparent(true);
+    kennelMap->setEnabled(false);
     addHero();
 
     act(QStringLiteral("dog"), ItemDogFood, [this] {
@@ -164,6 +169,7 @@ void TDogForm::doghouseTake()
     lim::ImageComponent &mapd = game.Chumodan->item(QStringLiteral("mapd"));
     mapd.show();
     mapd.setEnabled(true);
+    kennelMap->hide();
     updateMapCounter();
     game.Chumodan->mapperClick();
 }
@@ -182,6 +188,12 @@ void TDogForm::stepRight()
     if (worm->left() >= 185 && block->isVisible()) say(QStringLiteral("Червепёс преграждает путь и почему-то облизывается"));
     if (worm->left() < WalkTargetX && worm->left() + 190 <= 558) return;
     stopWalk();
+}
+
+void TDogForm::walkSelected()
+{
+    // Follows the case, also after a saved game has been restored.
+    kennelMap->setVisible(!bottomPieceFound());
 }
 
 // ---- the glint ----

@@ -15,6 +15,8 @@ public:
     ~TDogForm() override;
 
     lim::ImageComponent *sky, *star, *asleep, *block, *dog, *doghouse;
+    // Drawn on the doghouse floor while the bottom third of the map lies there.
+    lim::ImageComponent *kennelMap;
     std::unique_ptr<lim::Timer> starTimer;    // darkness between glints
     std::unique_ptr<lim::Timer> blinkTimer;   // the glint itself
 
@@ -25,6 +27,7 @@ protected:
     void stepRight() override;
     // Also the glint's switch: every walk selection starts or stops it.
     void startAnimations() override;
+    void walkSelected() override;
     const lim::HotspotAnswers &screenAnswers() const override;
 
 private:
