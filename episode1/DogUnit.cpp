@@ -27,16 +27,6 @@ const lim::HotspotAnswers yardWithDogAsleep = {
     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет",
 };
 
-const lim::HotspotAnswers skyRow = {
-    "sky",
-    "Небо тебе не поможет!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
-    {},
-    "Это тебе ничем не поможет",
-};
-
 const lim::HotspotAnswers blockRow = {
     "block",
     "Ты находишься рядом с конурой. Злобный червепёс преграждает путь и как-то жадно на тебя смотрит",
@@ -99,7 +89,7 @@ TDogForm::TDogForm(Game &g)
     starTimer->onTick = [this] { starTimerTimer(); };
     blinkTimer->onTick = [this] { blinkTimerTimer(); };
 
-    sky = &addHotspot({48, 0, 513, 113}, skyRow);
+    sky = &addHotspot({48, 0, 513, 113}, skyAnswers);
     star = &canvas->add(QStringLiteral("star"), {392, 307, 11, 11});
     star->setPicture(game.Animation->picture(QStringLiteral("star")));
     star->setTransparent(true);
