@@ -746,8 +746,7 @@ void SaveTest::dogAsleepShowsOnlyTheSleepingDog()
     QVERIFY(!dog.dog->isVisible());
     QVERIFY(!dog.block->isVisible());
     QVERIFY(!dog.star->isVisible());
-    z.fp.clock->advance(20000);
-    QVERIFY(!dog.star->isVisible());
+    QVERIFY(!dog.starTimer->isActive() && !dog.blinkTimer->isActive());
     // And the way east is open.
     z.clickGround(500);
     z.walkOut();
