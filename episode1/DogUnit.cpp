@@ -199,6 +199,12 @@ void TDogForm::startAnimations()
     }
 }
 
+void TDogForm::settleGlint()
+{
+    if (asleep->isVisible()) star->hide();
+    if (asleep->isVisible() || isVisible()) startAnimations();
+}
+
 void TDogForm::starTimerTimer()
 {
     blinkTimer->start();

@@ -22,6 +22,9 @@ public:
 
     void starTimerTimer();
     void blinkTimerTimer();
+    // After a restore has woken the dog or put it to sleep: the glint goes
+    // with the awake dog on the screen, and never shows on a sleeping one.
+    void settleGlint();
 
 protected:
     void stepRight() override;
