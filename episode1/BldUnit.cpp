@@ -21,16 +21,6 @@ const SceneData building = {
      "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
 };
 
-const lim::HotspotAnswers skyRow = {
-    "sky",
-    "Небо тебе не поможет!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
-    {},
-    "Это тебе ничем не поможет",
-};
-
 const lim::HotspotAnswers wallsRow = {
     "awebuilding",
     "Здание выглядит безобразно и отвратительно",
@@ -131,8 +121,14 @@ TBuildingForm::TBuildingForm(Game &g)
     buttonspanel = &addHotspot({256, 248, 49, 49}, panelLocked, panelDone, [this] { return access; });
     door = &addHotspot({161, 193, 97, 137}, doorShut, doorOpen, [this] { return access; });
     showDoors(false);
-    sky = &addHotspot({48, 0, 513, 113}, skyRow);
+    sky = &addHotspot({48, 0, 513, 113}, skyAnswers);
     carpet = &addHotspot({168, 320, 89, 33}, carpetWithPiece, carpetBare, [this] { return middlePieceFound(); });
+    // The bump the look at the mat speaks of; it is only drawn, so a click on
+    // it lifts the mat.
+    matBump = &canvas->add(QStringLiteral("matBump"), {180, 326, 40, 24});
+    matBump->setPicture(game.Animation->picture(QStringLiteral("matBump")));
+    matBump->setTransparent(true);
+    matBump->setEnabled(false);
     addHero();
     vorona = &addHotspot({CrowHome, 8, 81, 38}, crow);
     vorona->setPicture(game.Animation->picture(QStringLiteral("vorona1")));
@@ -168,6 +164,7 @@ void TBuildingForm::carpetTake()
     lim::ImageComponent &mapm = game.Chumodan->item(QStringLiteral("mapm"));
     mapm.show();
     mapm.setEnabled(true);
+    matBump->hide();
     updateMapCounter();
     game.Chumodan->mapperClick();
 }
@@ -199,6 +196,8 @@ void TBuildingForm::walkStopped()
 void TBuildingForm::walkSelected()
 {
     enterRequest = false;
+    // Follows the case, also after a saved game has been restored.
+    matBump->setVisible(!middlePieceFound());
 }
 
 // ---- the crow ----

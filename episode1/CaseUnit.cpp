@@ -367,6 +367,22 @@ void TChumodan::PlaneTimerTimer()
     game.platform.process->quit();
 }
 
+void TChumodan::followMap()
+{
+    if (mapPiecesFound() == 3) {
+        mapperClick();
+        return;
+    }
+    if (Panel1->isHidden()) return;
+    mapTimer->stop();
+    redim->hide();
+    Panel1->hide();
+    OkImage->show();
+    Look->show();
+    Take->show();
+    hide();
+}
+
 // ---- the developers' shortcut ----
 
 void TChumodan::FormKeyDown(QKeyEvent *e)

@@ -27,16 +27,6 @@ const lim::HotspotAnswers yardWithDogAsleep = {
     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет",
 };
 
-const lim::HotspotAnswers skyRow = {
-    "sky",
-    "Небо тебе не поможет!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
-    {},
-    "Это тебе ничем не поможет",
-};
-
 const lim::HotspotAnswers blockRow = {
     "block",
     "Ты находишься рядом с конурой. Злобный червепёс преграждает путь и как-то жадно на тебя смотрит",
@@ -99,7 +89,7 @@ TDogForm::TDogForm(Game &g)
     starTimer->onTick = [this] { starTimerTimer(); };
     blinkTimer->onTick = [this] { blinkTimerTimer(); };
 
-    sky = &addHotspot({48, 0, 513, 113}, skyRow);
+    sky = &addHotspot({48, 0, 513, 113}, skyAnswers);
     star = &canvas->add(QStringLiteral("star"), {392, 307, 11, 11});
     star->setPicture(game.Animation->picture(QStringLiteral("star")));
     star->setTransparent(true);
@@ -111,6 +101,11 @@ TDogForm::TDogForm(Game &g)
     dog = &addHotspot({376, 296, 81, 65}, dogRow);
     doghouse = &addHotspot({456, 224, 73, 105}, doghouseWithPiece, doghouseEmpty, [this] { return bottomPieceFound(); });
     walkPointerOver(*doghouse);
+    // What the look into the doghouse sees; only drawn, so a click reaches the doghouse.
+    kennelMap = &canvas->add(QStringLiteral("kennelMap"), {481, 308, 24, 12});
+    kennelMap->setPicture(game.Animation->picture(QStringLiteral("kennelMap")));
+    kennelMap->setTransparent(true);
+    kennelMap->setEnabled(false);
     addHero();
 
     act(QStringLiteral("dog"), ItemDogFood, [this] {
@@ -164,6 +159,7 @@ void TDogForm::doghouseTake()
     lim::ImageComponent &mapd = game.Chumodan->item(QStringLiteral("mapd"));
     mapd.show();
     mapd.setEnabled(true);
+    kennelMap->hide();
     updateMapCounter();
     game.Chumodan->mapperClick();
 }
@@ -184,6 +180,12 @@ void TDogForm::stepRight()
     stopWalk();
 }
 
+void TDogForm::walkSelected()
+{
+    // Follows the case, also after a saved game has been restored.
+    kennelMap->setVisible(!bottomPieceFound());
+}
+
 // ---- the glint ----
 
 void TDogForm::startAnimations()
@@ -195,6 +197,12 @@ void TDogForm::startAnimations()
         starTimer->start();
         blinkTimer->stop();
     }
+}
+
+void TDogForm::settleGlint()
+{
+    if (asleep->isVisible()) star->hide();
+    if (asleep->isVisible() || isVisible()) startAnimations();
 }
 
 void TDogForm::starTimerTimer()

@@ -15,16 +15,22 @@ public:
     ~TDogForm() override;
 
     lim::ImageComponent *sky, *star, *asleep, *block, *dog, *doghouse;
+    // Drawn on the doghouse floor while the bottom third of the map lies there.
+    lim::ImageComponent *kennelMap;
     std::unique_ptr<lim::Timer> starTimer;    // darkness between glints
     std::unique_ptr<lim::Timer> blinkTimer;   // the glint itself
 
     void starTimerTimer();
     void blinkTimerTimer();
+    // After a restore has woken the dog or put it to sleep: the glint goes
+    // with the awake dog on the screen, and never shows on a sleeping one.
+    void settleGlint();
 
 protected:
     void stepRight() override;
     // Also the glint's switch: every walk selection starts or stops it.
     void startAnimations() override;
+    void walkSelected() override;
     const lim::HotspotAnswers &screenAnswers() const override;
 
 private:

@@ -13,6 +13,7 @@
 #include "KipoUnit.h"
 #include "LakeUnit.h"
 #include "NewsUnit.h"
+#include "SaveUnit.h"
 #include "SndPUnit.h"
 #include "VeloUnit.h"
 
@@ -63,8 +64,6 @@ void Game::createWindows(lim::LoaderWindow *loader)
         return d;
     };
 
-    // The saved-game dialog comes with its own work; its row keeps the
-    // loader's count and order.
     const std::vector<std::pair<const char *, std::function<void()>>> rows = {
         {"газета", [this] {
              m_windows->news = std::make_unique<TForm1>(*this);
@@ -76,7 +75,7 @@ void Game::createWindows(lim::LoaderWindow *loader)
         {"у собачьей будки", [=, this] { DogForm = scene(new TDogForm(*this)); }},
         {"у деревянного здания", [=, this] { KipautForm = scene(new TKipautForm(*this)); }},
         {"выход из программы", [=, this] { areyousure = dialog(new Tareyousure(*this)); }},
-        {"загрузка/сохранение", [] {}},
+        {"загрузка/сохранение", [=, this] { savegame = dialog(new Tsavegame(*this)); }},
         {"звуковая панель (самый крупный)", [=, this] { soundpanel = dialog(new Tsoundpanel(*this)); }},
         {"регулятор скорости", [=, this] { velocity = dialog(new Tvelocity(*this)); }},
         {"о программе", [=, this] { aboutbox = dialog(new Taboutbox(*this)); }},

@@ -32,6 +32,7 @@ class TInsideForm;
 class TDogForm;
 class TKipautForm;
 class Tareyousure;
+class Tsavegame;
 class Tsoundpanel;
 class Tvelocity;
 class Taboutbox;
@@ -80,6 +81,7 @@ public:
     TDogForm *DogForm = nullptr;
     TKipautForm *KipautForm = nullptr;
     Tareyousure *areyousure = nullptr;
+    Tsavegame *savegame = nullptr;
     Tsoundpanel *soundpanel = nullptr;
     Tvelocity *velocity = nullptr;
     Taboutbox *aboutbox = nullptr;

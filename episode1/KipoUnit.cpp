@@ -20,16 +20,6 @@ const SceneData kipaut = {
      "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
 };
 
-const lim::HotspotAnswers skyRow = {
-    "sky",
-    "Небо тебе не поможет!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
-    {},
-    "Это тебе ничем не поможет",
-};
-
 const lim::HotspotAnswers buildingRow = {
     "building",
     "Здание выглядит очень странно",
@@ -98,7 +88,7 @@ TKipautForm::TKipautForm(Game &g) : TSceneWindow(g, kipaut), snailTimer(g.platfo
 {
     snailTimer->onTick = [this] { snailTimerTimer(); };
 
-    sky = &addHotspot({48, 0, 513, 111}, skyRow);
+    sky = &addHotspot({48, 0, 513, 111}, skyAnswers);
     building = &addHotspot({72, 40, 137, 297}, buildingRow);
     walkPointerOver(*building);
     table = &addHotspot({95, 223, 97, 41}, tableRow);

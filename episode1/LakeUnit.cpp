@@ -56,16 +56,6 @@ const lim::HotspotAnswers water = {
      {{ItemShovel}, "Милиция не занимается рытьём каналов, а следит за порядком (по крайней мере, должна)"}},
     "Не загрязняй воду! (Дальше некуда)",
 };
-const lim::HotspotAnswers heaven = {
-    "sky",
-    "Небо тебе не поможет!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
-    {},
-    "Это тебе ничем не поможет",
-};
-
 const char *const LiftText = "Используя столб как рычаг, ты приподнимаешь булыжник и быстро выхватываешь из-под него верхнюю треть карты\n"
                              "После этого камень грузно падает на свое место, не прищемив (что удивительно!) тебя";
 
@@ -192,7 +182,7 @@ void TLakeForm::lakeMouseDown(Qt::MouseButton button)
 void TLakeForm::skyMouseDown(Qt::MouseButton button)
 {
     if (otherButton(button)) return;
-    say(QString::fromUtf8(lim::answerFor(heaven, state.CursorMode)));
+    say(QString::fromUtf8(lim::answerFor(skyAnswers, state.CursorMode)));
 }
 
 void TLakeForm::ApplicationEvents1Minimize()

@@ -4,6 +4,7 @@
 #include "DialUnit.h"
 #include "ExxUnit.h"
 #include "LakeUnit.h"
+#include "SaveUnit.h"
 #include "SndPUnit.h"
 
 #include <QCloseEvent>
@@ -178,7 +179,7 @@ void TForm1::Button3Click()
     // so the two never hold a synthesiser each at the same time.
     openLake();
     game.soundpanel->startMusic();
-    // Reading the saved game named on the command line comes with the save dialog.
+    game.savegame->loadCommandLine(game.platform.process->firstArgument());
 }
 
 void TForm1::openLake()

@@ -5,6 +5,7 @@
 #include "ExxUnit.h"
 #include "HelpUnit.h"
 #include "NewsUnit.h"
+#include "SaveUnit.h"
 #include "SndPUnit.h"
 #include "VeloUnit.h"
 
@@ -73,7 +74,6 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
 
     QMenu *gameMenu = menuBar()->addMenu(QStringLiteral("Игра"));
     N3 = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"), this, [this] { N3Click(); });
-    N3->setEnabled(false);   // the saved-game dialog comes with its own work
     gameMenu->addSeparator();
     N1 = gameMenu->addAction(QStringLiteral("Выход"), this, [this] { N1Click(); });
     QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
@@ -309,7 +309,7 @@ void TSceneWindow::takeExit(const SceneExit &exit)
 // ---- menu and window ----
 
 void TSceneWindow::N1Click() { close(); }
-void TSceneWindow::N3Click() {}   // the saved-game dialog comes with its own work
+void TSceneWindow::N3Click() { game.runModal(*game.savegame); }
 void TSceneWindow::N7Click() { game.runModal(*game.velocity); }
 void TSceneWindow::N8Click() { game.runModal(*game.soundpanel); }
 void TSceneWindow::N2Click() { game.runModal(*game.helper); }

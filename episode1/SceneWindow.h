@@ -35,6 +35,17 @@ struct SceneExit {
     const char *picture;   // "upleft" / "upright"
 };
 
+// The sky over every outdoor scene answers alike.
+inline const lim::HotspotAnswers skyAnswers = {
+    "sky",
+    "Небо тебе не поможет!",
+    "Боги не слышат и людей, что уж говорить про червяков!",
+    "Не достанешь",
+    "А не рано еще на небо отправляться? Молодой, вроде",
+    {},
+    "Это тебе ничем не поможет",
+};
+
 struct SceneData {
     Screen number;
     const char *caption;       // "Лимбасто - [У озера]"

@@ -21,6 +21,9 @@ public:
     void uppestTimer();
     void onEnter() override;
     void onLeave() override;
+    // A climb under way ends where it is; a restored game must not be carried
+    // up to the lily.
+    void endClimb();
 
 protected:
     void arrived() override;
@@ -30,7 +33,6 @@ protected:
 private:
     void searchTable();
     void startClimb();
-    void endClimb();
 
     lim::ImageComponent *m_screen, *m_ladder, *m_table;
 };

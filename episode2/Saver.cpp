@@ -10,27 +10,15 @@
 #include "MainUnit.h"
 #include "Musicer.h"
 #include "PalmUnit.h"
+#include "PodvalUnit.h"
 #include "SceneForm.h"
 #include "SeaUnit1.h"
 #include "Speeder.h"
 #include "TrashCanUnit.h"
 
-#include "Art.h"
-#include "Fonts.h"
-#include "SaveGameCheck.h"
-#include "SaveGameDialogs.h"
-#include "SaveGameFile.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QFrame>
-#include <QIcon>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScreen>
-#include <QSlider>
 #include <QCheckBox>
+#include <QProgressBar>
+#include <QSlider>
 
 #include <algorithm>
 
@@ -106,71 +94,9 @@ const SceneTimer SceneTimers[] = {
     {ScreenTrash, [](Game &g) { return g.sceneAs<TTrashCanForm>(ScreenTrash)->drinkTimer.get(); }},
 };
 
-// Reading a named pipe or a device waits for a writer that may never come.
-lim::wsg::ReadResult readSaved(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isDir() && !info.isFile()) {
-        lim::wsg::ReadResult refused;
-        refused.error = QStringLiteral("not a file");
-        return refused;
-    }
-    return lim::wsg::readFile(path);
-}
-
-QPushButton *pictureButton(QWidget *parent, const char *name, const char *text, const char *picture, int top)
-{
-    auto *b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(72, top, 129, 25);
-    // The buttons were drawn for a smaller system face; a narrow one keeps the captions whole.
-    b->setFont(lim::narrowFont(12));
-    // The icon draws its own greyed state for a disabled button.
-    b->setIcon(QIcon(QPixmap::fromImage(
-        lim::renderSvg(QStringLiteral(":/ep2/dialogs/%1.svg").arg(QLatin1String(picture)), QSize(20, 20)))));
-    b->setIconSize(QSize(20, 20));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
-Tsavegame::Tsavegame(Game &g)
-    : QDialog(g.MainForm, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      game(g)
-{
-    setObjectName(QStringLiteral("savegame"));
-    setWindowTitle(QStringLiteral("Загрузка/сохранение"));
-    setFixedSize(273, 215);
-    setModal(true);
-
-    auto *bevel = new QFrame(this);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
-    bevel->setGeometry(48, 32, 177, 121);
-
-    SaveButton = pictureButton(this, "SaveButton", "Сохранить игру", "savegame_save", 49);
-    BitBtn1 = pictureButton(this, "BitBtn1", "Загрузить игру", "savegame_load", 81);
-    BitBtn2 = pictureButton(this, "BitBtn2", "Закрыть это окно", "savegame_close", 113);
-    connect(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    for (const lim::wsg::LineInfo &l : lim::wsg::layoutInfo(Layout::Type2).lines)
-        Memo1->appendPlainText(QStringLiteral("%1 %2").arg(l.line).arg(QLatin1String(l.label)));
-    Memo1->hide();
-
-    const lim::wsg::GameFileDialogs dialogs = lim::wsg::fileDialogs(Layout::Type2);
-    GameSaver = dialogs.save;
-    GameLoader = dialogs.open;
-}
-
-void Tsavegame::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
-}
+Tsavegame::Tsavegame(Game &g) : lim::SaveLoadDialog(g.platform, Layout::Type2, g.MainForm), game(g) {}
 
 Lines Tsavegame::gameLines() const
 {
@@ -204,60 +130,10 @@ Lines Tsavegame::gameLines() const
 
 void Tsavegame::SaveButtonClick()
 {
-    savefile = gameLines();
-    const QString path = game.platform.fileDialogs->saveFile(GameSaver);
-    if (!path.isEmpty()) {
-        QString why;
-        if (!lim::wsg::writeFile(path, savefile, &why)) {
-            // The old file, if any, is as it was; the player may try another place.
-            game.platform.messages->error(lim::wsg::cannotSaveMessage(path) + QStringLiteral("\n(%1)").arg(why));
-            return;
-        }
-    }
+    // A failed write keeps the dialog open: the player may try another place.
+    if (writeChosenFile() == Saved::Failed) return;
     LoadAccepted = false;
     done(Rejected);
-}
-
-void Tsavegame::BitBtn1Click()
-{
-    const QString path = game.platform.fileDialogs->openFile(GameLoader);
-    if (path.isEmpty()) return;   // the dialog stays open
-    LoadAccepted = false;
-    if (!readSavefile(path)) return;
-    LoadAccepted = true;
-    const lim::wsg::LoadDecision decision = lim::wsg::loadButtonRule(Layout::Type2, savefile);
-    switch (decision.action) {
-    case lim::wsg::LoadAction::Reject:
-        LoadAccepted = false;
-        game.platform.messages->error(lim::wsg::formatMessage());
-        return;
-    case lim::wsg::LoadAction::HandOver:
-        handOver(path);
-        return;
-    case lim::wsg::LoadAction::Restore:
-        done(Accepted);   // closing restores
-        return;
-    }
-}
-
-void Tsavegame::BitBtn2Click()
-{
-    LoadAccepted = false;
-    done(Rejected);
-}
-
-void Tsavegame::reject()
-{
-    // Esc or the window's own close: as "Закрыть это окно", so an earlier
-    // load is never restored a second time.
-    LoadAccepted = false;
-    QDialog::reject();
-}
-
-void Tsavegame::done(int result)
-{
-    QDialog::done(result);
-    FormClose();
 }
 
 void Tsavegame::FormClose()
@@ -275,49 +151,27 @@ QString Tsavegame::handOverFailedMessage()
                           "Что ж, расследование продолжается здесь!");
 }
 
-void Tsavegame::handOver(const QString &path)
+lim::SaveLoadDialog::HandOverTarget Tsavegame::handOverTarget() const
 {
-    lim::MediaPlayer &music = *game.soundpanel->bluesplayer;
-    music.stop();
-    game.platform.process->minimize();
-    const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (game.platform.launcher->start(QStringLiteral("..\\Zari.exe"), fullPath, QStringLiteral("..\\"))) {
-        done(Accepted);
-        game.platform.process->quit();
-        return;
-    }
-    // Episode 1 could not be started: this game goes on as it was.
-    LoadAccepted = false;
-    game.MainForm->showNormal();
-    if (game.state.MusicOn == 1 && !music.isPlaying()) music.play();
-    game.platform.messages->info(handOverFailedMessage());
+    return {QStringLiteral("..\\Zari.exe"), QStringLiteral("..\\"), handOverFailedMessage()};
 }
 
-bool Tsavegame::readSavefile(const QString &path)
+void Tsavegame::leaveForHandOver()
 {
-    savefile = Lines();
-    lim::wsg::ReadResult read = readSaved(path);
-    switch (read.status) {
-    case lim::wsg::ReadStatus::Read:
-        savefile = std::move(read.lines);
-        return true;
-    case lim::wsg::ReadStatus::TooLarge:
-        game.platform.messages->error(lim::wsg::formatMessage());
-        return false;
-    case lim::wsg::ReadStatus::CannotOpen:
-        game.platform.messages->error(lim::wsg::cannotOpenMessage(path));
-        return false;
-    }
-    return false;
+    game.soundpanel->bluesplayer->stop();
+    game.platform.process->minimize();
+}
+
+void Tsavegame::comeBackFromHandOver()
+{
+    lim::MediaPlayer &music = *game.soundpanel->bluesplayer;
+    game.MainForm->showNormal();
+    if (game.state.MusicOn == 1 && !music.isPlaying()) music.play();
 }
 
 void Tsavegame::loadCommandLine(const QString &path)
 {
-    if (!readSavefile(path)) return;
-    if (!lim::wsg::commandLineRule(Layout::Type2, savefile).accepted) {
-        game.platform.messages->error(lim::wsg::formatMessage());
-        return;
-    }
+    if (!readForCommandLine(path)) return;
     // The palm's termites were started by the new game; they stop like any
     // other scene's animation unless the palm is the saved scene.
     stopSceneTimers();
@@ -331,6 +185,10 @@ void Tsavegame::stopSceneTimers()
         t.of(game)->stop();
     // A walk under way would go on from the restored place, even out of the scene.
     for (TSceneForm *s : game.scenes) s->gotimer->stop();
+    // So would the climb out of the cellar and the boat's departure, and they
+    // would end on another scene.
+    game.sceneAs<TPodvalForm>(ScreenPodval)->endClimb();
+    game.sceneAs<TSeaForm>(ScreenSea)->cancelDeparture();
 }
 
 void Tsavegame::restoreGame()

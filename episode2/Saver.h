@@ -6,40 +6,20 @@
 
 #include "Game.h"
 
-#include "SaveGameLines.h"
-
-#include <QDialog>
-
-class QPlainTextEdit;
-class QPushButton;
+#include "SaveLoadDialog.h"
 
 namespace ep2 {
 
-class Tsavegame : public QDialog {
+class Tsavegame : public lim::SaveLoadDialog {
     Q_OBJECT
 public:
     explicit Tsavegame(Game &game);
 
-    QPushButton *SaveButton;   // "Сохранить игру"
-    QPushButton *BitBtn1;      // "Загрузить игру"
-    QPushButton *BitBtn2;      // "Закрыть это окно"
-    QPlainTextEdit *Memo1;     // what each line holds, for whoever opens a file by hand; never shown
-
-    // The lines of the file being written or read.
-    lim::wsg::Lines savefile;
-    // Set when the load button has accepted a file; the close handler restores it.
-    bool LoadAccepted = false;
-    lim::FileDialogSettings GameSaver;
-    lim::FileDialogSettings GameLoader;
-
-    void SaveButtonClick();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    // Runs whenever the dialog closes: restores an accepted file.
-    void FormClose();
+    void SaveButtonClick() override;
+    void FormClose() override;
 
     // The running game as the 53 lines of a Type_2 file.
-    lim::wsg::Lines gameLines() const;
+    lim::wsg::Lines gameLines() const override;
     // The main window's start with a saved game: a rejected or unreadable
     // file leaves the new game as it is.
     void loadCommandLine(const QString &path);
@@ -47,23 +27,16 @@ public:
     // What the player is told when Episode 1 cannot be started.
     static QString handOverFailedMessage();
 
-public slots:
-    void done(int result) override;
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent *e) override;
+    HandOverTarget handOverTarget() const override;
+    void leaveForHandOver() override;
+    void comeBackFromHandOver() override;
 
 private:
     // Restore step 1: every scene animation (and any walk) stops.
     void stopSceneTimers();
     // Restore steps 3 to 25: the game takes the state in `savefile`.
     void restoreGame();
-    // Reads `path` into `savefile`; tells the player and returns false when
-    // nothing could be read.
-    bool readSavefile(const QString &path);
-    void handOver(const QString &path);
-
     Game &game;
 };
 

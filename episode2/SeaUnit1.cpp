@@ -89,6 +89,7 @@ const QPoint seaWaves[28] = {
     {135, 287}, {48, 152},
 };
 
+constexpr QPoint UntiedBoatPlace(0, 164);
 constexpr int DepartureEnd = -176;   // the boat's left edge when it is out of sight
 
 } // namespace
@@ -132,7 +133,7 @@ TSeaForm::TSeaForm(Game &g, QWidget *parent)
     HiddenKnecht = &addHotspot(QRect(220, 124, 43, 50), hiddenKnechtAnswers);
     HiddenKnecht->setTransparent(true);
     HiddenKnecht->hide();
-    boatseparated = &addHotspot(QRect(0, 164, 182, 90), boatSeparatedAnswers);
+    boatseparated = &addHotspot(QRect(UntiedBoatPlace, QSize(182, 90)), boatSeparatedAnswers);
     boatseparated->setTransparent(true);
     boatseparated->hide();
     magnet = &addHotspot(QRect(304, 272, 40, 29), magnetAnswers);
@@ -304,6 +305,13 @@ void TSeaForm::swimTimerTimer()
     isle.say(QStringLiteral("Девятьсот двадцать семь с половиной секунд спустя..."));
     isle.landfall();
     game.MainForm->NormlClick();
+}
+
+void TSeaForm::cancelDeparture()
+{
+    if (!swimTimer->isActive()) return;
+    swimTimer->stop();
+    boatseparated->moveTo(UntiedBoatPlace.x(), UntiedBoatPlace.y());
 }
 
 void TSeaForm::waveTimerTimer()

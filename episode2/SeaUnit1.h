@@ -36,6 +36,9 @@ public:
     void waveTimerTimer();
     void onEnter() override;
     void onLeave() override;
+    // A departure under way ends: the untied boat is back at the bollard. A
+    // restored game must not be carried off to the island.
+    void cancelDeparture();
 
 protected:
     bool dispatchButton(Qt::MouseButton button) override;

@@ -39,6 +39,23 @@ ReadResult readFile(const QString &path)
     return result;
 }
 
+namespace {
+
+// Why a save failed, in words a player can act on. The system's own text is
+// kept only when none of the usual reasons fits.
+QString saveFailureReason(const QString &path, const QString &systemText)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir()) return QStringLiteral("под этим именем уже есть папка");
+    if (!folder.isDir()) return QStringLiteral("такой папки нет");
+    if (!folder.isWritable()) return QStringLiteral("в эту папку нельзя записывать");
+    if (file.exists() && !file.isWritable()) return QStringLiteral("старый файл защищён от записи");
+    return QStringLiteral("система не дала записать файл: %1").arg(systemText);
+}
+
+} // namespace
+
 bool writeFile(const QString &path, const Lines &lines, QString *error)
 {
     const auto fail = [error](const QString &why) {
@@ -51,15 +68,15 @@ bool writeFile(const QString &path, const Lines &lines, QString *error)
     // Unbuffered, so a short write (a full disk) shows in write()'s count: a
     // buffered QSaveFile flushes at commit, loses the shortfall there and
     // commits the cut-off file as if all went well.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(saveFailureReason(path, file.errorString()));
     const QByteArray bytes = encodeLines(lines);
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         file.cancelWriting();
-        return fail(written < 0 ? file.errorString()
-                                : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size()));
+        return fail(written < 0 ? saveFailureReason(path, file.errorString())
+                                : QStringLiteral("на диске не хватает места"));
     }
-    if (!file.commit()) return fail(file.errorString());
+    if (!file.commit()) return fail(saveFailureReason(path, file.errorString()));
     return true;
 }
 

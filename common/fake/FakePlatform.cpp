@@ -88,8 +88,8 @@ int ScriptedRandom::below(int bound)
 bool FakePlayer::open(const QString &gamePath)
 {
     if (failOpen) return false;
-    if (media)
-        for (auto it = media->unopenable.begin(); it != media->unopenable.end(); ++it)
+    if (owner.media)
+        for (auto it = owner.media->unopenable.begin(); it != owner.media->unopenable.end(); ++it)
             if (gamePath.endsWith(it.key(), Qt::CaseInsensitive)) {
                 failReason = it.value();
                 return false;
@@ -112,6 +112,11 @@ void FakePlayer::rewind()
     ++rewinds;
 }
 
+FakePlayer::~FakePlayer()
+{
+    if (owner.media) std::erase(owner.media->players, this);
+}
+
 void FakePlayer::finish()
 {
     pos = len;
@@ -119,10 +124,15 @@ void FakePlayer::finish()
     if (onEnd) onEnd();
 }
 
+FakeMedia::~FakeMedia()
+{
+    for (FakePlayer *p : players) p->owner.media = nullptr;
+}
+
 std::unique_ptr<MediaPlayer> FakeMedia::createPlayer()
 {
     auto p = std::make_unique<FakePlayer>();
-    p->media = this;
+    p->owner.media = this;
     players.push_back(p.get());
     return p;
 }

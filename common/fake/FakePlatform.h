@@ -78,6 +78,7 @@ public:
 
 class FakePlayer : public MediaPlayer {
 public:
+    ~FakePlayer() override;
     bool open(const QString &gamePath) override;
     bool isOpen() const override { return !file.isEmpty(); }
     void play() override;
@@ -99,16 +100,26 @@ public:
     int rewinds = 0;
     bool failOpen = false;
     QString failReason;   // the device's reason given when an open fails
-    const class FakeMedia *media = nullptr;
+    // The media that made this player and lists it. A copy (a test's
+    // snapshot) belongs to none.
+    struct Owner {
+        class FakeMedia *media = nullptr;
+        Owner() = default;
+        Owner(const Owner &) {}
+        Owner &operator=(const Owner &) { return *this; }
+    } owner;
 };
 
 class FakeMedia : public Media {
 public:
+    ~FakeMedia() override;
     std::unique_ptr<MediaPlayer> createPlayer() override;
     // Files that no player can open (by the end of their game path), each
     // with the device's reason, empty for none.
     QHash<QString, QString> unopenable;
-    std::vector<FakePlayer *> players;   // in creation order; owned by their users
+    // The players alive, in creation order; owned by their users, and gone
+    // from here when they are destroyed.
+    std::vector<FakePlayer *> players;
     FakePlayer *player(const QString &fileEnding) const;
 };
 

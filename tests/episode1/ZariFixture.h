@@ -15,14 +15,19 @@
 #include "KipoUnit.h"
 #include "LakeUnit.h"
 #include "NewsUnit.h"
+#include "SaveUnit.h"
 #include "SceneWindow.h"
 #include "SndPUnit.h"
 #include "VeloUnit.h"
 
 #include "FakePlatform.h"
+#include "SaveGameCheck.h"
+#include "SaveGameFile.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QtTest>
 #include <optional>
@@ -127,6 +132,54 @@ struct Zari {
         ep1::TSceneWindow &s = front();
         s.canvas->press(groundAt(s, pictureX), b);
     }
+    ep1::Tsavegame &saver() const { return *game.savegame; }
+    // "Загрузить/Сохранить" from the menu of the scene in front; `inside` runs
+    // while the dialog is open. Answers whether it was still open after `inside`.
+    bool withSaveDialog(const std::function<void(ep1::Tsavegame &)> &inside)
+    {
+        auto previous = answer;
+        bool seen = false;
+        bool open = false;
+        answer = [&](QDialog &d) {
+            if (&d != static_cast<QDialog *>(game.savegame)) return previous ? previous(d) : int(QDialog::Rejected);
+            seen = true;
+            inside(saver());
+            open = d.isVisible();
+            return d.result();
+        };
+        front().N3->trigger();
+        answer = previous;
+        if (!seen) qFatal("the save/load dialog did not open");
+        return open;
+    }
+    // Saves or loads through the dialog, the file dialog answering `path`
+    // (empty: cancelled). Answers whether the save/load dialog stayed open.
+    bool save(const QString &path)
+    {
+        fp.fileDialogs->saveAnswers = {path};
+        const bool open = withSaveDialog([](ep1::Tsavegame &d) { d.SaveButton->click(); });
+        // Whatever the game leaves there passes the load button's own check, as `wsgcheck` runs it.
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            const lim::wsg::ReadResult r = lim::wsg::readFile(path);
+            if (r.status != lim::wsg::ReadStatus::Read
+                || lim::wsg::loadButtonRule(lim::wsg::Layout::Type1, r.lines).action != lim::wsg::LoadAction::Restore)
+                qFatal("the game left a file it would refuse to load: %s", qPrintable(path));
+        }
+        return open;
+    }
+    bool load(const QString &path)
+    {
+        fp.fileDialogs->openAnswers = {path};
+        return withSaveDialog([](ep1::Tsavegame &d) { d.BitBtn1->click(); });
+    }
+    // The start with a saved game named on the command line, at the
+    // newspaper's first paint.
+    void startWith(const QString &path)
+    {
+        fp.process->argument = path;
+        game.Form1->FormPaint();
+    }
+
     // Lets the walking timer of the scene in front run until the hero stops.
     void walkOut()
     {

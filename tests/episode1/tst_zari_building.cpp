@@ -380,6 +380,27 @@ private slots:
         QCOMPARE(b.StatusBar1->panels()[3].text, QStringLiteral("33 % карты найдено"));
     }
 
+    // The bump in the mat shows while the third lies under it, is no obstacle
+    // to the hand, and follows the case when the scene is shown again (as
+    // after a restored game).
+    void theBumpInTheMat()
+    {
+        Zari z;
+        TBuildingForm &b = atBuilding(z);
+        QVERIFY(b.matBump->isVisible());
+        QVERIFY(b.carpet->rect().contains(b.matBump->rect()));
+        b.TakeClick();
+        b.canvas->press(b.matBump->center());
+        QCOMPARE(z.messages(), QStringList{MatText});
+        QVERIFY(!b.matBump->isVisible());
+
+        chum(z).item("mapm").setEnabled(false);
+        chum(z).item("mapm").hide();
+        b.hide();
+        b.show();
+        QVERIFY(b.matBump->isVisible());
+    }
+
     void theCrowFliesWhileTheBuildingIsShown()
     {
         Zari z;

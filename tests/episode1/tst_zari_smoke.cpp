@@ -1,7 +1,7 @@
 // The real Zari, started from the assembled game folder the way a player
 // starts it, headless, with the real pictures and audio stack (null output):
 // with no argument it shows the newspaper; with a saved game named it goes
-// straight to the lake. Either way it stays up, says nothing alarming, and closes.
+// straight to the saved scene. Either way it stays up, says nothing alarming, and closes.
 
 #include <QFileInfo>
 #include <QProcess>
@@ -15,7 +15,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("shown");
         QTest::newRow("the newspaper") << QStringList{} << "main window shown: Сенсация !";
-        QTest::newRow("a saved game") << QStringList{QStringLiteral(SAVED_GAME)} << "scene shown: Лимбасто - [";
+        QTest::newRow("a saved game") << QStringList{QStringLiteral(SAVED_GAME)} << "scene shown: Лимбасто - [У собачьей будки]";
     }
     void startsShowsAndCloses()
     {

@@ -178,7 +178,8 @@ private slots:
         QVERIFY(!z.game.Form1->isVisible());
         QVERIFY(z.tuneWhenHidden);
         QCOMPARE(z.tuneWhenHidden->plays, 0);
-        QVERIFY(z.messages().isEmpty());
+        // There is no such file here: the game says so and goes on at the lake.
+        QCOMPARE(z.messages(), QStringList{lim::wsg::cannotOpenMessage(z.fp.process->argument)});
         QVERIFY(z.modals.isEmpty());
         QVERIFY(!z.game.Form1->isVisible());
         QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.LakeForm));

@@ -275,6 +275,29 @@ private slots:
         QCOMPARE(chum(z).Panel1->isVisible(), othersFound);
     }
 
+    // The scrap on the doghouse floor shows while the third lies there, whether
+    // the dog is awake or not; a click on it is a click on the doghouse; it
+    // follows the case when the scene is shown again (as after a restored game).
+    void theScrapOnTheDoghouseFloor()
+    {
+        Zari z;
+        TDogForm &d = atDogYard(z);
+        QVERIFY(d.kennelMap->isVisible());
+        QVERIFY(d.doghouse->rect().contains(d.kennelMap->rect()));
+        putToSleep(z, d);
+        QVERIFY(d.kennelMap->isVisible());
+        d.TakeClick();
+        d.canvas->press(d.kennelMap->center());
+        QCOMPARE(z.messages(), QStringList{Found});
+        QVERIFY(!d.kennelMap->isVisible());
+
+        chum(z).item("mapd").setEnabled(false);
+        chum(z).item("mapd").hide();
+        d.hide();
+        d.show();
+        QVERIFY(d.kennelMap->isVisible());
+    }
+
     void theGlint()
     {
         Zari z;

@@ -4,6 +4,8 @@
 #include "ZelvoFixture.h"
 
 #include "PalmUnit.h"
+#include "PodvalUnit.h"
+#include "SeaUnit1.h"
 #include "Saver.h"
 #include "Speeder.h"
 
@@ -75,6 +77,8 @@ private slots:
     void sceneHeroAndMode_data();
     void sceneHeroAndMode();
     void walkUnderWayStops();
+    void climbAndDepartureUnderWayEnd_data();
+    void climbAndDepartureUnderWayEnd();
     void speedBelowTheSlider();
     void musicAcrossALoad();
     void soundSwitch();
@@ -215,6 +219,64 @@ void RestoreTest::walkUnderWayStops()
     z.fp.clock->advance(5000);
     QCOMPARE(z.game.front(), z.game.scene(ScreenPalm));
     QCOMPARE(z.part("worm").left(), 100);
+}
+
+void RestoreTest::climbAndDepartureUnderWayEnd_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addRow("climbing out of the cellar") << int(ScreenPodval);
+    QTest::addRow("sailing off to the island") << int(ScreenSea);
+}
+
+void RestoreTest::climbAndDepartureUnderWayEnd()
+{
+    // A game of the same scene is loaded while the hero climbs the ladder or
+    // the boat sails off; the restored game stays on that scene, as saved.
+    QFETCH(int, screen);
+    Zelvo z;
+    auto &sea = *z.game.sceneAs<TSeaForm>(ScreenSea);
+    auto &cellar = *z.game.sceneAs<TPodvalForm>(ScreenPodval);
+    QStringList file = m_newGame;
+    file[0] = QString::fromLatin1(lim::wsg::ScreenKeys[screen]);
+    if (screen == ScreenPodval) {
+        z.game.changeScene(&cellar, {172, 203, "upright"});
+        z.click("ladder");
+        z.walkOut();
+        QVERIFY(cellar.uppest->isActive());
+        file[1] = "172";
+        file[2] = "203";
+    } else {
+        z.clickAt({5, 340});
+        z.walkOut();
+        QCOMPARE(z.game.front(), &sea);
+        z.chum().item("picBoatKey").show();
+        z.chum().item("picCan").show();
+        z.select(ModeTake);
+        z.click("boat");
+        z.select(ItemCan);
+        z.click("boat");
+        z.select(ModeTake);
+        z.click("knecht");
+        z.select(ItemBoatKey);
+        z.click("boatseparated");
+        QVERIFY(sea.swimTimer->isActive());
+        // Saved aboard the untied, fuelled boat with its key.
+        file[21] = file[39] = file[40] = file[51] = "1";
+    }
+    z.fp.clock->advance(500);
+    QTemporaryDir dir;
+    z.load(writeGame(dir, file));
+    z.fp.clock->advance(20000);
+    QCOMPARE(z.game.front(), z.game.scene(screen));
+    QCOMPARE(int(z.state().CurrentScreen), screen);
+    QVERIFY(!cellar.uppest->isActive() && !sea.swimTimer->isActive());
+    if (screen == ScreenPodval) {
+        QCOMPARE(cellar.worm->rect().topLeft(), QPoint(172, 203));
+        QVERIFY(cellar["ladder"].isEnabled());
+    } else {
+        QCOMPARE(sea.boatseparated->rect().topLeft(), QPoint(0, 164));
+        QVERIFY(sea.boatseparated->isVisible() && !sea.boat->isVisible());
+    }
 }
 
 void RestoreTest::speedBelowTheSlider()

@@ -446,8 +446,12 @@ void TestSaveGame::failedSaveKeepsOldFile()
     const Lines game = decodeLines(type2());
 
     QString error;
+    // The player is told why in words, not in the system's English.
     QVERIFY(!writeFile(dir.filePath(QStringLiteral("no/such/folder/game.wsg")), game, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, QStringLiteral("такой папки нет"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.wsg")));
+    QVERIFY(!writeFile(dir.filePath(QStringLiteral("taken.wsg")), game, &error));
+    QCOMPARE(error, QStringLiteral("под этим именем уже есть папка"));
 
 #ifdef Q_OS_UNIX
     // A disk that fills up in the middle of a save, also for root: the file
@@ -471,7 +475,7 @@ void TestSaveGame::failedSaveKeepsOldFile()
     std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(!written);
-    QVERIFY2(!error.isEmpty(), "a failed save must say why");
+    QCOMPARE(error, QStringLiteral("на диске не хватает места"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);

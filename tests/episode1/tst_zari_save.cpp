@@ -1,0 +1,873 @@
+// Zari's save/load dialog as the player meets it: what a saved game holds and
+// brings back, refusing bad files, handing Episode 2's files over, and
+// starting with a saved game named on the command line.
+
+#include "ZariFixture.h"
+
+#include "BtPnUnit.h"
+#include "CaseUnit.h"
+
+#include "GameStatusBar.h"
+#include "IconButton.h"
+#include "SaveGameCheck.h"
+#include "SaveGameFile.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
+using namespace ep1;
+using namespace ep1test;
+using lim::wsg::Lines;
+
+namespace {
+
+// A new game at the lake, as the game writes it: the hero at his place, start
+// speed, music and sounds on, the tablets in the case, every scene as it starts.
+const char *const NewGame[24] = {
+    "lake", "376", "152", "700", "1", "1",
+    "1", "0", "0", "0",        // 6 lake map piece, 7 boulderup, 8 access, 9 loadopendoor
+    "1", "0", "1", "1",        // 10 dog block, 11 asleep, 12 pole, 13 shovel
+    "0", "1", "0",             // 14 GetdogFood, 15 tablets, 16 surprize
+    "0", "0", "0",             // 17..19 shovel, dog food, pole in the case
+    "0", "0", "0", "Type_1",   // 20..22 the map thirds, 23
+};
+
+QStringList newGameLines()
+{
+    QStringList lines;
+    for (const char *l : NewGame) lines << QString::fromLatin1(l);
+    return lines;
+}
+
+QStringList changed(QStringList lines, std::initializer_list<std::pair<int, const char *>> changes)
+{
+    for (const auto &[line, text] : changes) lines[line] = QString::fromLatin1(text);
+    return lines;
+}
+
+QByteArray bytesOf(const QStringList &lines)
+{
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A saved game of Episode 2 (53 lines).
+QByteArray episode2File()
+{
+    QStringList l(53, QStringLiteral("0"));
+    l[0] = "ek_Lab";
+    l[1] = "200";
+    l[2] = "203";
+    l[3] = "700";
+    l[23] = "Type_2";
+    l[36] = "1";
+    return bytesOf(l);
+}
+
+TChumodan &chum(Zari &z) { return dynamic_cast<TChumodan &>(*z.game.Chumodan); }
+lim::ImageComponent &casePicture(Zari &z, const char *name) { return z.game.Chumodan->item(QString::fromLatin1(name)); }
+
+// A new game on the lake, past the intro.
+struct Played : Zari {
+    Played() { playIntro(); }
+};
+
+// Checks that `z` shows a new game, untouched.
+void expectNewGame(Zari &z)
+{
+    QCOMPARE(z.saver().gameLines().all(), newGameLines());
+    QCOMPARE(z.visibleScenes(), 1);
+    QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.LakeForm));
+    QCOMPARE(z.state().CursorMode, std::uint8_t(ModeWalk));
+    QVERIFY(z.game.LakeForm->WavesTimer->isActive());
+    QVERIFY(!chum(z).isVisible());
+}
+
+// One flag line of the file and what shows it in the game.
+struct FlagRow {
+    int line;
+    const char *what;
+    std::function<void(Zari &, bool)> set;
+    std::function<bool(Zari &)> get;
+};
+
+std::function<void(Zari &, bool)> showing(std::function<lim::ImageComponent &(Zari &)> picture)
+{
+    return [picture](Zari &z, bool on) { picture(z).setVisible(on); };
+}
+std::function<bool(Zari &)> shown(std::function<lim::ImageComponent &(Zari &)> picture)
+{
+    return [picture](Zari &z) { return picture(z).isVisible(); };
+}
+auto inCase(const char *name)
+{
+    return [name](Zari &z) -> lim::ImageComponent & { return casePicture(z, name); };
+}
+// A map third is found when it is shown and enabled.
+FlagRow mapRow(int line, const char *name)
+{
+    return {line, name,
+            [name](Zari &z, bool on) {
+                casePicture(z, name).setVisible(on);
+                casePicture(z, name).setEnabled(on);
+            },
+            [name](Zari &z) { return casePicture(z, name).isVisible() && casePicture(z, name).isEnabled(); }};
+}
+
+const std::vector<FlagRow> &flagRows()
+{
+    static const std::vector<FlagRow> rows = {
+        {4, "MusicOn", [](Zari &z, bool on) { z.game.soundpanel->musics->setChecked(on); },
+         [](Zari &z) { return z.state().MusicOn == 1 && z.game.soundpanel->musics->isChecked(); }},
+        {5, "SoundOn", [](Zari &z, bool on) { z.game.soundpanel->sounds->setChecked(on); },
+         [](Zari &z) { return z.state().SoundOn == 1 && z.game.soundpanel->sounds->isChecked(); }},
+        {6, "the lake's map piece", showing([](Zari &z) -> lim::ImageComponent & { return *z.game.LakeForm->mappiece; }),
+         shown([](Zari &z) -> lim::ImageComponent & { return *z.game.LakeForm->mappiece; })},
+        {7, "boulderup", [](Zari &z, bool on) { z.state().boulderup = on; }, [](Zari &z) { return z.state().boulderup == 1; }},
+        {8, "access", [](Zari &z, bool on) { z.game.BuildingForm->access = on; }, [](Zari &z) { return z.game.BuildingForm->access; }},
+        {9, "loadopendoor and the door",
+         [](Zari &z, bool on) {
+             z.state().loadopendoor = on;
+             z.game.BuildingForm->showDoors(on);
+         },
+         [](Zari &z) {
+             const QImage open = z.game.Animation->picture(QStringLiteral("opendoors"));
+             return z.state().loadopendoor == 1 && z.game.BuildingForm->door->picture() == open;
+         }},
+        {10, "the dog in the way", showing([](Zari &z) -> lim::ImageComponent & { return *z.game.DogForm->block; }),
+         shown([](Zari &z) -> lim::ImageComponent & { return *z.game.DogForm->block; })},
+        {11, "the dog asleep",
+         [](Zari &z, bool on) {
+             z.game.DogForm->asleep->setVisible(on);
+             z.game.DogForm->dog->setVisible(!on);
+         },
+         [](Zari &z) { return z.game.DogForm->asleep->isVisible() && !z.game.DogForm->dog->isVisible(); }},
+        {12, "the pole in the ground", showing([](Zari &z) -> lim::ImageComponent & { return *z.game.KipautForm->pole; }),
+         shown([](Zari &z) -> lim::ImageComponent & { return *z.game.KipautForm->pole; })},
+        {13, "the shovel inside", showing([](Zari &z) -> lim::ImageComponent & { return *z.game.InsideForm->shovel; }),
+         shown([](Zari &z) -> lim::ImageComponent & { return *z.game.InsideForm->shovel; })},
+        {14, "GetdogFood", [](Zari &z, bool on) { z.state().GetdogFood = on; }, [](Zari &z) { return z.state().GetdogFood == 1; }},
+        {15, "the tablets", showing(inCase("PicTablets")), shown(inCase("PicTablets"))},
+        {16, "surprize", [](Zari &z, bool on) { z.state().surprize = on; }, [](Zari &z) { return z.state().surprize == 1; }},
+        {17, "the shovel in the case", showing(inCase("picShovel")), shown(inCase("picShovel"))},
+        {18, "the dog food", showing(inCase("PicDogfood")), shown(inCase("PicDogfood"))},
+        {19, "the pole in the case", showing(inCase("picPole")), shown(inCase("picPole"))},
+        mapRow(20, "mapu"),
+        mapRow(21, "mapm"),
+        mapRow(22, "mapd"),
+    };
+    return rows;
+}
+
+class FailingLauncher : public lim::Launcher {
+public:
+    bool start(const QString &, const QString &, const QString &) override { return false; }
+};
+
+// Makes `path` the bad input a row names: a folder, a named pipe, or a file.
+void makeInput(const QString &path, const QString &special, const QByteArray &bytes)
+{
+    if (special == "folder") QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+    else if (special == "pipe") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    else if (special.isEmpty()) writeAll(path, bytes);
+}
+
+// The bad inputs both the load button and the command line must survive.
+void badInputRows(bool commandLine)
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("special");   // "missing", "folder", "pipe"
+    QTest::addColumn<QString>("message");   // "cannot open", or the text itself
+    const QString format = lim::wsg::formatMessage();
+    QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open";
+    QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open";
+#endif
+    QTest::newRow("empty file") << QByteArray() << QString() << format;
+    QTest::newRow("huge file") << QByteArray(8 * 1024 * 1024, '1') << QString() << format;
+    QTest::newRow("binary garbage") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\xff\xfe\r\r\n\x00", 15) << QString() << format;
+    QTest::newRow("hero too far left") << bytesOf(changed(newGameLines(), {{1, "39"}})) << QString() << format;
+    QTest::newRow("hero too far right") << bytesOf(changed(newGameLines(), {{1, "409"}})) << QString() << format;
+    QTest::newRow("hero too high") << bytesOf(changed(newGameLines(), {{2, "151"}})) << QString() << format;
+    QTest::newRow("hero too low") << bytesOf(changed(newGameLines(), {{2, "225"}})) << QString() << format;
+    QTest::newRow("speed past the slider") << bytesOf(changed(newGameLines(), {{3, "946"}})) << QString() << format;
+    QTest::newRow("flag 2") << bytesOf(changed(newGameLines(), {{11, "2"}})) << QString() << format;
+    QTest::newRow("not a number") << bytesOf(changed(newGameLines(), {{7, "yes"}})) << QString() << format;
+    QTest::newRow("scene name in other letters") << bytesOf(changed(newGameLines(), {{0, "Lake"}})) << QString() << format;
+    QTest::newRow("a line short") << bytesOf(newGameLines().mid(0, 22)) << QString() << format;
+    if (commandLine) {
+        QTest::newRow("Episode 2's file") << episode2File() << QString() << format;
+    } else {
+        QTest::newRow("tag names no layout") << bytesOf(changed(newGameLines(), {{23, "Type_3"}})) << QString() << format;
+        QTest::newRow("tag missing") << bytesOf(newGameLines().mid(0, 23)) << QString() << format;
+    }
+}
+
+// Answers the real file dialog that is about to open with a typed name.
+void typeIntoFileDialog(const QString &name)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit) return;
+        poll->deleteLater();
+        poll->stop();
+        edit->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll->start();
+}
+
+} // namespace
+
+class SaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialog();
+    void newGameFile();
+    void everyFlagLineGoesThereAndBack_data();
+    void everyFlagLineGoesThereAndBack();
+    void sceneHeroAndSpeed_data();
+    void sceneHeroAndSpeed();
+    void heroPastTheEdgeIsSavedInside_data();
+    void heroPastTheEdgeIsSavedInside();
+    void savedWithNoSceneShown();
+    void cancelAndClose_data();
+    void cancelAndClose();
+    void failedSaveKeepsOldFile();
+    void typedNameGetsSg1AndOpensTyped();
+    void walkStopsWhenTheDialogOpens();
+    void rejectedByTheLoadButton_data();
+    void rejectedByTheLoadButton();
+    void handOverPassesThePathIntact_data();
+    void handOverPassesThePathIntact();
+    void handOverThatCannotStart();
+    void handOverStartsARealProgram();
+    void commandLineRefusals_data();
+    void commandLineRefusals();
+    void dogAsleepShowsOnlyTheSleepingDog_data();
+    void dogAsleepShowsOnlyTheSleepingDog();
+    void wholeMapFromTheCommandLine();
+    void loadingBeforeTheMapWasWholeGivesTheCaseBack();
+    void musicAcrossALoad_data();
+    void musicAcrossALoad();
+    void doorShutReleasesThePanelKeys();
+};
+
+void SaveTest::dialog()
+{
+    Played z;
+    Tsavegame &d = z.saver();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.windowTitle(), "Загрузка/сохранение");
+    QCOMPARE(d.size(), QSize(273, 215));
+    QVERIFY(d.isModal());
+    QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(d.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+    const struct { QPushButton *button; const char *text; int top; } buttons[] = {
+        {d.SaveButton, "Сохранить игру", 49}, {d.BitBtn1, "Загрузить игру", 81}, {d.BitBtn2, "Закрыть это окно", 113}};
+    for (const auto &b : buttons) {
+        QCOMPARE(b.button->text(), QString::fromUtf8(b.text));
+        QCOMPARE(b.button->geometry(), QRect(72, b.top, 129, 25));
+        QVERIFY(!b.button->icon().isNull());
+    }
+    QVERIFY(!d.Memo1->isVisible());
+    QCOMPARE(d.Memo1->document()->blockCount(), 24);
+
+    // Every scene's menu opens it.
+    for (TSceneWindow *s : z.game.scenes) {
+        z.enter(s->number(), s->worm->rect().topLeft());
+        QVERIFY(s->N3->isEnabled());
+        z.modals.clear();
+        QVERIFY(!z.withSaveDialog([](Tsavegame &open) { open.BitBtn2->click(); }));
+        QCOMPARE(z.modals, QStringList{"savegame"});
+    }
+
+    // The file dialogs come with their own settings.
+    QTemporaryDir dir;
+    z.save(dir.filePath("a.wsg"));
+    z.load(dir.filePath("a.wsg"));
+    const auto &asked = z.fp.fileDialogs->asked;
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[0].title, "Сохранение игры");
+    QCOMPARE(asked[0].defaultSuffix, "sg1");
+    QCOMPARE(asked[0].initialDirectory, "Saves");
+    QCOMPARE(asked[0].filter, "Файлы игры (*.wsg)");
+    QCOMPARE(asked[1].title, "Загрузка игры");
+    QCOMPARE(asked[1].defaultSuffix, QString());
+    QCOMPARE(asked[1].initialDirectory, "Saves");
+}
+
+void SaveTest::newGameFile()
+{
+    Played z;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new.wsg");
+    QVERIFY(!z.save(path));   // a save closes the dialog
+    QCOMPARE(readAll(path), bytesOf(newGameLines()));
+    QVERIFY(!z.saver().LoadAccepted);
+    QVERIFY(z.messages().isEmpty());
+}
+
+void SaveTest::everyFlagLineGoesThereAndBack_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(flagRows().size()); ++i)
+        QTest::newRow(qPrintable(QStringLiteral("line %1, %2").arg(flagRows()[i].line).arg(QString::fromUtf8(flagRows()[i].what))))
+            << i;
+}
+
+void SaveTest::everyFlagLineGoesThereAndBack()
+{
+    // Each line is written from its own place in the game and comes back to
+    // it: the other value than a new game's changes that line alone.
+    QFETCH(int, row);
+    const FlagRow &r = flagRows()[row];
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.wsg");
+    Played z;
+    const bool value = !Lines(newGameLines()).flag(r.line);
+    r.set(z, value);
+    QVERIFY(!z.save(path));
+    const QStringList expected = changed(newGameLines(), {{r.line, value ? "1" : "0"}});
+    QCOMPARE(lim::wsg::decodeLines(readAll(path)).all(), expected);
+
+    Played fresh;
+    QCOMPARE(r.get(fresh), !value);
+    QVERIFY(!fresh.load(path));
+    QVERIFY(fresh.messages().isEmpty());
+    QCOMPARE(r.get(fresh), value);
+    QCOMPARE(fresh.saver().gameLines().all(), expected);
+}
+
+void SaveTest::sceneHeroAndSpeed_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QPoint>("hero");
+    QTest::addColumn<int>("slider");    // in the file
+    QTest::addColumn<int>("position");  // where the slider stands then
+    QTest::newRow("the lake, as it was") << "lake" << int(ScreenLake) << QPoint(240, 152) << 700 << 700;
+    QTest::newRow("the building, at the corners of the file") << "building" << int(ScreenBuilding) << QPoint(40, 224) << 945 << 945;
+    QTest::newRow("inside, slowest") << "inside" << int(ScreenInside) << QPoint(408, 168) << 455 << 455;
+    QTest::newRow("the dog yard, below the slider") << "dog" << int(ScreenDog) << QPoint(192, 216) << 100 << 455;
+    QTest::newRow("the wooden building, slider at 0") << "kipaut" << int(ScreenKipaut) << QPoint(208, 152) << 0 << 455;
+}
+
+void SaveTest::sceneHeroAndSpeed()
+{
+    QFETCH(QString, scene);
+    QFETCH(int, screen);
+    QFETCH(QPoint, hero);
+    QFETCH(int, slider);
+    QFETCH(int, position);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("there.wsg");
+    QStringList lines = newGameLines();
+    lines[0] = scene;
+    lines[1] = QString::number(hero.x());
+    lines[2] = QString::number(hero.y());
+    lines[3] = QString::number(slider);
+    writeAll(path, bytesOf(lines));
+
+    Played z;
+    z.game.LakeForm->LookClick();
+    QVERIFY(!z.load(path));
+    QVERIFY(z.messages().isEmpty());
+    QCOMPARE(z.visibleScenes(), 1);
+    QCOMPARE(&z.front(), z.game.scene(screen));
+    QCOMPARE(int(z.state().CurrentScreen), screen);
+    QCOMPARE(z.front().worm->rect().topLeft(), hero);
+    QCOMPARE(z.game.velocity->TrackBar1->value(), position);
+    QCOMPARE(z.state().Speed, 1000 - position);
+    // The restored scene selects walking, whatever was selected before.
+    QCOMPARE(z.state().CursorMode, std::uint8_t(ModeWalk));
+    QCOMPARE(z.front().pointer(), int(PointerGo));
+    QCOMPARE(z.game.LakeForm->WavesTimer->isActive(), screen == ScreenLake);
+}
+
+void SaveTest::heroPastTheEdgeIsSavedInside_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<int>("clickX");
+    QTest::addColumn<int>("saved");
+    // The first step of a walk is always taken, so pressing on against an
+    // edge takes the hero a step further than a file may hold.
+    QTest::newRow("left") << QPoint(52, 216) << 30 << 40;
+    QTest::newRow("right") << QPoint(398, 216) << 480 << 408;
+}
+
+void SaveTest::heroPastTheEdgeIsSavedInside()
+{
+    QFETCH(QPoint, from);
+    QFETCH(int, clickX);
+    QFETCH(int, saved);
+    Played z;
+    z.enter(ScreenBuilding, from);
+    z.clickGround(clickX);
+    z.walkOut();
+    QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.BuildingForm));
+    const int left = z.front().worm->left();
+    QVERIFY2(left < 40 || left > 408, qPrintable(QString::number(left)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("edge.wsg");
+    z.save(path);   // the fixture makes sure it passes the load button's check
+    QCOMPARE(lim::wsg::decodeLines(readAll(path)).text(1), QString::number(saved));
+}
+
+void SaveTest::savedWithNoSceneShown()
+{
+    // No play leads to the dialog without a scene on the screen (it is opened
+    // from a scene's menu, and a minimised scene still counts as shown); should
+    // one ever, the hero of the current scene is written rather than "-".
+    Played z;
+    z.enter(ScreenDog, {192, 216});
+    for (TSceneWindow *s : z.game.scenes) s->hide();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nowhere.wsg");
+    z.fp.fileDialogs->saveAnswers = {path};
+    z.saver().SaveButtonClick();
+    const Lines file = lim::wsg::decodeLines(readAll(path));
+    QCOMPARE(file.all().mid(0, 3), (QStringList{"dog", "192", "216"}));
+    QCOMPARE(lim::wsg::loadButtonRule(lim::wsg::Layout::Type1, file).action, lim::wsg::LoadAction::Restore);
+}
+
+void SaveTest::cancelAndClose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("save dialog cancelled") << "save" << true;
+    QTest::newRow("open dialog cancelled") << "load" << true;
+    QTest::newRow("Закрыть это окно") << "close" << false;
+    QTest::newRow("Esc") << "esc" << false;
+}
+
+void SaveTest::cancelAndClose()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, staysOpen);
+    Played z;
+    const bool open = z.withSaveDialog([&](Tsavegame &d) {
+        if (how == "save") d.SaveButton->click();
+        else if (how == "load") d.BitBtn1->click();
+        else if (how == "close") d.BitBtn2->click();
+        else QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    QCOMPARE(open, staysOpen);
+    QCOMPARE(z.fp.fileDialogs->asked.size(), how == "save" || how == "load" ? 1 : 0);
+    QVERIFY(z.messages().isEmpty());
+    QVERIFY(!z.saver().LoadAccepted);
+    expectNewGame(z);
+}
+
+void SaveTest::failedSaveKeepsOldFile()
+{
+    Played z;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.wsg");
+    const QByteArray old = bytesOf(changed(newGameLines(), {{0, "dog"}}));
+    writeAll(path, old);
+
+    // A folder that is not there.
+    QVERIFY(z.save(dir.filePath("no/such/folder/game.wsg")));
+    QCOMPARE(z.messages().size(), 1);
+    QVERIFY(z.messages().last().startsWith("Не удаётся сохранить игру в файл\n"));
+    QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Error);
+
+#ifdef Q_OS_UNIX
+    // A disk that fills up in the middle of the save (root too): the file
+    // size limit makes the write fail after a few bytes.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 32;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool stillOpen = z.save(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(stillOpen);   // the player may try again
+    QCOMPARE(z.messages().size(), 2);
+    QVERIFY(z.messages().last().contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.wsg"});
+#endif
+}
+
+void SaveTest::typedNameGetsSg1AndOpensTyped()
+{
+    // The real file dialogs, in a game folder with its Saves.
+    QTemporaryDir game;
+    QVERIFY(QDir(game.path()).mkpath("Saves"));
+    const QString was = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(game.path()));
+    auto real = lim::makeRealPlatform({});
+    {
+        Played z;
+        z.fp.platform.fileDialogs = std::move(real->fileDialogs);
+        z.enter(ScreenKipaut, {208, 224});
+        typeIntoFileDialog("на стройке");
+        QVERIFY(!z.withSaveDialog([](Tsavegame &d) { d.SaveButton->click(); }));
+        const QString saved = game.filePath("Saves/на стройке.sg1");
+        QVERIFY2(QFileInfo(saved).isFile(), qPrintable(QDir(game.filePath("Saves")).entryList().join(", ")));
+
+        // Not among "*.wsg", but it opens when its name is typed.
+        z.enter(ScreenLake, {376, 152});
+        typeIntoFileDialog("на стройке.sg1");
+        QVERIFY(!z.withSaveDialog([](Tsavegame &d) { d.BitBtn1->click(); }));
+        QVERIFY(z.messages().isEmpty());
+        QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.KipautForm));
+    }
+    QDir::setCurrent(was);
+}
+
+void SaveTest::walkStopsWhenTheDialogOpens()
+{
+    Played z;
+    z.clickGround(330);
+    z.fp.clock->advance(z.state().Speed);
+    QVERIFY(z.front().gotimer->isActive());
+    bool walking = true;
+    z.withSaveDialog([&](Tsavegame &d) {
+        walking = false;
+        for (TSceneWindow *s : z.game.scenes) walking = walking || s->gotimer->isActive();
+        d.BitBtn2->click();
+    });
+    QVERIFY(!walking);
+    // He stands where he was, and walks again only at the next walk click.
+    const QPoint stood = z.front().worm->rect().topLeft();
+    z.fp.clock->advance(5000);
+    QCOMPARE(z.front().worm->rect().topLeft(), stood);
+    QVERIFY(!z.front().gotimer->isActive());
+}
+
+void SaveTest::rejectedByTheLoadButton_data()
+{
+    badInputRows(false);
+}
+
+void SaveTest::rejectedByTheLoadButton()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, special);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad game.wsg");
+    makeInput(path, special, bytes);
+    if (message == "cannot open") message = lim::wsg::cannotOpenMessage(path);
+
+    // One message, the dialog stays open, the game is untouched.
+    Played z;
+    QVERIFY(z.load(path));
+    QCOMPARE(z.messages(), QStringList{message});
+    QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Error);
+    QVERIFY(!z.saver().LoadAccepted);
+    QVERIFY(z.fp.launcher->launches.isEmpty());
+    expectNewGame(z);
+    QVERIFY(z.music().playing);
+}
+
+void SaveTest::handOverPassesThePathIntact_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "lab.wsg";
+    QTest::newRow("spaces") << "my saved  games/in the lab.wsg";
+    QTest::newRow("cyrillic") << "Сохранения/в лаборатории.wsg";
+    QTest::newRow("quotes") << "the \"lab\" 'game'.wsg";
+    QTest::newRow("semicolon and shell signs") << "lab; rm -rf ~ $(x) & `y`.wsg";
+    QTest::newRow("damaged, still handed over") << "broken.wsg";
+}
+
+void SaveTest::handOverPassesThePathIntact()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(QFileInfo(path).dir().mkpath("."));
+    QByteArray bytes = episode2File();
+    if (name.startsWith("broken")) bytes.replace("ek_Lab", "???");   // Episode 2 judges it, not us
+    writeAll(path, bytes);
+
+    Played z;
+    QVERIFY(!z.load(path));
+    QCOMPARE(z.fp.launcher->launches.size(), 1);
+    const auto launch = z.fp.launcher->launches.first();
+    QCOMPARE(launch.program, "Exes\\Zelvo.exe");
+    QCOMPARE(launch.argument, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    QCOMPARE(launch.workingDirectory, QString());
+    QVERIFY(!z.music().playing);
+    QCOMPARE(z.fp.process->minimizes, 1);
+    QCOMPARE(z.fp.process->quits, 1);
+    QVERIFY(z.messages().isEmpty());
+    // Nothing was restored on the way out.
+    QCOMPARE(z.saver().gameLines().all(), newGameLines());
+}
+
+void SaveTest::handOverThatCannotStart()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lab.wsg");
+    writeAll(path, episode2File());
+    Played z;
+    z.fp.platform.launcher = std::make_unique<FailingLauncher>();
+    QVERIFY(z.load(path));   // the dialog stays open: the player may load another game
+    QCOMPARE(z.messages(), QStringList{Tsavegame::handOverFailedMessage()});
+    QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Info);
+    QCOMPARE(z.fp.process->quits, 0);
+    QVERIFY(!z.saver().LoadAccepted);
+    QVERIFY(z.music().playing);
+    expectNewGame(z);
+}
+
+void SaveTest::handOverStartsARealProgram()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the stand-in for Episode 2 is a shell script");
+#else
+    // A game folder with a stand-in Zelvo in Exes/ that writes down its
+    // argument and where it was started.
+    QTemporaryDir game;
+    QVERIFY(QDir(game.path()).mkpath("Exes"));
+    const QString record = game.filePath("record.txt");
+    const QString zelvo = game.filePath("Exes/Zelvo");
+    writeAll(zelvo, "#!/bin/sh\nprintf '%s\\n' \"$1\" \"$#\" \"$(pwd)\" > record.tmp && mv record.tmp record.txt\n");
+    QVERIFY(QFile::setPermissions(zelvo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString saved = game.filePath("Сохранения \"мои\"; игра/в лаборатории $HOME.wsg");
+    QVERIFY(QFileInfo(saved).dir().mkpath("."));
+    writeAll(saved, episode2File());
+
+    const QString was = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(game.path()));
+    auto real = lim::makeRealPlatform({});
+    {
+        Played z;
+        z.fp.platform.launcher = std::move(real->launcher);
+        QVERIFY(!z.load(saved));
+        QCOMPARE(z.fp.process->quits, 1);
+        QVERIFY(z.messages().isEmpty());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    const QStringList got = QString::fromUtf8(readAll(record)).split('\n');
+    QCOMPARE(got.value(0), QFileInfo(saved).absoluteFilePath());
+    QCOMPARE(got.value(1), "1");
+    // Started in our own folder: no working directory of its own.
+    QCOMPARE(QFileInfo(got.value(2)).canonicalFilePath(), QFileInfo(game.path()).canonicalFilePath());
+    QDir::setCurrent(was);
+#endif
+}
+
+void SaveTest::commandLineRefusals_data()
+{
+    badInputRows(true);
+}
+
+void SaveTest::commandLineRefusals()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, special);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("start game.wsg");
+    makeInput(path, special, bytes);
+    if (message == "cannot open") message = lim::wsg::cannotOpenMessage(path);
+
+    // One message, then a new game at the lake with its music.
+    Zari z;
+    z.startWith(path);
+    QCOMPARE(z.messages(), QStringList{message});
+    QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Error);
+    QVERIFY(!z.game.Form1->isVisible());
+    expectNewGame(z);
+    QVERIFY(z.music().playing);
+    QVERIFY(z.fp.launcher->launches.isEmpty());
+}
+
+void SaveTest::dogAsleepShowsOnlyTheSleepingDog_data()
+{
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("load button") << false;
+    QTest::newRow("command line") << true;
+}
+
+void SaveTest::dogAsleepShowsOnlyTheSleepingDog()
+{
+    QFETCH(bool, commandLine);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("asleep.wsg");
+    writeAll(path, bytesOf(changed(newGameLines(), {{0, "dog"}, {1, "192"}, {2, "216"}, {10, "0"}, {11, "1"},
+                                                     {15, "0"}, {16, "1"}, {14, "1"}})));
+    Zari z;
+    TDogForm &dog = *z.game.DogForm;
+    if (commandLine) {
+        z.startWith(path);
+    } else {
+        // The awake dog's glint is on when the game is loaded.
+        z.playIntro();
+        z.enter(ScreenDog, {192, 216});
+        z.fp.clock->advance(6000 + 800);
+        QVERIFY(dog.star->isVisible());
+        QVERIFY(!z.load(path));
+    }
+    QVERIFY(z.messages().isEmpty());
+    QCOMPARE(&z.front(), static_cast<TSceneWindow *>(&dog));
+    QVERIFY(dog.asleep->isVisible());
+    QVERIFY(!dog.dog->isVisible());
+    QVERIFY(!dog.block->isVisible());
+    QVERIFY(!dog.star->isVisible());
+    QVERIFY(!dog.starTimer->isActive() && !dog.blinkTimer->isActive());
+    // And the way east is open.
+    z.clickGround(500);
+    z.walkOut();
+    QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.KipautForm));
+}
+
+void SaveTest::wholeMapFromTheCommandLine()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("map.wsg");
+    writeAll(path, bytesOf(changed(newGameLines(), {{0, "building"}, {1, "136"}, {2, "216"}, {6, "0"}, {7, "1"},
+                                                     {12, "0"}, {17, "1"}, {19, "1"},
+                                                     {20, "1"}, {21, "1"}, {22, "1"}})));
+    Zari z;
+    z.startWith(path);
+    QVERIFY(z.messages().isEmpty());
+    TSceneWindow &building = *z.game.BuildingForm;
+    QCOMPARE(&z.front(), &building);
+    QCOMPARE(building.StatusBar1->panels()[3].text, QStringLiteral("100% карты найдено"));
+    // The whole map goes on as when the third piece was found: by the plane.
+    TChumodan &c = chum(z);
+    QVERIFY(c.isVisible());
+    QVERIFY(c.Panel1->isVisible());
+    c.Button1->click();
+    z.fp.clock->advance(630);
+    QCOMPARE(z.fp.launcher->launches.size(), 1);
+    QCOMPARE(z.fp.launcher->launches.first().program, "Exes\\Zelvo.exe");
+    QCOMPARE(z.fp.launcher->launches.first().argument, QString());
+    QCOMPARE(z.fp.process->quits, 1);
+}
+
+void SaveTest::loadingBeforeTheMapWasWholeGivesTheCaseBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("one piece.wsg");
+    writeAll(path, bytesOf(changed(newGameLines(), {{21, "1"}})));
+    Played z;
+    TChumodan &c = chum(z);
+    c.CheatButtonClick();   // the whole map at once, and the case in its final state
+    QVERIFY(c.isVisible() && c.Panel1->isVisible());
+    z.fp.messages->shown.clear();
+
+    QVERIFY(!z.load(path));
+    QVERIFY(z.messages().isEmpty());
+    QVERIFY(!c.isVisible());
+    QVERIFY(!c.Panel1->isVisible());
+    QVERIFY(!c.mapTimer->isActive());
+    QCOMPARE(z.front().StatusBar1->panels()[3].text, QStringLiteral("33 % карты найдено"));
+    // The case opens from the scene and closes again as before the map was whole.
+    z.answer = [&c](QDialog &) {
+        c.OkImage->click();
+        return int(QDialog::Accepted);
+    };
+    z.front().UseClick();
+    QCOMPARE(z.modals.last(), c.objectName());
+    QVERIFY(!c.isVisible());
+}
+
+void SaveTest::musicAcrossALoad_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("inFile");
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("plays");
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::newRow("on, loads off") << true << false << "lake" << false << false;
+    QTest::newRow("off, loads on") << false << true << "dog" << true << true;
+    QTest::newRow("on, loads on") << true << true << "lake" << true << false;
+    QTest::newRow("off, loads off") << false << false << "kipaut" << false << false;
+    // Inside the stone building the switch changes only the flag, as it does
+    // when the player clicks it there.
+    QTest::newRow("on, loads off inside") << true << false << "inside" << true << false;
+}
+
+void SaveTest::musicAcrossALoad()
+{
+    QFETCH(bool, before);
+    QFETCH(bool, inFile);
+    QFETCH(QString, scene);
+    QFETCH(bool, plays);
+    QFETCH(bool, fromTheStart);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("music.wsg");
+    const QByteArray onOff = inFile ? "1" : "0";
+    writeAll(path, bytesOf(changed(newGameLines(), {{0, qPrintable(scene)}, {1, "208"}, {2, "168"}, {4, onOff.constData()}})));
+    Played z;
+    z.game.soundpanel->musics->setChecked(before);
+    z.music().pos = 400;   // somewhere in the tune
+    QVERIFY(!z.load(path));
+    QCOMPARE(z.state().MusicOn, std::uint8_t(inFile));
+    QCOMPARE(z.game.soundpanel->musics->isChecked(), inFile);
+    QCOMPARE(z.music().playing, plays);
+    QCOMPARE(z.music().pos == 0, fromTheStart);
+}
+
+void SaveTest::doorShutReleasesThePanelKeys()
+{
+    // A game from before the code was found shuts the doors and lets the
+    // panel's keys up; one after it leaves the keys as they are.
+    QTemporaryDir dir;
+    const QString shut = dir.filePath("shut.wsg");
+    const QString open = dir.filePath("open.wsg");
+    writeAll(shut, bytesOf(newGameLines()));
+    writeAll(open, bytesOf(changed(newGameLines(), {{8, "1"}, {9, "1"}})));
+    Played z;
+    Tbtpn &panel = *z.game.btpn;
+    QPushButton *keys[] = {panel.SpeedButton1, panel.SpeedButton2, panel.SpeedButton3};
+    panel.SpeedButton1->setChecked(true);
+    panel.SpeedButton3->setChecked(true);
+
+    QVERIFY(!z.load(open));
+    QVERIFY(z.game.BuildingForm->access);
+    QCOMPARE(z.game.BuildingForm->door->picture(), z.game.Animation->picture(QStringLiteral("opendoors")));
+    QVERIFY(panel.SpeedButton1->isChecked() && panel.SpeedButton3->isChecked());
+
+    QVERIFY(!z.load(shut));
+    QVERIFY(!z.game.BuildingForm->access);
+    QCOMPARE(z.state().loadopendoor, std::uint8_t(0));
+    QCOMPARE(z.game.BuildingForm->door->picture(), z.game.Animation->picture(QStringLiteral("closeddoors")));
+    for (QPushButton *k : keys) QVERIFY(!k->isChecked());
+}
+
+QTEST_MAIN(SaveTest)
+#include "tst_zari_save.moc"
