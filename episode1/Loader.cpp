@@ -1,13 +1,18 @@
 #include "Loader.h"
 
 #include "Game.h"
+#include "LakeUnit.h"
 #include "NewsUnit.h"
+#include "SaveUnit.h"
 #include "SceneWindow.h"
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
+#include "TestLoad.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <exception>
 
@@ -59,6 +64,8 @@ int runZari(int argc, char **argv)
     // For the smoke test and the benchmarks: say that the window is up, and
     // end by itself after a while.
     lim::reportFirstPaint(news);
+    // The chain test's way in: a scene menu's save/load dialog, its load button pressed.
+    lim::armTestLoad(*platform, &news, [&game] { game.LakeForm->N3->trigger(); }, game.savegame->BitBtn1);
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(1000, &news, [&news, &game] {
             if (news.isVisible()) qInfo("main window shown: %s", qPrintable(news.windowTitle()));

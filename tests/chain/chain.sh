@@ -80,6 +80,7 @@ gone() {
     [ -z "$state" ] || [ "${state:0:1}" = Z ]
 }
 started() { [ -n "$(pids_of "$1")" ]; }
+in_folder() { [ "$(readlink "/proc/$1/cwd" 2>/dev/null)" = "$2" ]; }
 logged() { grep -qF -- "$2" "$1" 2>/dev/null; }
 
 # A saved game: one value a line, each line ended by CR LF.
@@ -113,7 +114,8 @@ check_started() {
     for ((i = 0; i < ${#want[@]}; i++)); do
         [ "${argv[i + 1]-}" = "${want[i]}" ] || fail "$what: argument $((i + 1)) is '${argv[i + 1]-}', expected '${want[i]}'"
     done
-    [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] || fail "$what: working folder '$(readlink "/proc/$pid/cwd")'"
+    # A program makes its own folder the working one early in its start.
+    within_deadline in_folder "$pid" "$folder" || fail "$what: working folder '$(readlink "/proc/$pid/cwd")'"
     if tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^LIMBASTO_TEST_LOAD='; then
         fail "$what: the test entry was passed on to $exe"
     fi
@@ -183,8 +185,15 @@ zelvo=$pid
 check_started "Zelvo loading a Type_1 game" "$copy/Zari" "$copy" "$type1"
 ends_cleanly "$zelvo" "Zelvo after the hand-over"
 
+# Episode 1's load button hands a Type_2 game to the copy's Zelvo and ends.
+LIMBASTO_TEST_LOAD="$type2" launch "$copy/Zari" "$root/zari-load.log"
+zari=$pid
+check_started "Zari loading a Type_2 game" "$copy/Exes/Zelvo" "$copy/Exes" "$type2"
+ends_cleanly "$zari" "Zari after the hand-over"
+
 # On the command line each program takes only its own layout.
 refuses_other_layout "$copy/Exes/Zelvo" "$type1" "$copy/Zari" "Zelvo given a Type_1 game" zelvo-argument
+refuses_other_layout "$copy/Zari" "$type2" "$copy/Exes/Zelvo" "Zari given a Type_2 game" zari-argument
 
 # The desktop entry, written for the copy's place, starts the copy's Zari the
 # way a desktop menu does; the build's own entry is as valid.
