@@ -81,8 +81,10 @@ int main(int argc, char *argv[])
         QTimer::singleShot(StayMs * (ep2::SceneCount + 2), &app, [] { QCoreApplication::exit(0); });
     }
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
-        QTimer::singleShot(0, &main, [&main] {
+        QTimer::singleShot(0, &main, [&main, &game] {
             if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));
+            // A saved game named on the command line has chosen it by now.
+            qInfo("scene at start: %s", qPrintable(game.scene(game.state.CurrentScreen)->caption()));
         });
     // The smoke test asks the program to close itself once it is up.
     if (const int ms = qEnvironmentVariableIntValue("LIMBASTO_QUIT_AFTER_MS"); ms > 0)

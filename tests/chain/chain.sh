@@ -166,9 +166,10 @@ cp -a "$game" "$copy" || { echo "cannot copy the game folder"; exit 1; }
 [ -z "$(copy_pids)" ] || { echo "programs of the copy already run"; exit 1; }
 
 type1="$saves/у озера; it's \"mine\".wsg"
-write_save "$type1" lake 120 190 455 0 1 1 0 0 0 1 0 1 1 0 0 0 0 0 0 0 0 0 Type_1
-type2="$saves/у пальмы; it's \"mine\".wsg"
-type2_lines=(ek_Palm 200 200 455 0 1)
+# The dog asleep in its yard, two thirds of the map found.
+write_save "$type1" dog 120 190 455 0 1 0 1 1 1 1 1 0 0 1 0 1 0 0 1 1 1 0 Type_1
+type2="$saves/у лилии; it's \"mine\".wsg"
+type2_lines=(ek_Lily 200 200 455 0 1)
 for ((i = 6; i <= 52; i++)); do
     case $i in
     22 | 29 | 36 | 41 | 42 | 43 | 44 | 45 | 48 | 50 | 52) type2_lines+=(1) ;;
@@ -182,12 +183,18 @@ write_save "$type2" "${type2_lines[@]}"
 # Episode 2's load button hands a Type_1 game to the copy's Zari and ends.
 LIMBASTO_TEST_LOAD="$type1" launch "$copy/Exes/Zelvo" "$root/zelvo-load.log"
 zelvo=$pid
+# The Zari it started goes on with the game in the dog's yard.
+within_deadline logged "$root/zelvo-load.log" "scene shown: Лимбасто - [У собачьей будки]" ||
+    fail "Zari did not go on with the handed-over game"
 check_started "Zelvo loading a Type_1 game" "$copy/Zari" "$copy" "$type1"
 ends_cleanly "$zelvo" "Zelvo after the hand-over"
 
 # Episode 1's load button hands a Type_2 game to the copy's Zelvo and ends.
 LIMBASTO_TEST_LOAD="$type2" launch "$copy/Zari" "$root/zari-load.log"
 zari=$pid
+# The Zelvo it started goes on with the game by the white lily.
+within_deadline logged "$root/zari-load.log" "scene at start: У белой лилии" ||
+    fail "Zelvo did not go on with the handed-over game"
 check_started "Zari loading a Type_2 game" "$copy/Exes/Zelvo" "$copy/Exes" "$type2"
 ends_cleanly "$zari" "Zari after the hand-over"
 
