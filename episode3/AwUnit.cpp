@@ -34,33 +34,89 @@ void TCaption::setColor(QColor c)
     update();
 }
 
+void TCaption::keepClearOf(QWidget *sibling)
+{
+    m_keepClear = sibling;
+    sibling->installEventFilter(this);
+}
+
+bool TCaption::eventFilter(QObject *watched, QEvent *event)
+{
+    // The lines move when the sibling comes or goes.
+    if (watched == m_keepClear && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) update();
+    return QLabel::eventFilter(watched, event);
+}
+
+TCaption::Layout TCaption::layoutLines() const
+{
+    QRect clear;
+    if (m_keepClear && m_keepClear->isVisible() && m_keepClear->parentWidget() == parentWidget())
+        clear = m_keepClear->geometry().translated(-pos()).adjusted(-4, 0, 4, 0);
+    // The caption's own size first; a smaller one only when the words would
+    // not fit the strip beside the sibling.
+    Layout layout;
+    for (int size = font().pixelSize(); size >= 12; --size) {
+        layout.font = font();
+        layout.font.setPixelSize(size);
+        layout.lines = wrap(layout.font, clear);
+        if (layout.lines.isEmpty() || (layout.lines.first().box.top() >= 0 && layout.lines.last().box.bottom() < height()))
+            break;
+    }
+    return layout;
+}
+
+QList<TCaption::Line> TCaption::wrap(const QFont &f, QRect clear) const
+{
+    const QFontMetrics fm(f);
+    const QStringList words = text().split(' ', Qt::SkipEmptyParts);
+    // Lines set close, so that three of them fit the caption's strip.
+    const int lineHeight = std::min(fm.height(), f.pixelSize() + 2);
+    const auto topOf = [&](int index, int count) { return (height() - lineHeight * count) / 2 + index * lineHeight; };
+
+    // Wrap the words as the label would, a line that runs beside the sibling
+    // into the room left of it. Where the lines fall depends on how many there
+    // are, so wrap again until the count holds.
+    QStringList wrapped;
+    int count = 1;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        wrapped.clear();
+        QString line;
+        const auto room = [&] {
+            const QRect band(0, topOf(int(wrapped.size()), count), width(), lineHeight);
+            return band.intersects(clear) ? clear.left() - 8 : width() - 8;
+        };
+        for (const QString &word : words) {
+            const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > room()) {
+                wrapped << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        if (!line.isEmpty()) wrapped << line;
+        if (wrapped.size() == count) break;
+        count = int(wrapped.size());
+    }
+
+    QList<Line> lines;
+    for (int i = 0; i < wrapped.size(); ++i) {
+        const int w = fm.horizontalAdvance(wrapped[i]);
+        const int top = topOf(i, int(wrapped.size()));
+        QRect box((width() - w) / 2, top, w, lineHeight);
+        if (box.intersects(clear)) box.moveLeft(std::max(0, (clear.left() - w) / 2));
+        lines.append({wrapped[i], QPoint(box.left(), top + fm.ascent()), box});
+    }
+    return lines;
+}
+
 void TCaption::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(font());
-    // Lay the words out as the label would, then stroke and fill each line.
-    const QFontMetrics fm(font());
-    QStringList lines;
-    QString line;
-    for (const QString &word : text().split(' ', Qt::SkipEmptyParts)) {
-        const QString candidate = line.isEmpty() ? word : line + ' ' + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width() - 8) {
-            lines << line;
-            line = word;
-        } else {
-            line = candidate;
-        }
-    }
-    if (!line.isEmpty()) lines << line;
-    // Lines set close, so that three of them fit the caption's strip.
-    const int lineHeight = std::min(fm.height(), font().pixelSize() + 2);
-    int y = (height() - lineHeight * int(lines.size())) / 2 + fm.ascent();
+    const Layout layout = layoutLines();
     QPainterPath path;
-    for (const QString &l : lines) {
-        path.addText((width() - fm.horizontalAdvance(l)) / 2.0, y, font(), l);
-        y += lineHeight;
-    }
+    for (const Line &l : layout.lines) path.addText(l.baseline, layout.font, l.text);
     p.strokePath(path, QPen(QColor(0x2B, 0x2B, 0x2B), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(path, m_color);
 }
@@ -102,6 +158,7 @@ TAwardForm::TAwardForm(Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     Kadr->setAutoDefault(true);
     take = button(QStringLiteral("take"), QStringLiteral("ВЗЯТЬ !!!"), QRect(407, 59, 75, 25), false);
     take->setAutoDefault(true);
+    lbCapt->keepClearOf(take);
 
     auto hint = [this](const QString &name, const QString &text, QPoint at) {
         auto *l = new QLabel(text, this);

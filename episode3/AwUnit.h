@@ -5,6 +5,7 @@
 #include "Platform.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -23,12 +24,30 @@ public:
     using QLabel::QLabel;
     void setColor(QColor c);
     QColor color() const { return m_color; }
+    // A sibling drawn over the caption (the "ВЗЯТЬ !!!" button): while it
+    // shows, a line that would run under it is centred in the room left of it.
+    void keepClearOf(QWidget *sibling);
+
+    struct Line {
+        QString text;
+        QPoint baseline;   // where the text starts, in the caption
+        QRect box;         // the line's strip, in the caption
+    };
+    struct Layout {
+        QFont font;
+        QList<Line> lines;
+    };
+    // The caption's words, wrapped and placed as they are painted.
+    Layout layoutLines() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QList<Line> wrap(const QFont &font, QRect clear) const;
     QColor m_color{Qt::yellow};
+    QPointer<QWidget> m_keepClear;
 };
 
 class TAwardForm : public QWidget {

@@ -65,6 +65,12 @@ void TestAward::slidesRewardsAndTheEnd()
         }
     }
     QVERIFY(a.Kadr->isHidden());
+    // The reward's words are all readable beside "ВЗЯТЬ !!!".
+    const QRect under = a.take->geometry().translated(-a.lbCapt->pos());
+    for (const ep3::TCaption::Line &l : a.lbCapt->layoutLines().lines) {
+        QVERIFY2(!l.box.intersects(under), qPrintable(l.text));
+        QVERIFY(a.lbCapt->rect().contains(l.box));
+    }
     Ep3::click(a.take);
     QVERIFY(a.take->isHidden());
     QCOMPARE(a.lbMedalHang->text(), QStringLiteral("сюда мы повесим"));
