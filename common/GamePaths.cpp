@@ -62,9 +62,23 @@ QString resolveProgramPath(const QString &gamePath, const QString &base)
     return {};
 }
 
+namespace {
+QString &startedIn()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
 void enterProgramDirectory()
 {
+    if (startedIn().isEmpty()) startedIn() = QDir::currentPath();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
+QString startDirectory()
+{
+    return startedIn().isEmpty() ? QDir::currentPath() : startedIn();
 }
 
 } // namespace lim

@@ -19,4 +19,8 @@ QString resolveProgramPath(const QString &gamePath, const QString &base = {});
 // Makes the folder that holds the running program the working directory.
 void enterProgramDirectory();
 
+// The folder the program was started from, before it entered its own; a path
+// the player gave on the command line is relative to it.
+QString startDirectory();
+
 } // namespace lim

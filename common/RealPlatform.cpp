@@ -135,7 +135,13 @@ private:
 class RealProcess : public Process {
 public:
     explicit RealProcess(const QStringList &args) : m_args(args) {}
-    QString firstArgument() const override { return m_args.size() > 1 ? m_args.at(1) : QString(); }
+    // A saved game named relative to where the player started the program,
+    // which has since made its own folder the working one.
+    QString firstArgument() const override
+    {
+        const QString arg = m_args.size() > 1 ? m_args.at(1) : QString();
+        return arg.isEmpty() ? arg : QDir(startDirectory()).absoluteFilePath(arg);
+    }
     void quit() override { QCoreApplication::exit(0); }
     void minimize() override
     {

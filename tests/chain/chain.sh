@@ -198,6 +198,16 @@ within_deadline logged "$root/zari-load.log" "scene at start: У белой ли
 check_started "Zari loading a Type_2 game" "$copy/Exes/Zelvo" "$copy/Exes" "$type2"
 ends_cleanly "$zari" "Zari after the hand-over"
 
+# A saved game named on the command line relative to the folder the player is
+# in: the program enters its own folder first, and must still find the file.
+(cd "$saves" && exec "$copy/Zari" "./${type1##*/}") >"$root/zari-relative.log" 2>&1 &
+relative=$!
+within_deadline logged "$root/zari-relative.log" "scene shown: Лимбасто - [У собачьей будки]" ||
+    fail "Zari given a saved game by a relative path did not go on with it"
+logged "$root/zari-relative.log" "message box:" && fail "Zari given a saved game by a relative path showed a message"
+kill -9 "$relative" 2>/dev/null
+wait "$relative" 2>/dev/null
+
 # On the command line each program takes only its own layout.
 refuses_other_layout "$copy/Exes/Zelvo" "$type1" "$copy/Zari" "Zelvo given a Type_1 game" zelvo-argument
 refuses_other_layout "$copy/Zari" "$type2" "$copy/Exes/Zelvo" "Zari given a Type_2 game" zari-argument
