@@ -7,6 +7,7 @@
 #include "Art.h"
 #include "IconButton.h"
 #include "Keys.h"
+#include "LampPanel.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -361,14 +362,8 @@ TChumodan::TChumodan(Game &g)
     map->setGeometry(2, 0, 69, 144);
     map->setPixmap(QPixmap::fromImage(lim::renderSvg(QStringLiteral(":/ep2/dialogs/map.svg"), QSize(69, 144))));
 
-    Lamp = new QFrame(this);
+    Lamp = new lim::LampPanel(game.Animation->picture(QStringLiteral("lamp")), {416, 16}, this);
     Lamp->setObjectName(QStringLiteral("Lamp"));
-    Lamp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Lamp->setGeometry(416, 16, 33, 33);
-    auto *bulb = new QLabel(Lamp);
-    bulb->setGeometry(8, 8, 17, 17);
-    bulb->setPixmap(QPixmap::fromImage(game.Animation->picture(QStringLiteral("lamp"))));
-    Lamp->hide();
 
     Button1 = new QPushButton(QStringLiteral("CHEAT"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -12,6 +12,7 @@
 #include "SceneForm.h"
 
 #include "GameStatusBar.h"
+#include "LampPanel.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -20,20 +21,6 @@
 #include <QWindowStateChangeEvent>
 
 namespace ep2 {
-
-namespace {
-QFrame *lampPanel(QWidget *parent, QPoint at, const QImage &picture)
-{
-    auto *panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(at.x(), at.y(), 33, 33);
-    auto *lamp = new QLabel(panel);
-    lamp->setGeometry(8, 8, 17, 17);
-    lamp->setPixmap(QPixmap::fromImage(picture));
-    panel->hide();
-    return panel;
-}
-} // namespace
 
 TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), game(g)
 {
@@ -44,7 +31,7 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     m_client->setFixedSize(553, 382);
     setCentralWidget(m_client);
 
-    idea = lampPanel(m_client, {8, 8}, game.Animation->picture(QStringLiteral("lamp")));
+    idea = new lim::LampPanel(game.Animation->picture(QStringLiteral("lamp")), {8, 8}, m_client);
     Panel1 = new QFrame(m_client);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(512, 0, 40, 361);
@@ -59,7 +46,7 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     Take = icon("Обыск", 160, "hand", &TMainForm::TakeClick);
     Look = icon("Осмотр", 104, "eye", &TMainForm::LookClick);
     Norml = icon("Марш", 48, "xgo", &TMainForm::NormlClick);
-    idea2 = lampPanel(m_client, {464, 8}, game.Animation->picture(QStringLiteral("lamp2")));
+    idea2 = new lim::LampPanel(game.Animation->picture(QStringLiteral("lamp2")), {464, 8}, m_client);
 
     StatusBar1 = new lim::GameStatusBar({{90, QStringLiteral("ЛИМБАСТО")},
                                          {210, QStringLiteral("ЧАСТЬ II. КАК ПОПАСТЬ НА ОСТРОВ ?")},
