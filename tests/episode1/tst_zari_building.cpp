@@ -442,30 +442,6 @@ private slots:
         QVERIFY(!b.vorona->isVisible());
     }
 
-    void walkPointerOverTheLargeHotspots_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("hotspot");
-        QTest::newRow("building") << int(ScreenBuilding) << "awebuilding";
-        QTest::newRow("inside") << int(ScreenInside) << "cabinet";
-    }
-    void walkPointerOverTheLargeHotspots()
-    {
-        QFETCH(int, screen);
-        QFETCH(QString, hotspot);
-        Zari z;
-        z.playIntro();
-        z.enter(screen, z.game.scene(screen)->worm->rect().topLeft());
-        TSceneWindow &s = z.front();
-        s.canvas->move(z.groundAt(s, 10));
-        QCOMPARE(s.pointer(), int(PointerLeft));
-        s.canvas->move(pointOn(s, hotspot));
-        QCOMPARE(s.pointer(), int(PointerGo));
-        s.LookClick();
-        s.canvas->move(pointOn(s, hotspot));
-        QCOMPARE(s.pointer(), int(PointerEye));
-    }
-
     // ---- inside ----
 
     void insideAnswers_data()

@@ -2,6 +2,7 @@
 // mode, the case's hand-back, the map counter, the success signal, closing,
 // and minimising the whole program from any of them.
 
+#include "HotspotClicks.h"
 #include "ZariFixture.h"
 
 #include "ActionPanel.h"
@@ -331,6 +332,37 @@ private slots:
         s.LookClick();
         moveOver(10);
         QCOMPARE(s.pointer(), int(PointerEye));
+    }
+
+    // Large hotspots reach down to the ground: over them the walk pointer
+    // shows, not the edge's arrow, and another mode keeps its own.
+    void walkPointerOverTheLargeHotspots_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("hotspot");
+        QTest::addColumn<int>("otherMode");
+        QTest::newRow("building") << int(ScreenBuilding) << "awebuilding" << int(ModeLook);
+        QTest::newRow("inside") << int(ScreenInside) << "cabinet" << int(ModeLook);
+        QTest::newRow("dog yard") << int(ScreenDog) << "doghouse" << int(ModeTalk);
+        QTest::newRow("wooden building") << int(ScreenKipaut) << "building" << int(ModeTalk);
+    }
+    void walkPointerOverTheLargeHotspots()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, hotspot);
+        QFETCH(int, otherMode);
+        Zari z;
+        z.playIntro();
+        z.enter(screen, z.game.scene(screen)->worm->rect().topLeft());
+        TSceneWindow &s = z.front();
+        s.canvas->move(z.groundAt(s, 10));
+        QCOMPARE(s.pointer(), int(PointerLeft));
+        s.canvas->move(pointOn(s, hotspot));
+        QCOMPARE(s.pointer(), int(PointerGo));
+        if (otherMode == ModeLook) s.LookClick();
+        else s.TalkClick();
+        s.canvas->move(pointOn(s, hotspot));
+        QCOMPARE(s.pointer(), otherMode == ModeLook ? int(PointerEye) : int(PointerTalk));
     }
 
     void caseHandsBackAPointer_data()

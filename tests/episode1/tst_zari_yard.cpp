@@ -331,30 +331,6 @@ private slots:
         QVERIFY(!d.starTimer->isActive() && !d.blinkTimer->isActive());
     }
 
-    void walkPointerOverTheLargeHotspots_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("hotspot");
-        QTest::newRow("dog yard") << int(ScreenDog) << "doghouse";
-        QTest::newRow("wooden building") << int(ScreenKipaut) << "building";
-    }
-    void walkPointerOverTheLargeHotspots()
-    {
-        QFETCH(int, screen);
-        QFETCH(QString, hotspot);
-        Zari z;
-        z.playIntro();
-        z.enter(screen, z.game.scene(screen)->worm->rect().topLeft());
-        TSceneWindow &s = z.front();
-        s.canvas->move(z.groundAt(s, 10));
-        QCOMPARE(s.pointer(), int(PointerLeft));
-        s.canvas->move(pointOn(s, hotspot));
-        QCOMPARE(s.pointer(), int(PointerGo));
-        s.TalkClick();
-        s.canvas->move(pointOn(s, hotspot));
-        QCOMPARE(s.pointer(), int(PointerTalk));
-    }
-
     // ---- the wooden building ----
 
     void woodenBuildingAnswers_data()
