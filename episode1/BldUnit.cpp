@@ -232,6 +232,9 @@ void TBuildingForm::FormHide()
     turneron->stop();
     vorona->moveTo(CrowHome, vorona->top());
     vorona->hide();
+    // The panel is on this building's wall: it goes with the scene (walked
+    // away from, or a saved game loaded), its keys kept as they are.
+    game.btpn->hide();
 }
 
 } // namespace ep1

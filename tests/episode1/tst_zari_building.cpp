@@ -150,6 +150,30 @@ private slots:
         QVERIFY(!p.isVisible());
     }
 
+    void leavingTheBuildingPutsThePanelAway()
+    {
+        Zari z;
+        TBuildingForm &b = atBuilding(z);
+        b.TakeClick();
+        clickOn(b, "buttonspanel");
+        key(z, 2)->click();
+        b.NormlClick();
+        z.clickGround(5);
+        z.walkOut();
+        QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.LakeForm));
+        QVERIFY(!z.game.btpn->isVisible());
+        // Back at the building, the panel opens with its keys as they were.
+        z.game.LakeForm->NormlClick();
+        z.clickGround(500);
+        z.walkOut();
+        QCOMPARE(&z.front(), static_cast<TSceneWindow *>(&b));
+        QVERIFY(!z.game.btpn->isVisible());
+        b.TakeClick();
+        clickOn(b, "buttonspanel");
+        QVERIFY(z.game.btpn->isVisible());
+        QVERIFY(!key(z, 1)->isChecked() && key(z, 2)->isChecked() && !key(z, 3)->isChecked());
+    }
+
     void takeOnThePanelShowsItAndStopsTheWalks()
     {
         Zari z;
