@@ -11,6 +11,7 @@
 #include "Saver.h"
 #include "SceneForm.h"
 
+#include "ActionPanel.h"
 #include "GameStatusBar.h"
 #include "LampPanel.h"
 
@@ -32,20 +33,20 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     setCentralWidget(m_client);
 
     idea = new lim::LampPanel(game.Animation->picture(QStringLiteral("lamp")), {8, 8}, m_client);
-    Panel1 = new QFrame(m_client);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(512, 0, 40, 361);
+    auto *actions = new lim::ActionPanel(*game.Animation, QRect(512, 0, 40, 361), 48, m_client);
     // Opaque, so a boat sailing past the scene's right edge passes behind it.
-    Panel1->setAutoFillBackground(true);
-    auto icon = [this](const char *hint, int top, const char *picture, void (TMainForm::*handler)()) {
-        return new lim::IconButton(*game.Animation, QString::fromUtf8(hint), QString::fromUtf8(picture), {-1, top},
-                                   [this, handler] { (this->*handler)(); }, Panel1);
-    };
-    Use = icon("Кейс", 272, "case", &TMainForm::UseClick);
-    Talk = icon("Допрос", 216, "ques", &TMainForm::TalkClick);
-    Take = icon("Обыск", 160, "hand", &TMainForm::TakeClick);
-    Look = icon("Осмотр", 104, "eye", &TMainForm::LookClick);
-    Norml = icon("Марш", 48, "xgo", &TMainForm::NormlClick);
+    actions->setAutoFillBackground(true);
+    Panel1 = actions;
+    Norml = actions->Norml;
+    Look = actions->Look;
+    Take = actions->Take;
+    Talk = actions->Talk;
+    Use = actions->Use;
+    Norml->onClick = [this] { NormlClick(); };
+    Look->onClick = [this] { LookClick(); };
+    Take->onClick = [this] { TakeClick(); };
+    Talk->onClick = [this] { TalkClick(); };
+    Use->onClick = [this] { UseClick(); };
     idea2 = new lim::LampPanel(game.Animation->picture(QStringLiteral("lamp2")), {464, 8}, m_client);
 
     StatusBar1 = new lim::GameStatusBar({{90, QStringLiteral("ЛИМБАСТО")},
