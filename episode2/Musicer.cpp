@@ -2,28 +2,14 @@
 
 #include "MainUnit.h"
 
-#include <stdexcept>
+#include "MediaFiles.h"
 
 namespace ep2 {
 
-namespace {
-std::unique_ptr<lim::MediaPlayer> openPlayer(lim::Media &media, const QString &path)
-{
-    auto player = media.createPlayer();
-    if (!player->open(path)) {
-        // Our words first, then the media device's reason when it gives one.
-        QString text = QStringLiteral("Не удаётся открыть файл %1").arg(path);
-        if (const QString reason = player->errorString(); !reason.isEmpty()) text += QLatin1Char('\n') + reason;
-        throw std::runtime_error(text.toStdString());
-    }
-    return player;
-}
-} // namespace
-
 Tsoundpanel::Tsoundpanel(Game &g) : lim::SoundPanel(QSize(140, 126), true, g.MainForm), game(g)
 {
-    verno = openPlayer(*game.platform.media, QStringLiteral("..\\sound\\Right.wav"));
-    bluesplayer = openPlayer(*game.platform.media, QStringLiteral("..\\Music\\MusLvl2.mid"));
+    verno = lim::openMediaFile(*game.platform.media, QStringLiteral("..\\sound\\Right.wav"));
+    bluesplayer = lim::openMediaFile(*game.platform.media, QStringLiteral("..\\Music\\MusLvl2.mid"));
     bluesplayer->onEnd = [this] { bluesplayerNotify(); };
 }
 
