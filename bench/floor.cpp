@@ -1,6 +1,7 @@
 // The floors the game is measured against: a bare Qt window ("bare"), and a bare
 // window that repaints a small region every 30 ms while the real audio stack
-// plays a MIDI tune ("animated"). Prints its first paint like the game does.
+// plays a MIDI tune ("animated [TUNE]", the game-style path of the program's
+// own tune, Episode 2's by default). Prints its first paint like the game does.
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
@@ -48,7 +49,8 @@ int main(int argc, char *argv[])
         lim::enterProgramDirectory();
         media = lim::makeRealMedia();
         tune = media->createPlayer();
-        if (!tune->open(QStringLiteral("..\\Music\\MusLvl2.mid"))) return 2;
+        const QString file = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("..\\Music\\MusLvl2.mid");
+        if (!tune->open(file)) return 2;
         tune->play();
         QObject::connect(&timer, &QTimer::timeout, &w, [&w] { w.tick(); });
         timer.start(30);

@@ -15,53 +15,15 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 exes=$build/game/Exes
 [ -x "$exes/Zelvo" ] && [ -x "$exes/bench_floor" ] || { echo "build first: scripts/build.sh" >&2; exit 1; }
-command -v xvfb-run >/dev/null && [ -x /usr/bin/time ] || { echo "needs xvfb-run and /usr/bin/time" >&2; exit 1; }
 RUNS=${RUNS:-5}
 SECONDS_IDLE=${SECONDS_IDLE:-10}
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-tick=$(getconf CLK_TCK)
+# shellcheck source=measure.sh
+source "$top/bench/measure.sh"
 
-# One run of a program: prints "paint_ms peak_kb cpu_ms".
-measure() {
-  local out; out=$(mktemp -d)
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    out=$1; tick=$2; idle=$3; shift 3
-    for a in "$@"; do case $a in */*) cd "$(dirname "$a")"; break ;; esac; done
-    start=$(date +%s%3N)
-    LIMBASTO_REPORT_FIRST_PAINT=1 LIMBASTO_QUIT_AFTER_MS=$(( (idle + 3) * 1000 )) \
-      /usr/bin/time -v -o "$out/time" "$@" >"$out/stdout" 2>/dev/null &
-    tpid=$!
-    # The program is the child of /usr/bin/time.
-    for _ in $(seq 100); do pid=$(pgrep -P $tpid | head -1) && [ -n "$pid" ] && break; sleep 0.05; done
-    sleep 2
-    read -r -a a < "/proc/$pid/stat"; c0=$(( a[13] + a[14] ))
-    sleep "$idle"
-    read -r -a a < "/proc/$pid/stat"; c1=$(( a[13] + a[14] ))
-    wait $tpid || true
-    paint=$(awk "/first paint/ {print \$3 - $start}" "$out/stdout")
-    peak=$(awk -F": " "/Maximum resident/ {print \$2}" "$out/time")
-    echo "$paint $peak $(( (c1 - c0) * 1000 / tick ))"
-  ' _ "$out" "$tick" "$SECONDS_IDLE" "$@"
-  rm -rf "$out"
-}
-
-median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-
-declare -A result
-for name in bare animated zelvo sea; do
-  rows=()
-  for _ in $(seq "$RUNS"); do
-    case $name in
-      bare) rows+=("$(measure "$exes/bench_floor" bare)") ;;
-      animated) rows+=("$(measure "$exes/bench_floor" animated)") ;;
-      zelvo) rows+=("$(measure "$exes/Zelvo")") ;;
-      sea) rows+=("$(measure env LIMBASTO_START_SCENE=0 "$exes/Zelvo")") ;;
-    esac
-  done
-  for col in 1 2 3; do
-    result[$name,$col]=$(printf '%s\n' "${rows[@]}" | awk -v c=$col '{print $c}' | median)
-  done
-done
+run_all bare "$exes/bench_floor" bare
+run_all animated "$exes/bench_floor" animated
+run_all zelvo "$exes/Zelvo"
+run_all sea env LIMBASTO_START_SCENE=0 "$exes/Zelvo"
 
 printf '%-28s %10s %10s %10s %10s\n' "" "bare" "animated" "Zelvo" "Zelvo sea"
 printf '%-28s %10s %10s %10s %10s\n' "first paint (ms)" "${result[bare,1]}" "${result[animated,1]}" "${result[zelvo,1]}" "${result[sea,1]}"

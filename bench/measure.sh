@@ -1,0 +1,48 @@
+# Sourced by the benchmarks of the scene episodes (bench/zari.sh,
+# bench/zelvo.sh): one program run under Xvfb, measured from outside, and the
+# median of several runs.
+#
+# Needs: RUNS, SECONDS_IDLE. Gives: measure, run_all, and `result[NAME,COLUMN]`
+# with the columns 1 first paint (ms), 2 peak memory (kB), 3 CPU (ms).
+command -v xvfb-run >/dev/null && [ -x /usr/bin/time ] || { echo "needs xvfb-run and /usr/bin/time" >&2; exit 1; }
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+tick=$(getconf CLK_TCK)
+
+# One run of a command: prints "paint_ms peak_kb cpu_ms". The program starts in
+# the folder of the first word that names a path, as from its game folder;
+# it reports its first paint and quits by itself after the idle time.
+measure() {
+  local out; out=$(mktemp -d)
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    out=$1; tick=$2; idle=$3; shift 3
+    for a in "$@"; do case $a in */*) cd "$(dirname "$a")"; break ;; esac; done
+    start=$(date +%s%3N)
+    LIMBASTO_REPORT_FIRST_PAINT=1 LIMBASTO_QUIT_AFTER_MS=$(( (idle + 3) * 1000 )) \
+      /usr/bin/time -v -o "$out/time" "$@" >"$out/stdout" 2>/dev/null &
+    tpid=$!
+    # The program is the child of /usr/bin/time.
+    for _ in $(seq 100); do pid=$(pgrep -P $tpid | head -1) && [ -n "$pid" ] && break; sleep 0.05; done
+    sleep 2
+    read -r -a a < "/proc/$pid/stat"; c0=$(( a[13] + a[14] ))
+    sleep "$idle"
+    read -r -a a < "/proc/$pid/stat"; c1=$(( a[13] + a[14] ))
+    wait $tpid || true
+    paint=$(awk "/first paint/ {print \$3 - $start}" "$out/stdout")
+    peak=$(awk -F": " "/Maximum resident/ {print \$2}" "$out/time")
+    echo "$paint $peak $(( (c1 - c0) * 1000 / tick ))"
+  ' _ "$out" "$tick" "$SECONDS_IDLE" "$@"
+  rm -rf "$out"
+}
+
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+declare -A result
+# run_all NAME COMMAND...: RUNS runs of COMMAND, their medians kept as NAME.
+run_all() {
+  local name=$1 rows=() col
+  shift
+  for _ in $(seq "$RUNS"); do rows+=("$(measure "$@")"); done
+  for col in 1 2 3; do
+    result[$name,$col]=$(printf '%s\n' "${rows[@]}" | awk -v c=$col '{print $c}' | median)
+  done
+}
