@@ -15,7 +15,8 @@ public:
 
     // The doors are open for entry.
     bool access = false;
-    // Set by a walk click on the door; cleared by every walk selection.
+    // Set by a walk click on the door; the walk it started ends it, as do
+    // another walk and every walk selection.
     bool enterRequest = false;
 
     // The door picture: the open doorway, or nothing over the painted shut doors.
@@ -34,6 +35,7 @@ protected:
     void startAnimations() override;
     void walkSelected() override;
     void walkStopped() override;
+    void clearPending() override { enterRequest = false; }
     void FormHide() override;
 
 private:

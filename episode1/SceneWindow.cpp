@@ -242,6 +242,7 @@ void TSceneWindow::ScreenMouseDown(Qt::MouseButton button, QPoint point)
 {
     if (otherButton(button)) return;
     if (gotimer->interval() != state.Speed) gotimer->setInterval(state.Speed);
+    clearPending();
     if (state.CursorMode == ModeWalk) {
         WalkDirection = point.x() - worm->left() >= 0;
         WalkTargetX = point.x();
@@ -294,6 +295,7 @@ void TSceneWindow::stopWalk()
     else if (!WalkDirection && WalkTargetX < 20 && m_data.leftExit) takeExit(*m_data.leftExit);
     // A hero who has just left must not act on this scene any more.
     else walkStopped();
+    clearPending();
 }
 
 void TSceneWindow::takeExit(const SceneExit &exit)

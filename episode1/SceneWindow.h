@@ -141,6 +141,9 @@ protected:
     // asked for it. When the hero stays, runs `walkStopped` afterwards.
     void stopWalk();
     virtual void walkStopped() {}
+    // Forgets what a walk was to end in. Called when a walk ends and when a
+    // click on the picture starts another, so no request outlives its walk.
+    virtual void clearPending() {}
     // Leaves for another scene: this window hides, the next one shows its hero.
     void takeExit(const SceneExit &exit);
 

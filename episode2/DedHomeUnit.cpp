@@ -105,14 +105,8 @@ TDedHomeForm::TDedHomeForm(Game &g, QWidget *parent)
 
     act(QStringLiteral("radiator"), ModeWalk, [this] { walkTo(20); });
     act(QStringLiteral("Ded"), ModeWalk, [this] { walkTo(324); });
-    act(QStringLiteral("Ded"), ModeTalk, [this] {
-        ded_talk_pending = true;
-        walkTo(ByTheOldWorm);
-    });
-    act(QStringLiteral("Ded"), ItemSack, [this] {
-        ded_sack_pending = true;
-        walkTo(ByTheOldWorm);
-    });
+    act(QStringLiteral("Ded"), ModeTalk, [this] { walkTo(ByTheOldWorm, &ded_talk_pending); });
+    act(QStringLiteral("Ded"), ItemSack, [this] { walkTo(ByTheOldWorm, &ded_sack_pending); });
 
     clocktimer->onTick = [this] { clocktimerTimer(); };
 }

@@ -50,10 +50,7 @@ TDedHouseForm::TDedHouseForm(Game &g, QWidget *parent)
     addHero(132, 203);
 
     act(QStringLiteral("House"), ModeWalk, [this] { walkTo(196); });
-    act(QStringLiteral("door"), ModeWalk, [this] {
-        enter_ded_home = true;
-        walkTo(132);
-    });
+    act(QStringLiteral("door"), ModeWalk, [this] { walkTo(132, &enter_ded_home); });
 }
 
 void TDedHouseForm::arrived()

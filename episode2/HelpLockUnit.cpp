@@ -13,6 +13,8 @@ namespace ep2 {
 QStringList TfmLockHelp::lines()
 {
     // Broken by hand for the box's width; the trailing blanks are part of them.
+    // The edge lines tell the lock as it plays: nothing wraps round, so a key
+    // on the edge flips fewer neighbours.
     return {
         QStringLiteral("В реальном мире кодовые замки вряд ли "),
         QStringLiteral("снабжены встроенной справочной системой, но, "),
@@ -23,10 +25,10 @@ QStringList TfmLockHelp::lines()
         QStringLiteral("противоположное, т. е. нажатая клавиша "),
         QStringLiteral("становится отпущенной, а отпущенная - нажатой. "),
         QStringLiteral("Если, предположим, нажимаемая клавиша "),
-        QStringLiteral("находится в верхнем ряду, то вместо той клавиши, "),
-        QStringLiteral("которая должна была быть выше, изменяется "),
-        QStringLiteral("положение самой нижней клавиши в том же "),
-        QStringLiteral("столбце. Аналогичное справедливо также для "),
+        QStringLiteral("находится в верхнем ряду, то клавиши, которая "),
+        QStringLiteral("должна была быть выше, просто нет, и изменяется "),
+        QStringLiteral("положение только трех соседних клавиш, а в "),
+        QStringLiteral("углу - двух. Аналогичное справедливо также для "),
         QStringLiteral("крайних левых и правых и нижних клавиш. Для "),
         QStringLiteral("открытия замка требуется, чтобы все клавиши"),
         QStringLiteral("были отпущены. Попробуйте себя в роли "),

@@ -121,15 +121,9 @@ THighGrassForm::THighGrassForm(Game &g, QWidget *parent)
             else searchGrass();
         });
     }
-    act(QStringLiteral("DrunkenWorm"), ModeTalk, [this] {
-        drunk_talk_pending = true;
-        walkTo(NearTheDrunk);
-    });
+    act(QStringLiteral("DrunkenWorm"), ModeTalk, [this] { walkTo(NearTheDrunk, &drunk_talk_pending); });
     act(QStringLiteral("DrunkenWorm"), ModeWalk, [this] { walkTo(292); });
-    act(QStringLiteral("DrunkenWorm"), ItemBeer, [this] {
-        drunk_beer_pending = true;
-        walkTo(NearTheDrunk);
-    });
+    act(QStringLiteral("DrunkenWorm"), ItemBeer, [this] { walkTo(NearTheDrunk, &drunk_beer_pending); });
     act(QStringLiteral("Barf"), ItemBoot, [this] {
         if (state.boot_cut) disposeOfBoot();
         else say(QStringLiteral("И не жалко тебе ботинок?"));
@@ -183,6 +177,8 @@ void THighGrassForm::clearPending()
 void THighGrassForm::conversation()
 {
     drunk_talk_pending = false;
+    // Sobered on this same arrival, he has already gone: nobody to talk to.
+    if (!DrunkenWorm->isVisible()) return;
     worm->setPicture(game.Animation->picture(QStringLiteral("upright")));
     worm->moveTo(NearTheDrunk, worm->top());
     if (!state.drunkenworm_talked) {

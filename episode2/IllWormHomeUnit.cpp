@@ -116,10 +116,7 @@ TIllWormHomeForm::TIllWormHomeForm(Game &g, QWidget *parent)
 
     act(QStringLiteral("cupboard"), ModeTake, [this] { searchCupboard(); });
     act(QStringLiteral("cupboard"), ModeWalk, [this] { walkTo(20); });
-    act(QStringLiteral("illwormbed"), ModeTalk, [this] {
-        ill_talk_pending = true;
-        walkTo(ByTheBed);
-    });
+    act(QStringLiteral("illwormbed"), ModeTalk, [this] { walkTo(ByTheBed, &ill_talk_pending); });
     act(QStringLiteral("illwormbed"), ItemBeaker, [this] { offerCup(); });
     act(QStringLiteral("illwormbed"), ModeWalk, [this] { bedWalk(); });
     act(QStringLiteral("emptybed"), ModeWalk, [this] { bedWalk(); });
@@ -152,9 +149,7 @@ void TIllWormHomeForm::eyeTimerTimer()
 void TIllWormHomeForm::bedWalk()
 {
     // Always to the right: from beside the bed the hero steps on to the wall.
-    state.WalkDirection = 1;
-    state.WalkTargetX = 340;
-    gotimer->start();
+    walkTo(340, 1, nullptr);
 }
 
 void TIllWormHomeForm::offerCup()
@@ -166,9 +161,8 @@ void TIllWormHomeForm::offerCup()
         say(QStringLiteral("Неготовое лекарство работать не будет!"));
     } else {
         // The lamp stays lit while the hero carries the medicine over.
+        walkTo(ByTheBed, &ill_medicine_pending);
         game.MainForm->idea->show();
-        ill_medicine_pending = true;
-        walkTo(ByTheBed);
     }
 }
 
@@ -181,6 +175,14 @@ void TIllWormHomeForm::arrived()
         if (ill_medicine_pending) cure();
         if (ill_talk_pending) talk();
     }
+}
+
+void TIllWormHomeForm::clearPending()
+{
+    // The lamp lit for the medicine goes out with it.
+    if (ill_medicine_pending) game.MainForm->idea->hide();
+    ill_talk_pending = false;
+    ill_medicine_pending = false;
 }
 
 void TIllWormHomeForm::standByTheBed()

@@ -15,7 +15,7 @@ public:
 
     lim::ImageComponent *illwormbed, *emptybed, *healthyWorm, *mouseeyes;
     std::unique_ptr<lim::Timer> eyeTimer;
-    // Walk-then-act; a click on the floor does not cancel them.
+    // Walk-then-act: both wait for the hero at the bed.
     bool ill_talk_pending = false;
     bool ill_medicine_pending = false;
 
@@ -25,6 +25,7 @@ public:
 
 protected:
     void arrived() override;
+    void clearPending() override;
     void showEvent(QShowEvent *e) override;
 
 private:

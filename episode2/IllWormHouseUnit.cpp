@@ -65,10 +65,7 @@ TIllWormHouseForm::TIllWormHouseForm(Game &g, QWidget *parent)
     act(QStringLiteral("House"), ModeTalk, [this] { callInside(); });
     act(QStringLiteral("door"), ModeTalk, [this] { callInside(); });
     act(QStringLiteral("House"), ModeWalk, [this] { walkTo(340); });
-    act(QStringLiteral("door"), ModeWalk, [this] {
-        enter_ill_home = true;
-        walkTo(228);
-    });
+    act(QStringLiteral("door"), ModeWalk, [this] { walkTo(228, &enter_ill_home); });
 }
 
 void TIllWormHouseForm::callInside()

@@ -79,15 +79,8 @@ TLabTreeForm::TLabTreeForm(Game &g, QWidget *parent)
     addHotspot(QRect(0, 0, 281, 46), leaves);
     addHotspot(QRect(72, 47, 105, 290), tree);
 
-    act(QStringLiteral("tree"), ModeWalk, [this] {
-        // A walk of its own: whatever the door click left pending is off.
-        enter_lab = false;
-        walkTo(44);
-    });
-    act(QStringLiteral("Lab"), ModeWalk, [this] {
-        enter_lab = true;
-        walkTo(346);
-    });
+    act(QStringLiteral("tree"), ModeWalk, [this] { walkTo(44); });
+    act(QStringLiteral("Lab"), ModeWalk, [this] { walkTo(346, &enter_lab); });
     act(QStringLiteral("leaves"), ItemBoot, [this] {
         if (state.boot_cut)
             throwBoot();

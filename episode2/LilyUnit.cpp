@@ -103,8 +103,7 @@ TLilyForm::TLilyForm(Game &g, QWidget *parent)
         say(state.podval_closed ? QStringLiteral("Закрыто на замок!") : QStringLiteral("Заходи!"));
     });
     act(QStringLiteral("door"), ModeWalk, [this] {
-        enter_cellar = !state.podval_closed;
-        walkTo(52);
+        walkTo(52, state.podval_closed ? nullptr : &enter_cellar);
         // The cellar's hero waits up under the lid for the fall.
         game.scene(ScreenPodval)->worm->moveTo(172, -17);
     });

@@ -88,8 +88,7 @@ TPodvalForm::TPodvalForm(Game &g, QWidget *parent)
     // Nothing the player holds does anything to the open hatch: not even a refusal.
     for (int item = ItemKnife; item <= ItemHoleCoconut; ++item) act(QStringLiteral("entrance"), item, [] {});
     act(QStringLiteral("ladder"), ModeWalk, [this] {
-        climb_pending = true;
-        walkTo(164);
+        walkTo(164, &climb_pending);
     });
     act(QStringLiteral("table"), ModeTake, [this] { searchTable(); });
 

@@ -183,8 +183,10 @@ void Tsavegame::stopSceneTimers()
 {
     for (const SceneTimer &t : SceneTimers)
         t.of(game)->stop();
-    // A walk under way would go on from the restored place, even out of the scene.
-    for (TSceneForm *s : game.scenes) s->gotimer->stop();
+    // A walk under way would go on from the restored place, even out of the
+    // scene, and what it had queued would act in the restored game.
+    for (TSceneForm *s : game.scenes) s->callOffWalk();
+    game.MainForm->idea->hide();
     // So would the climb out of the cellar and the boat's departure, and they
     // would end on another scene.
     game.sceneAs<TPodvalForm>(ScreenPodval)->endClimb();

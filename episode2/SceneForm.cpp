@@ -35,7 +35,11 @@ TSceneForm::~TSceneForm() = default;
 
 void TSceneForm::say(const QString &text)
 {
-    gotimer->stop();
+    // A message stops the walk for good: what it was to end in is off too.
+    if (gotimer->isActive()) {
+        gotimer->stop();
+        clearPending();
+    }
     game.platform.messages->info(text);
 }
 
@@ -65,12 +69,29 @@ void TSceneForm::handItem(lim::ImageComponent &object, const QString &text, cons
     setPointer(itemPointer(itemCode));
 }
 
-void TSceneForm::walkTo(int target)
+void TSceneForm::walkTo(int target, bool *action)
 {
-    state.WalkDirection = (target - worm->left()) >= 0 ? 1 : 0;
+    walkTo(target, (target - worm->left()) >= 0 ? 1 : 0, action);
+}
+
+void TSceneForm::walkTo(int target, int direction, bool *action)
+{
+    // Talk and an item on the same person while the hero is on his way both
+    // wait for him there; anything else is a new walk.
+    const bool sameWalk = gotimer->isActive() && m_walkToObject && m_walkTarget == target;
+    if (!sameWalk) clearPending();
+    if (action) *action = true;
+    state.WalkDirection = std::uint8_t(direction);
     state.WalkTargetX = target;
     m_walkToObject = true;
+    m_walkTarget = target;
     gotimer->start();
+}
+
+void TSceneForm::callOffWalk()
+{
+    gotimer->stop();
+    clearPending();
 }
 
 void TSceneForm::setPointer(int number)
@@ -229,6 +250,8 @@ void TSceneForm::endWalk()
 {
     gotimer->stop();
     arrived();
+    // What the walk had queued and did not run ends with it.
+    clearPending();
     if (game.front() != this) return;   // an arrival action may have left the scene
     // A walk to something on the scene ends there, even when its mark lies in the
     // edge band (the sick worm's house stands at 340): only the player's click on

@@ -49,8 +49,15 @@ public:
     // Gives the player an item straight into the hand (the coconut's pattern):
     // hides `object`, signals with `text`, puts the item in the case.
     void handItem(lim::ImageComponent &object, const QString &text, const QString &casePicture, int itemCode);
-    // Walk-then-act: walks to a fixed left coordinate without the 160 correction.
-    void walkTo(int target);
+    // Walk-then-act: walks to a fixed left coordinate without the 160 correction
+    // and sets `action`, the scene's pending flag for the arrival, if one is
+    // given. What an earlier walk had queued is called off, unless this click
+    // only adds to a walk still under way to the same place.
+    void walkTo(int target, bool *action = nullptr);
+    // The same, one way only (1 right, 0 left) whatever the hero's place.
+    void walkTo(int target, int direction, bool *action);
+    // Stops the walk and calls off what it had queued (a game is loaded).
+    void callOffWalk();
 
     // Pointer shown over this scene, by registered number.
     void setPointer(int number);
@@ -78,7 +85,8 @@ protected:
 
     // Arrival actions of walk-then-act; run when a walk ends.
     virtual void arrived() {}
-    // Pending walk-then-act flags that a background click clears.
+    // Clears the scene's pending walk-then-act flags. The framework calls it
+    // wherever a walk ends or another begins, so no action outlives its walk.
     virtual void clearPending() {}
 
     // What a scene may answer in its own way. The island, reached only at the
@@ -106,6 +114,7 @@ private:
     QString m_caption;
     int m_pointer = 9;
     bool m_walkToObject = false;   // the walk was started by a hotspot, not the ground
+    int m_walkTarget = 0;          // where that hotspot's walk goes
     const HotspotAnswers *m_background = nullptr;
     std::map<std::pair<QString, int>, std::function<void()>> m_actions;
 };

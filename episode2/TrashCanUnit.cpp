@@ -114,8 +114,7 @@ TTrashCanForm::TTrashCanForm(Game &g, QWidget *parent)
     act(QStringLiteral("TrashCan"), ModeWalk, [this] { walkTo(252); });
     for (const char *name : {"RWormlet", "LWormlet"}) {
         act(QString::fromUtf8(name), ModeTalk, [this] {
-            scare_pending = true;
-            walkTo(ShoutingPlace);
+            walkTo(ShoutingPlace, &scare_pending);
         });
         act(QString::fromUtf8(name), ModeWalk, [this] { walkTo(20); });
     }

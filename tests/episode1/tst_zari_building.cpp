@@ -280,16 +280,56 @@ private slots:
         QCOMPARE(b.worm->left(), 126);
         QVERIFY(z.messages().isEmpty());
         QCOMPARE(z.front().number(), ScreenBuilding);
-        // The code, with walk still selected: the next walk that stops goes in.
+        // The code opens them; the next click on the door takes him in.
         key(z, 2)->click();
         key(z, 3)->click();
-        z.clickGround(300);
+        clickOn(b, "door");
         z.walkOut();
         QCOMPARE(z.visibleScenes(), 1);
         QCOMPARE(z.front().number(), ScreenInside);
         QCOMPARE(int(z.state().CurrentScreen), int(ScreenInside));
         QCOMPARE(z.front().worm->rect().topLeft(), QPoint(328, 168));
         QCOMPARE(z.front().worm->picture(), z.game.Animation->picture("upleft"));
+    }
+
+    // The door asked for by a walk is forgotten when that walk is over or
+    // another one starts: a later walk on the ground never ends inside.
+    void theDoorGoesWithItsWalk_data()
+    {
+        QTest::addColumn<bool>("arrived");
+        QTest::addColumn<int>("groundX");
+        QTest::addColumn<int>("endLeft");
+        QTest::newRow("at the shut door, then the code") << true << 300 << 306;
+        QTest::newRow("on the way to the open door") << false << 400 << 396;
+    }
+    void theDoorGoesWithItsWalk()
+    {
+        QFETCH(bool, arrived);
+        QFETCH(int, groundX);
+        QFETCH(int, endLeft);
+        Zari z;
+        TBuildingForm &b = atBuilding(z);
+        if (arrived) {
+            b.TakeClick();
+            clickOn(b, "buttonspanel");   // the panel stays up, walk selected below
+            b.NormlClick();
+            clickOn(b, "door");
+            z.walkOut();
+            key(z, 2)->click();
+            key(z, 3)->click();
+        } else {
+            openDoors(z, b);
+            clickOn(b, "door");
+            z.fp.clock->advance(b.gotimer->interval());   // 306
+        }
+        QVERIFY(b.access);
+        z.clickGround(groundX);
+        z.walkOut();
+        QCOMPARE(z.front().number(), ScreenBuilding);
+        QCOMPARE(int(z.state().CurrentScreen), int(ScreenBuilding));
+        QVERIFY(!z.game.InsideForm->isVisible());
+        QCOMPARE(b.worm->left(), endLeft);
+        QVERIFY(!b.enterRequest);
     }
 
     void aWalkSelectionForgetsTheDoor()

@@ -370,7 +370,8 @@ private slots:
         QCOMPARE(z.front().pointer(), 11);
         QCOMPARE(z.front().worm->rect().topLeft(), QPoint(188, 219));
         QCOMPARE(z.front().worm->picture(), z.game.Animation->picture("upright"));
-        // The story was never told, and still is in full.
+        // The story was never told, and now never will be: with the hook
+        // given, he only answers that he has helped.
         QCOMPARE(z.state().ded_talked, 0);
         z.select(ModeTalk);
         z.click("Ded");

@@ -293,6 +293,7 @@ private slots:
         QCOMPARE(z.lastMessage(), QString("Ты находишься рядом с лавочкой"));
     }
 
+    // Sobered, the drunk leaves at once: the talk queued with the beer is dropped.
     void beerAndTalkTogetherSoberFirst()
     {
         Zelvo z;
@@ -303,8 +304,8 @@ private slots:
         z.select(ItemBeer);
         z.click("DrunkenWorm");
         z.walkOut();
-        QCOMPARE(z.messages(), (QStringList{Sober1, Sober2, Thanks1, Thanks2, Talk1, Talk2, Talk3}));
-        QCOMPARE(int(z.state().drunkenworm_talked), 1);
+        QCOMPARE(z.messages(), (QStringList{Sober1, Sober2, Thanks1, Thanks2}));
+        QCOMPARE(int(z.state().drunkenworm_talked), 0);
         QVERIFY(!grass.drunk_talk_pending && !grass.drunk_beer_pending);
     }
 

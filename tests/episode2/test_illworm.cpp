@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(z.messages().mid(2), QStringList{reminder});
     }
 
-    void aPendingTalkRunsAtTheEndOfTheNextWalk()
+    void aWalkOnTheFloorCallsOffTheTalk()
     {
         Zelvo z;
         goTo(z, ScreenIllWorm);
@@ -385,10 +385,12 @@ private slots:
         z.click("illwormbed");
         z.fp.clock->advance(250);
         z.select(ModeWalk);
-        z.clickAt({60, 340});   // the floor does not cancel it: he talks when this walk ends
+        z.clickAt({60, 340});   // a walk elsewhere: the talk is off, as on every scene
+        QVERIFY(!home(z).ill_talk_pending);
         z.walkOut();
-        QCOMPARE(z.messages(), firstTalk);
-        QCOMPARE(z.front().worm->left(), 176);
+        QVERIFY(z.messages().isEmpty());
+        QCOMPARE(z.front().worm->left(), 80);   // one step on from 50, not over to the bed
+        QCOMPARE(z.state().illworm_talked, 0);
     }
 
     void anUnfinishedMedicineIsRefused_data()

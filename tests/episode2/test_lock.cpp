@@ -229,6 +229,15 @@ private slots:
         QCOMPARE(lines.size(), 17);
         QCOMPARE(lines.first(), QString("В реальном мире кодовые замки вряд ли "));
         QCOMPARE(lines.last(), QString("медвежатника!"));
+        // The edges as the lock has them: no wrapping round, fewer neighbours.
+        QCOMPARE(lines.mid(8, 6), (QStringList{
+            "Если, предположим, нажимаемая клавиша ",
+            "находится в верхнем ряду, то клавиши, которая ",
+            "должна была быть выше, просто нет, и изменяется ",
+            "положение только трех соседних клавиш, а в ",
+            "углу - двух. Аналогичное справедливо также для ",
+            "крайних левых и правых и нижних клавиш. Для ",
+        }));
         QVERIFY(z.isle.isle_door_locked);
     }
 };
