@@ -385,7 +385,7 @@ private slots:
         z.click("illwormbed");
         z.fp.clock->advance(250);
         z.select(ModeWalk);
-        z.clickAt({60, 340});   // a walk elsewhere: the talk is off, as on every scene
+        z.clickAt({200, 340});   // a walk elsewhere: the talk is off, as on every scene
         QVERIFY(!home(z).ill_talk_pending);
         z.walkOut();
         QVERIFY(z.messages().isEmpty());

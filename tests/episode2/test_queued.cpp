@@ -16,6 +16,7 @@
 #include "TrashCanUnit.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QTemporaryDir>
 #include <QtTest>
 
