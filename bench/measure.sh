@@ -2,8 +2,9 @@
 # bench/zelvo.sh): one program run under Xvfb, measured from outside, and the
 # median of several runs.
 #
-# Needs: RUNS, SECONDS_IDLE. Gives: measure, run_all, and `result[NAME,COLUMN]`
-# with the columns 1 first paint (ms), 2 peak memory (kB), 3 CPU (ms).
+# Needs: RUNS, SECONDS_IDLE. Gives: measure, run_all, run_tour, and
+# `result[NAME,COLUMN]` with the columns 1 first paint (ms), 2 peak memory
+# (kB), 3 CPU (ms).
 command -v xvfb-run >/dev/null && [ -x /usr/bin/time ] || { echo "needs xvfb-run and /usr/bin/time" >&2; exit 1; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 tick=$(getconf CLK_TCK)
@@ -45,4 +46,33 @@ run_all() {
   for col in 1 2 3; do
     result[$name,$col]=$(printf '%s\n' "${rows[@]}" | awk -v c=$col '{print $c}' | median)
   done
+}
+
+# One tour of a command (LIMBASTO_TOUR=1: the program shows once what a player
+# meets and quits by itself): prints its peak memory in kB, or fails with the
+# program's log when the tour does not end cleanly.
+tour_peak() {
+  local out; out=$(mktemp -d)
+  if xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+       out=$1; shift
+       for a in "$@"; do case $a in */*) cd "$(dirname "$a")"; break ;; esac; done
+       LIMBASTO_TOUR=1 timeout 120 /usr/bin/time -v -o "$out/time" "$@" >"$out/log" 2>&1
+     ' _ "$out" "$@" && grep -q "^tour: " "$out/log"; then
+    awk -F": " '/Maximum resident/ {print $2}' "$out/time"
+  else
+    echo "the tour did not end cleanly: $*" >&2
+    cat "$out/log" >&2
+    rm -rf "$out"
+    return 1
+  fi
+  rm -rf "$out"
+}
+
+# run_tour NAME COMMAND...: RUNS tours of COMMAND, the median peak kept as
+# result[NAME,2].
+run_tour() {
+  local name=$1 peaks=()
+  shift
+  for _ in $(seq "$RUNS"); do peaks+=("$(tour_peak "$@")") || exit 1; done
+  result[$name,2]=$(printf '%s\n' "${peaks[@]}" | median)
 }

@@ -4,6 +4,9 @@
 #   peak memory  - maximum resident set size (/usr/bin/time -v)
 #   CPU          - user+system time over 10 s standing on the lake with the
 #                  music playing (from /proc/PID/stat)
+#   peak on tour - maximum resident set size of a run from the newspaper on
+#                  that shows, as a player meets them, the briefing, every
+#                  scene window, the button panel and the case (LIMBASTO_TOUR=1)
 # Zari is started with a saved game of the lake, which skips the intro: the
 # newspaper is painted once, then the lake opens with its music.
 # Floors: a bare Qt window, and a bare window repainting a small region every
@@ -33,13 +36,15 @@ awk 'BEGIN { ORS = "\r\n" } { sub(/\r$/, "") }
 run_all bare "$game/Exes/bench_floor" bare
 run_all animated "$game/Exes/bench_floor" animated '..\Music\MusLvl1.mid'
 run_all zari "$game/Zari" "$lake"
+run_tour tour "$game/Zari"
 
 printf '%-28s %10s %10s %10s\n' "" "bare" "animated" "Zari"
 printf '%-28s %10s %10s %10s\n' "first paint (ms)" "${result[bare,1]}" "${result[animated,1]}" "${result[zari,1]}"
 printf '%-28s %10s %10s %10s\n' "peak memory (MB)" $(for n in bare animated zari; do echo $(( ${result[$n,2]} / 1024 )); done)
+printf '%-28s %10s %10s %10s\n' "peak memory on tour (MB)" "" "" $(( ${result[tour,2]} / 1024 ))
 printf '%-28s %10s %10s %10s\n' "CPU over ${SECONDS_IDLE} s (ms)" "${result[bare,3]}" "${result[animated,3]}" "${result[zari,3]}"
-awk -v p="${result[zari,1]}" -v b="${result[bare,1]}" -v c="${result[zari,3]}" -v a="${result[animated,3]}" -v m="${result[zari,2]}" 'BEGIN {
+awk -v p="${result[zari,1]}" -v b="${result[bare,1]}" -v c="${result[zari,3]}" -v a="${result[animated,3]}" -v m="${result[zari,2]}" -v t="${result[tour,2]}" 'BEGIN {
   printf "first paint: %.2f x bare window (target <= 4)\n", p / (b > 0 ? b : 1)
-  printf "peak memory: %.1f MB (target <= 64)\n", m / 1024
+  printf "peak memory: %.1f MB, on tour %.1f MB (target <= 64)\n", m / 1024, t / 1024
   printf "idle CPU:    %.2f x animated floor (target <= 1.25)\n", c / (a > 0 ? a : 1)
 }'

@@ -46,6 +46,15 @@ const QImage &PictureStore::picture(const QString &name) const
     return *m_rendered.insert(name, src.resource.isEmpty() ? QImage() : renderSvg(src.resource, src.size));
 }
 
+QString PictureStore::nameOf(const QImage &picture) const
+{
+    if (picture.isNull()) return {};
+    // Copies of a picture share its data, and so its cache key.
+    for (auto it = m_rendered.cbegin(); it != m_rendered.cend(); ++it)
+        if (it->cacheKey() == picture.cacheKey()) return it.key();
+    return {};
+}
+
 void CursorRegistry::add(int number, const QString &resource, QPoint hotspot)
 {
     m_sources.insert(number, {resource, hotspot});

@@ -26,6 +26,10 @@ public:
     bool contains(const QString &name) const { return m_sources.contains(name); }
     // For a picture kept until the next of its kind, the reference holds until then.
     const QImage &picture(const QString &name) const;
+    // The name of a rendered picture (or of a copy of one), empty if it is none of ours.
+    QString nameOf(const QImage &picture) const;
+    // Lets go of a rendered picture; the next picture(name) renders it again.
+    void release(const QString &name) const { m_rendered.remove(name); }
 
 private:
     struct Source { QString resource; QSize size; Keep keep; };

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
 
 namespace lim {
 
@@ -39,6 +41,26 @@ void reportEvent(const char *what)
     if (!qEnvironmentVariableIsSet("LIMBASTO_REPORT_EVENTS")) return;
     std::printf("%s %lld\n", what, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
     std::fflush(stdout);
+}
+
+void armTour(QObject &context, std::vector<std::function<QString()>> steps, int stayMs)
+{
+    if (qEnvironmentVariableIntValue("LIMBASTO_TOUR") != 1) return;
+    // A step must not block: it shows a window, never runs one modally, or
+    // the tour would stop there.
+    auto *timer = new QTimer(&context);
+    timer->setInterval(stayMs);
+    auto next = std::make_shared<std::size_t>(0);
+    QObject::connect(timer, &QTimer::timeout, &context, [timer, next, steps = std::move(steps)] {
+        if (*next == steps.size()) {
+            timer->stop();
+            QCoreApplication::exit(0);
+            return;
+        }
+        const QString what = steps[(*next)++]();
+        qInfo("tour: %s", qPrintable(what));
+    });
+    timer->start();
 }
 
 } // namespace lim

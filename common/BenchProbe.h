@@ -2,6 +2,11 @@
 // Measuring hooks for the benchmarks under bench/. They do nothing unless the
 // benchmark asks for them through the environment.
 
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QObject;
 class QWidget;
 
 namespace lim {
@@ -13,5 +18,11 @@ void reportFirstPaint(QWidget &window);
 // With LIMBASTO_REPORT_EVENTS set, prints "<what> <ms since epoch>" to stdout,
 // so a benchmark can tell that what it drives has really happened.
 void reportEvent(const char *what);
+
+// With LIMBASTO_TOUR=1, a check of the whole program and off by default: the
+// steps run one after another, `stayMs` apart, each printing "tour: <what it
+// returns>" to the log; after the last one the program quits. The benchmarks
+// read the peak memory of such a run, the tour tests that it ends cleanly.
+void armTour(QObject &context, std::vector<std::function<QString()>> steps, int stayMs = 300);
 
 } // namespace lim

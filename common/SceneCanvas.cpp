@@ -1,5 +1,7 @@
 #include "SceneCanvas.h"
 
+#include "Art.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -169,6 +171,28 @@ void SceneCanvas::move(QPoint point)
         return;
     }
     if (onBackgroundMove) onBackgroundMove(point);
+}
+
+void SceneCanvas::releasePictures(const PictureStore &store)
+{
+    // Scene-sized pictures only: the small ones are shared between scenes and
+    // cost little, and rendering them again on every visit would not pay.
+    constexpr qsizetype Big = 256 * 1024;
+    for (const auto &c : m_components) {
+        if (c->picture().sizeInBytes() < Big) continue;
+        const QString name = store.nameOf(c->picture());
+        if (name.isEmpty()) continue;
+        c->clearPicture();
+        store.release(name);
+        m_released.emplace_back(c.get(), name);
+    }
+}
+
+void SceneCanvas::restorePictures(const PictureStore &store)
+{
+    for (const auto &[c, name] : m_released)
+        if (c->picture().isNull()) c->setPicture(store.picture(name));
+    m_released.clear();
 }
 
 void SceneCanvas::paintEvent(QPaintEvent *e)

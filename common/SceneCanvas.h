@@ -14,6 +14,7 @@
 
 namespace lim {
 
+class PictureStore;
 class SceneCanvas;
 
 class ImageComponent {
@@ -98,6 +99,13 @@ public:
     std::function<void(Qt::MouseButton, QPoint)> onBackgroundDown;
     std::function<void(QPoint)> onBackgroundMove;
 
+    // A hidden scene need not keep its big pictures (a scene picture is some
+    // 700 kB): `releasePictures` lets go of those that came from `store`, here
+    // and in the store, and `restorePictures` has them rendered again before
+    // the scene is seen. A component given another picture meanwhile keeps it.
+    void releasePictures(const PictureStore &store);
+    void restorePictures(const PictureStore &store);
+
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -106,6 +114,7 @@ protected:
 private:
     friend class ImageComponent;
     std::vector<std::unique_ptr<ImageComponent>> m_components;
+    std::vector<std::pair<ImageComponent *, QString>> m_released;
 };
 
 } // namespace lim

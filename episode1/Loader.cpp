@@ -1,5 +1,7 @@
 #include "Loader.h"
 
+#include "BtPnUnit.h"
+#include "DialUnit.h"
 #include "Game.h"
 #include "LakeUnit.h"
 #include "NewsUnit.h"
@@ -8,6 +10,7 @@
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
+#include "MallocArenas.h"
 #include "TestLoad.h"
 
 #include <QAction>
@@ -36,6 +39,7 @@ TForm5::TForm5() : lim::LoaderWindow(loaderLayout())
 
 int runZari(int argc, char **argv)
 {
+    lim::useOneMallocArena();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
     // The newspaper is hidden while the scenes are shown one at a time: only
@@ -66,6 +70,34 @@ int runZari(int argc, char **argv)
     lim::reportFirstPaint(news);
     // The chain test's way in: a scene menu's save/load dialog, its load button pressed.
     lim::armTestLoad(*platform, &news, [&game] { game.LakeForm->N3->trigger(); }, game.savegame->BitBtn1);
+    // The tour (LIMBASTO_TOUR=1): what a player meets once, in the order of
+    // play: the briefing, "За дело !", each scene window in turn as if walked
+    // to, the button panel on the stone building's wall, and the case.
+    std::vector<std::function<QString()>> tour;
+    tour.push_back([&game] {
+        if (game.Form2) game.Form2->open();
+        return QStringLiteral("briefing");
+    });
+    tour.push_back([&game] {
+        if (game.Form2) game.Form2->Button1Click();
+        return QStringLiteral("0 ") + game.LakeForm->windowTitle();
+    });
+    for (int n = 1; n < SceneCount; ++n)
+        tour.push_back([&game, n] {
+            game.scene(n - 1)->hide();
+            TSceneWindow *s = game.scene(n);
+            s->show();
+            s->raise();
+            s->activateWindow();
+            if (n == ScreenBuilding) game.btpn->show();
+            return QString::number(n) + QLatin1Char(' ') + s->windowTitle();
+        });
+    tour.push_back([&game] {
+        auto *chum = dynamic_cast<QDialog *>(game.Chumodan);
+        chum->open();
+        return QStringLiteral("case ") + chum->windowTitle();
+    });
+    lim::armTour(news, std::move(tour));
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(1000, &news, [&news, &game] {
             if (news.isVisible()) qInfo("main window shown: %s", qPrintable(news.windowTitle()));

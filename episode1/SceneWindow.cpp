@@ -334,6 +334,7 @@ void TSceneWindow::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
     if (e->spontaneous()) return;   // a restore from the task bar is no new showing
+    canvas->restorePictures(*game.Animation);
     if (!m_placed) {
         m_placed = true;
         screenPicture->setPicture(game.Animation->picture(QString::fromLatin1(m_data.picture)));
@@ -345,7 +346,9 @@ void TSceneWindow::showEvent(QShowEvent *e)
 void TSceneWindow::hideEvent(QHideEvent *e)
 {
     QMainWindow::hideEvent(e);
-    if (!e->spontaneous()) FormHide();
+    if (e->spontaneous()) return;
+    FormHide();
+    canvas->releasePictures(*game.Animation);
 }
 
 void TSceneWindow::changeEvent(QEvent *e)

@@ -104,8 +104,12 @@ void Game::createWindows(lim::LoaderWindow *loader)
 
 void Game::bringToFront(TSceneForm *target)
 {
-    if (m_front && m_front != target) m_front->hide();
+    if (m_front && m_front != target) {
+        m_front->hide();
+        m_front->releasePictures(*Animation);
+    }
     m_front = target;
+    target->restorePictures(*Animation);
     target->show();
     // The cursor panel and the lamps stay above every scene.
     MainForm->Panel1->raise();

@@ -10,6 +10,7 @@
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "LoaderWindow.h"
+#include "MallocArenas.h"
 #include "TestLoad.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 
 int main(int argc, char *argv[])
 {
+    lim::useOneMallocArena();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
     // Every data path ("..\Music\MusLvl2.mid") is relative to the program's folder.
@@ -61,25 +63,21 @@ int main(int argc, char *argv[])
             game.changeScene(s, {s->worm->left(), s->worm->top(), QStringLiteral("upleft")});
             if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT")) qInfo("scene in front: %s", qPrintable(s->caption()));
         });
-    // LIMBASTO_TOUR=1, a check of the whole program and off by default: every
-    // scene comes to the front once, as if walked there with its own timers
-    // running, the island last as the boat lands; then the program quits.
-    if (qEnvironmentVariableIntValue("LIMBASTO_TOUR") == 1) {
-        constexpr int StayMs = 300;
-        for (int n = 0; n <= ep2::SceneCount; ++n)
-            QTimer::singleShot(StayMs * (n + 1), &main, [&game, n] {
-                ep2::TSceneForm *s = n < ep2::SceneCount ? game.scene(n) : game.IsleForm;
-                if (n < ep2::SceneCount) {
-                    game.changeScene(s, {s->worm->left(), s->worm->top(), QStringLiteral("upleft")});
-                } else {
-                    game.bringToFront(s);
-                    game.IsleForm->landfall();
-                }
-                const QString which = n < ep2::SceneCount ? QString::number(n) : QStringLiteral("island");
-                qInfo("tour: %s %s", qPrintable(which), qPrintable(s->caption()));
-            });
-        QTimer::singleShot(StayMs * (ep2::SceneCount + 2), &app, [] { QCoreApplication::exit(0); });
-    }
+    // The tour (LIMBASTO_TOUR=1): every scene comes to the front once, as if
+    // walked there with its own timers running, the island last as the boat lands.
+    std::vector<std::function<QString()>> tour;
+    for (int n = 0; n < ep2::SceneCount; ++n)
+        tour.push_back([&game, n] {
+            ep2::TSceneForm *s = game.scene(n);
+            game.changeScene(s, {s->worm->left(), s->worm->top(), QStringLiteral("upleft")});
+            return QString::number(n) + QLatin1Char(' ') + s->caption();
+        });
+    tour.push_back([&game] {
+        game.bringToFront(game.IsleForm);
+        game.IsleForm->landfall();
+        return QStringLiteral("island ") + game.IsleForm->caption();
+    });
+    lim::armTour(main, std::move(tour));
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(0, &main, [&main, &game] {
             if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));

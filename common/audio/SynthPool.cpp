@@ -32,6 +32,10 @@ std::unique_ptr<Synth> makeSynth(const QByteArray &soundFont)
     fluid_settings_setint(s->settings, "synth.polyphony", 72);
     // A reset at the end of a song would cut the last chord's release.
     fluid_settings_setint(s->settings, "player.reset-synth", 0);
+    // Only the samples of the instruments a tune chooses are read into memory,
+    // when it chooses them: a few hundred kilobytes of the SoundFont's six
+    // megabytes, the same sound.
+    fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", 1);
     s->synth = new_fluid_synth(s->settings);
     if (s->synth && fluid_synth_sfload(s->synth, soundFont.constData(), 1) == FLUID_FAILED)
         qWarning("Лимбасто: no SoundFont at %s, the music stays silent", soundFont.constData());
