@@ -30,7 +30,8 @@ function(desktop_exec_argument out value)
 endfunction()
 
 if(LAUNCHER)
-  desktop_exec_argument(exec "${LAUNCHER}")
+  # A plain command name on the PATH needs no quoting.
+  set(exec "${LAUNCHER}")
   set(try_exec_line "")
   set(icon limbasto)
 else()
