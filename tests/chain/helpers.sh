@@ -157,8 +157,8 @@ write_test_saves() {
 
 # The load buttons of the game in folder `copy` hand `type1` and `type2` over:
 # each program starts the other with the file and ends.
-hands_over_both_ways() {
-    local zelvo zari
+zelvo_hands_over_type1() {
+    local zelvo
     # Episode 2's load button hands a Type_1 game to the copy's Zari and ends.
     LIMBASTO_TEST_LOAD="$type1" launch "$copy/Exes/Zelvo" "$root/zelvo-load.log"
     zelvo=$pid
@@ -167,7 +167,9 @@ hands_over_both_ways() {
         fail "Zari did not go on with the handed-over game"
     check_started "Zelvo loading a Type_1 game" "$copy/Zari" "$copy" "$type1"
     ends_cleanly "$zelvo" "Zelvo after the hand-over"
-
+}
+zari_hands_over_type2() {
+    local zari
     # Episode 1's load button hands a Type_2 game to the copy's Zelvo and ends.
     LIMBASTO_TEST_LOAD="$type2" launch "$copy/Zari" "$root/zari-load.log"
     zari=$pid

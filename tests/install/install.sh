@@ -3,7 +3,9 @@
 # judged by lintian (its errors fail the test); it is unpacked into a staging
 # root, which is then made read-only, and the staged copy is played with HOME
 # and the XDG folders in a temporary folder: the launcher and the desktop
-# entry start Zari, the load buttons hand saved games over both ways, and the
+# entry start Zari, a game left in the game folder's old Saves is found in the
+# player's folder after the first start, a game saved through the save dialog
+# lands there too, the load buttons hand saved games over both ways, and the
 # desktop entry and AppStream file pass their validators.
 #
 #   install.sh BUILD_DIR SOURCE_DIR
@@ -65,6 +67,11 @@ if [ "${3:-}" != --staged ]; then
     done
 
     dpkg-deb -x "$deb" "$stage" || { echo "FAIL: cannot unpack the package"; exit 1; }
+    # A game an older game left in its folder's Saves, before the folder is
+    # made read-only.
+    mkdir "$copy/Saves" && write_save "$copy/Saves/старая игра.wsg" \
+        dog 120 190 455 0 1 0 1 1 1 1 1 0 0 1 0 1 0 0 1 1 1 0 Type_1 ||
+        { echo "FAIL: cannot leave an old saved game"; exit 1; }
     # Nothing installed may name the folders it was built in.
     for place in "$build" "$source_dir"; do
         place=$(cd -P "$place" && pwd)
@@ -91,6 +98,7 @@ chmod 700 "$player/runtime"
 export HOME="$player/home" XDG_DATA_HOME="$player/data" XDG_CONFIG_HOME="$player/config"
 export XDG_CACHE_HOME="$player/cache" XDG_STATE_HOME="$player/state" XDG_RUNTIME_DIR="$player/runtime"
 export PATH="$games:$PATH"
+saves="$XDG_DATA_HOME/limbasto/Saves"
 
 [ -x "$copy/Zari" ] && [ -x "$copy/Exes/Zelvo" ] && [ -x "$copy/Exes/Trindle" ] || fail "the game folder is not whole"
 
@@ -101,6 +109,19 @@ launcher=$pid
 within_deadline logged "$root/launcher.log" "main window shown: Сенсация !" || fail "the launcher's Zari did not show the newspaper"
 check_started "the launcher" "$copy/Zari" "$copy"
 wait "$launcher" 2>/dev/null
+
+# That first start found the old game and left it where it was.
+cmp -s "$copy/Saves/старая игра.wsg" "$saves/старая игра.wsg" || fail "the old game is not in the player's folder $saves"
+[ -f "$copy/Saves/старая игра.wsg" ] || fail "the old game is gone from the game folder's Saves"
+
+# A game saved through the save dialog lands in the player's folder.
+LIMBASTO_TEST_SAVE="в гостях.sg1" launch limbasto "$root/save.log"
+saver=$pid
+within_deadline test -s "$saves/в гостях.sg1" || fail "the save dialog's game is not in the player's folder $saves"
+sleep 0.5   # written whole
+wsgcheck "$saves/в гостях.sg1" >/dev/null 2>&1 || fail "the game saved from the staged copy is not a good saved game"
+kill -9 "$saver" 2>/dev/null
+wait "$saver" 2>/dev/null
 
 # The desktop files pass their validators, and the entry, started as a
 # desktop menu starts it, finds the launcher and its icon.
@@ -116,10 +137,9 @@ gio launch "$entry" >"$root/desktop-launch.log" 2>&1 || fail "gio could not laun
 check_started "the desktop entry" "$copy/Zari" "$copy"
 
 # The load buttons hand saved games over both ways, from the player's folder.
-saves="$XDG_DATA_HOME/limbasto/Saves"
-mkdir -p "$saves"
 write_test_saves "$saves" wsgcheck
-hands_over_both_ways
+zelvo_hands_over_type1
+zari_hands_over_type2
 
 [ -z "$(copy_pids)" ] || fail "programs of the staged copy still run: $(copy_pids)"
 [ $failed -ne 0 ] && show_logs
