@@ -1,8 +1,10 @@
 #include "TestLoad.h"
 
+#include "GamePaths.h"
 #include "Platform.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QPointer>
 #include <QTimer>
 #include <utility>
@@ -11,21 +13,31 @@ namespace lim {
 
 namespace {
 
-// Answers the next open dialog with one file; everything else goes on to the
-// dialogs the program had.
+// Answers the next open dialog with one file, or the next save dialog with one
+// name in the folder it opens in; everything else goes on to the dialogs the
+// program had.
 class AnswerOnce : public FileDialogs {
 public:
-    AnswerOnce(std::unique_ptr<FileDialogs> dialogs, QString file) : m_dialogs(std::move(dialogs)), m_file(std::move(file)) {}
+    AnswerOnce(std::unique_ptr<FileDialogs> dialogs, QString openAnswer, QString saveName)
+        : m_dialogs(std::move(dialogs)), m_open(std::move(openAnswer)), m_save(std::move(saveName))
+    {
+    }
     QString openFile(const FileDialogSettings &settings) override
     {
-        if (!m_file.isEmpty()) return std::exchange(m_file, QString());
+        if (!m_open.isEmpty()) return std::exchange(m_open, QString());
         return m_dialogs->openFile(settings);
     }
-    QString saveFile(const FileDialogSettings &settings) override { return m_dialogs->saveFile(settings); }
+    QString saveFile(const FileDialogSettings &settings) override
+    {
+        if (m_save.isEmpty()) return m_dialogs->saveFile(settings);
+        const QString folder = resolveGamePath(settings.initialDirectory);
+        return QDir(folder.isEmpty() ? settings.initialDirectory : folder).filePath(std::exchange(m_save, QString()));
+    }
 
 private:
     std::unique_ptr<FileDialogs> m_dialogs;
-    QString m_file;
+    QString m_open;
+    QString m_save;
 };
 
 } // namespace
@@ -33,10 +45,18 @@ private:
 bool armTestLoad(Platform &platform, QObject *context, std::function<void()> openDialog, QAbstractButton *loadButton)
 {
     const QString file = qEnvironmentVariable(TestLoadVariable);
-    if (file.isEmpty() || !loadButton) return false;
+    const QString saveName = file.isEmpty() ? qEnvironmentVariable(TestSaveVariable) : QString();
     qunsetenv(TestLoadVariable);
-    platform.fileDialogs = std::make_unique<AnswerOnce>(std::move(platform.fileDialogs), file);
-    QPointer<QAbstractButton> button(loadButton);
+    qunsetenv(TestSaveVariable);
+    if (!loadButton) return false;
+    QAbstractButton *press = loadButton;
+    if (file.isEmpty()) {
+        if (saveName.isEmpty()) return false;
+        press = loadButton->window()->findChild<QAbstractButton *>(QStringLiteral("SaveButton"));
+        if (!press) return false;
+    }
+    platform.fileDialogs = std::make_unique<AnswerOnce>(std::move(platform.fileDialogs), file, saveName);
+    QPointer<QAbstractButton> button(press);
     QTimer::singleShot(0, context, [button, openDialog = std::move(openDialog)] {
         // Queued first: the press is taken by the dialog's own event loop,
         // once the dialog is on screen.

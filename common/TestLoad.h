@@ -6,7 +6,11 @@
 // check, the restore, or the hand-over to the other episode and its own end.
 // The chain test drives the real programs through it.
 //
-// The variable is taken out of the environment when the entry is armed, so a
+// LIMBASTO_TEST_SAVE=<name>: the same for the save button "Сохранить игру";
+// the save-file dialog answers <name> in the folder it opens in, as a player
+// who types the name there. The install test saves a game through it.
+//
+// The variables are taken out of the environment when the entry is armed, so a
 // program started by the hand-over begins as it would for a player.
 
 #include <QString>
@@ -19,12 +23,15 @@ namespace lim {
 
 struct Platform;
 
-// The name of the environment variable.
+// The names of the environment variables.
 inline constexpr char TestLoadVariable[] = "LIMBASTO_TEST_LOAD";
+inline constexpr char TestSaveVariable[] = "LIMBASTO_TEST_SAVE";
 
 // Call once the program's game is up. `openDialog` opens the save/load dialog
-// modally, as its menu item does; `loadButton` is that dialog's load button.
-// Does nothing when the variable is not set; returns whether it armed.
+// modally, as its menu item does; `loadButton` is that dialog's load button,
+// and its save button is the one named "SaveButton" in the same window.
+// Does nothing when neither variable is set; returns whether it armed. With
+// both set, the load entry wins.
 bool armTestLoad(Platform &platform, QObject *context, std::function<void()> openDialog,
                  QAbstractButton *loadButton);
 
