@@ -9,6 +9,7 @@
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
+#include "RussianQt.h"
 #include "LoaderWindow.h"
 #include "TestLoad.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
+    lim::speakRussian();
     // Every data path ("..\Music\MusLvl2.mid") is relative to the program's folder.
     lim::enterProgramDirectory();
 

@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ ninja-build ccache pkg-config
   qt6-base-dev qt6-svg-dev
+  qt6-translations-l10n
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont
   fonts-dejavu-core fonts-dejavu-extra
   # tests and looks on a real window; clang for the saved-game fuzzer
