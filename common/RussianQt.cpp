@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <memory>
 
@@ -19,8 +22,18 @@ QLocale russian()
     return QLocale(QLocale::Russian, QLocale::Russia);
 }
 
-// The file list's Size and Date Modified columns, written in Russian from the
-// file's own numbers.
+// Qt's Russian locale says "2 байты" and "2,93 KiB"; the list says "2 байта"
+// and "2,9 кБ".
+QString russianSize(qint64 bytes)
+{
+    if (bytes >= 1024) return russian().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    const qint64 last = bytes % 10;
+    const bool few = last >= 2 && last <= 4 && (bytes % 100 < 12 || bytes % 100 > 14);
+    return QStringLiteral("%1 %2").arg(bytes).arg(few ? QStringLiteral("байта") : QStringLiteral("байт"));
+}
+
+// The file list's Size, Type and Date Modified columns, written in Russian from
+// the file's own data.
 class RussianFileColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -33,7 +46,12 @@ public:
         switch (index.column()) {
         case SizeColumn:
             // A folder has no size, as in Qt's own list.
-            return files->isDir(file) ? QString() : russian().formattedDataSize(files->size(file));
+            return files->isDir(file) ? QString() : russianSize(files->size(file));
+        case TypeColumn:
+            // Qt leaves "Folder" in English, and a file's kind comes from the
+            // system's file-type names, which may be English too.
+            if (files->isDir(file)) return QStringLiteral("Папка");
+            return QStringLiteral("Файл %1").arg(files->fileInfo(file).suffix().toUpper()).trimmed();
         case DateColumn:
             return russian().toString(files->lastModified(file), QLocale::ShortFormat);
         default:
@@ -44,6 +62,7 @@ public:
 private:
     // QFileSystemModel's columns: name, size, type, date modified.
     static constexpr int SizeColumn = 1;
+    static constexpr int TypeColumn = 2;
     static constexpr int DateColumn = 3;
 };
 
@@ -66,6 +85,15 @@ void russianFileDialog(QFileDialog &dialog)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The dialog owns the model from here on.
     dialog.setProxyModel(new RussianFileColumns(&dialog));
+    if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        const QFontMetrics metrics(list->font());
+        const int margin = metrics.horizontalAdvance(QStringLiteral("ww"));
+        // Qt's widest English samples, in Russian. The name gives up room
+        // for them, as saved games' names are short.
+        const char *widest[] = {"игра номер один.wsg", "1023 байта", "Файл WSG", "15.12.2026 18:44"};
+        for (int column = 0; column < 4; ++column)
+            list->header()->resizeSection(column, metrics.horizontalAdvance(QString::fromUtf8(widest[column])) + margin);
+    }
 }
 
 } // namespace lim

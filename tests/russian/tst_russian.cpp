@@ -68,11 +68,11 @@ QStringList withEnglish(const QStringList &texts, const QStringList &ownNames)
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
     QSet<QString> allowed;
     for (const QString &name : ownNames)
-        for (const auto &m : latin.globalMatch(name)) allowed << m.captured();
+        for (const auto &m : latin.globalMatch(name)) allowed << m.captured().toLower();
     QStringList found;
     for (const QString &text : texts)
         for (const auto &m : latin.globalMatch(text))
-            if (!allowed.contains(m.captured())) found << text;
+            if (!allowed.contains(m.captured().toLower())) found << text;
     found.removeDuplicates();
     return found;
 }
