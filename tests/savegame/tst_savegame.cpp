@@ -513,7 +513,9 @@ void TestSaveGame::failureReasons()
     QFETCH(QString, setup);
     QFETCH(QString, reason);
     QTemporaryDir dir;
+    // Root's own group stays with the process that acts as nobody.
     const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup
                                         | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(dir.path(), open));
     QString path = dir.filePath(QStringLiteral("game.wsg"));
