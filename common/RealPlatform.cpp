@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include "GamePaths.h"
+#include "RussianQt.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -111,6 +112,7 @@ public:
     QString openFile(const FileDialogSettings &s) override
     {
         QFileDialog dialog(dialogParent(), s.title, startFolder(s), s.filter);
+        russianFileDialog(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // A typed name need not exist: the game itself answers a file it cannot open.
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -120,6 +122,7 @@ public:
     QString saveFile(const FileDialogSettings &s) override
     {
         QFileDialog dialog(dialogParent(), s.title, startFolder(s), s.filter);
+        russianFileDialog(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(s.defaultSuffix);
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();

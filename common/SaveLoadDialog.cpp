@@ -25,7 +25,7 @@ wsg::ReadResult readSaved(const QString &path)
     const QFileInfo info(path);
     if (info.exists() && !info.isDir() && !info.isFile()) {
         wsg::ReadResult refused;
-        refused.error = QStringLiteral("not a file");
+        refused.error = QStringLiteral("это не файл");
         return refused;
     }
     return wsg::readFile(path);
@@ -117,7 +117,7 @@ SaveLoadDialog::Saved SaveLoadDialog::writeChosenFile()
     if (path.isEmpty()) return Saved::Cancelled;
     if (!wsg::writeFile(path, savefile, &why)) {
         // The old file, if any, is as it was; the player may try another place.
-        platform.messages->error(wsg::cannotSaveMessage(path) + QStringLiteral("\n(%1)").arg(why));
+        platform.messages->error(wsg::cannotSaveMessage(path, why));
         return Saved::Failed;
     }
     return Saved::Written;
@@ -195,7 +195,7 @@ bool SaveLoadDialog::readSavefile(const QString &path)
         platform.messages->error(wsg::formatMessage());
         return false;
     case wsg::ReadStatus::CannotOpen:
-        platform.messages->error(wsg::cannotOpenMessage(path));
+        platform.messages->error(wsg::cannotOpenMessage(path, read.error));
         return false;
     }
     return false;

@@ -11,6 +11,7 @@
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "MallocArenas.h"
+#include "RussianQt.h"
 #include "TestLoad.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ int runZari(int argc, char **argv)
     lim::useOneMallocArena();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
+    lim::speakRussian();
     // The newspaper is hidden while the scenes are shown one at a time: only
     // "&Да" in the exit confirmation ends the program.
     app.setQuitOnLastWindowClosed(false);

@@ -9,6 +9,7 @@
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
+#include "RussianQt.h"
 #include "LoaderWindow.h"
 #include "MallocArenas.h"
 #include "TestLoad.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     lim::useOneMallocArena();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
+    lim::speakRussian();
     // Every data path ("..\Music\MusLvl2.mid") is relative to the program's folder.
     lim::enterProgramDirectory();
     // Games saved in the game folder before they moved to the player's folder.

@@ -6,6 +6,7 @@
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "Platform.h"
+#include "RussianQt.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -41,6 +42,7 @@ int runTrindle(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
+    lim::speakRussian();
     lim::enterProgramDirectory();
 
     auto platform = lim::makeRealPlatform(app.arguments());

@@ -10,6 +10,7 @@ set -euo pipefail
 PLAY_PACKAGES=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
+  qt6-translations-l10n
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont
   fonts-dejavu-core fonts-dejavu-extra
 )

@@ -205,12 +205,12 @@ void badInputRows(bool commandLine)
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("special");   // "missing", "folder", "pipe"
-    QTest::addColumn<QString>("message");   // "cannot open", or the text itself
+    QTest::addColumn<QString>("message");   // "cannot open: " and the reason, or the text itself
     const QString format = lim::wsg::formatMessage();
-    QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open";
-    QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open";
+    QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open: такого файла нет";
+    QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open: это папка, а не файл";
 #ifdef Q_OS_UNIX
-    QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open";
+    QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open: это не файл";
 #endif
     QTest::newRow("empty file") << QByteArray() << QString() << format;
     QTest::newRow("huge file") << QByteArray(8 * 1024 * 1024, '1') << QString() << format;
@@ -625,7 +625,7 @@ void SaveTest::rejectedByTheLoadButton()
     QTemporaryDir dir;
     const QString path = dir.filePath("bad game.wsg");
     makeInput(path, special, bytes);
-    if (message == "cannot open") message = lim::wsg::cannotOpenMessage(path);
+    if (message.startsWith("cannot open: ")) message = lim::wsg::cannotOpenMessage(path, message.mid(13));
 
     // One message, the dialog stays open, the game is untouched.
     Played z;
@@ -740,7 +740,7 @@ void SaveTest::commandLineRefusals()
     QTemporaryDir dir;
     const QString path = dir.filePath("start game.wsg");
     makeInput(path, special, bytes);
-    if (message == "cannot open") message = lim::wsg::cannotOpenMessage(path);
+    if (message.startsWith("cannot open: ")) message = lim::wsg::cannotOpenMessage(path, message.mid(13));
 
     // One message, then a new game at the lake with its music.
     Zari z;

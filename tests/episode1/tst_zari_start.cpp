@@ -179,7 +179,7 @@ private slots:
         QVERIFY(z.tuneWhenHidden);
         QCOMPARE(z.tuneWhenHidden->plays, 0);
         // There is no such file here: the game says so and goes on at the lake.
-        QCOMPARE(z.messages(), QStringList{lim::wsg::cannotOpenMessage(z.fp.process->argument)});
+        QCOMPARE(z.messages(), QStringList{lim::wsg::cannotOpenMessage(z.fp.process->argument, "такой папки нет")});
         QVERIFY(z.modals.isEmpty());
         QVERIFY(!z.game.Form1->isVisible());
         QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.LakeForm));

@@ -274,10 +274,10 @@ void SaveTest::rejectedFiles_data()
     QTest::newRow("empty file") << QByteArray() << QString() << format;
     QTest::newRow("binary garbage") << QByteArray("\x00\xff\x13\r\x89PNG\r\n\x1a\n\x00\x00\x00", 15) << QString() << format;
     QTest::newRow("huge file") << QByteArray(lim::wsg::MaxFileSize * 4, '1') << QString() << format;
-    QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open";
-    QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open";
+    QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open: такого файла нет";
+    QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open: это папка, а не файл";
 #ifdef Q_OS_UNIX
-    QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open";
+    QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open: это не файл";
 #endif
 }
 
@@ -293,7 +293,7 @@ void SaveTest::rejectedFiles()
     else if (special == "pipe") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
     else if (special.isEmpty()) writeAll(path, bytes);
-    if (message == "cannot open") message = lim::wsg::cannotOpenMessage(path);
+    if (message.startsWith("cannot open: ")) message = lim::wsg::cannotOpenMessage(path, message.mid(13));
 
     // For every file: one message, the dialog stays open, the game is untouched.
     Zelvo z;
@@ -425,14 +425,14 @@ void SaveTest::commandLine_data()
     QStringList type1Tag = silent;
     type1Tag[23] = "Type_1";   // the command line does not look at the tag
     QTest::newRow("tag not looked at") << bytesOf(type1Tag) << QString() << QString();
-    QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open";
-    QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open";
+    QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open: такого файла нет";
+    QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open: это папка, а не файл";
     QTest::newRow("empty file") << QByteArray() << QString() << format;
     QTest::newRow("huge file") << QByteArray(8 * 1024 * 1024, '7') << QString() << format;
     QTest::newRow("binary garbage") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\xff\xfe\r\r\n\x00", 15) << QString() << format;
     QTest::newRow("Episode 1's file") << episode1File() << QString() << format;
 #ifdef Q_OS_UNIX
-    QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open";
+    QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open: это не файл";
 #endif
 }
 
@@ -448,7 +448,7 @@ void SaveTest::commandLine()
     else if (special == "pipe") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
     else if (special.isEmpty()) writeAll(path, bytes);
-    if (message == "cannot open") message = lim::wsg::cannotOpenMessage(path);
+    if (message.startsWith("cannot open: ")) message = lim::wsg::cannotOpenMessage(path, message.mid(13));
 
     Zelvo z(path);
     if (message.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 using namespace lim::wsg;
@@ -93,6 +95,8 @@ private slots:
     void episode1WithoutVisibleSceneKeepsDashes();
     void readingBadFiles();
     void failedSaveKeepsOldFile();
+    void failureReasons_data();
+    void failureReasons();
     void saveReplacesWholeFile();
 };
 
@@ -481,6 +485,83 @@ void TestSaveGame::failedSaveKeepsOldFile()
     QCOMPARE(file.readAll(), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"game.wsg"});
 #endif
+}
+
+// The common reasons a save or a load fails, told in Russian rather than in
+// the system's English.
+void TestSaveGame::failureReasons_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("load: missing file") << false << "missing" << "такого файла нет";
+    QTest::newRow("load: missing folder") << false << "missing folder" << "такой папки нет";
+    QTest::newRow("load: a folder") << false << "folder" << "это папка, а не файл";
+#ifdef Q_OS_UNIX
+    QTest::newRow("load: name too long") << false << "long name" << "слишком длинное имя файла";
+    QTest::newRow("load: invalid name") << false << "invalid name" << "в имени файла есть недопустимые знаки";
+    QTest::newRow("load: not ours to read") << false << "unreadable" << "этот файл нельзя читать";
+    QTest::newRow("save: name too long") << true << "long name" << "слишком длинное имя файла";
+    QTest::newRow("save: invalid name") << true << "invalid name" << "в имени файла есть недопустимые знаки";
+    QTest::newRow("save: folder not ours to write") << true << "read-only folder" << "в эту папку нельзя записывать";
+#endif
+}
+
+void TestSaveGame::failureReasons()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, setup);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    // Root's own group stays with the process that acts as nobody.
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                        | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), open));
+    QString path = dir.filePath(QStringLiteral("game.wsg"));
+    bool otherUser = false;
+    if (setup == "missing folder") {
+        path = dir.filePath(QStringLiteral("no/such/game.wsg"));
+    } else if (setup == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("game.wsg")));
+    } else if (setup == "long name") {
+        path = dir.filePath(QString(300, QLatin1Char('a')) + QStringLiteral(".wsg"));
+    } else if (setup == "invalid name") {
+        path = dir.filePath(QStringLiteral("game") + QChar(0) + QStringLiteral(".wsg"));
+    } else if (setup == "unreadable") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(type2());
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        otherUser = true;
+    } else if (setup == "read-only folder") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), open & ~QFileDevice::WriteOwner));
+        path = dir.filePath(QStringLiteral("locked/game.wsg"));
+        otherUser = true;
+    }
+
+    QString error;
+    {
+#ifdef Q_OS_UNIX
+        // Root reads and writes anything: the call runs as nobody, as a
+        // player's own account meets what is not theirs.
+        const bool asNobody = otherUser && geteuid() == 0;
+        if (asNobody && seteuid(65534) != 0) QSKIP("cannot act as another user");
+        const auto back = qScopeGuard([asNobody] { if (asNobody && seteuid(0) != 0) qFatal("cannot become root again"); });
+#else
+        Q_UNUSED(otherUser);
+#endif
+        if (save) {
+            QVERIFY(!writeFile(path, decodeLines(type2()), &error));
+        } else {
+            const ReadResult read = readFile(path);
+            QCOMPARE(read.status, ReadStatus::CannotOpen);
+            error = read.error;
+        }
+    }
+    QCOMPARE(error, reason);
 }
 
 void TestSaveGame::saveReplacesWholeFile()
