@@ -62,7 +62,7 @@ if [ "${3:-}" != --staged ]; then
     # The libraries come from what the programs link, the music's SoundFont from us.
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for want in libqt6widgets6 libfluidsynth libsdl2 soundfont; do
+    for want in libqt6widgets6 libfluidsynth libsdl2 soundfont qt6-translations-l10n; do
         [[ $depends == *"$want"* ]] || fail "the package does not depend on $want"
     done
 
