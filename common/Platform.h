@@ -123,7 +123,7 @@ struct FileDialogSettings {
     QString title;
     QString filter;            // e.g. "Сохранённые игры (*.wsg)"
     QString defaultSuffix;     // without the dot
-    QString initialDirectory;  // game-style path, e.g. "..\Saves"
+    QString initialDirectory;  // the folder it opens in: the player's saved games
 };
 
 class FileDialogs {

@@ -43,6 +43,8 @@ int runZari(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     // Data paths ("music\News.mid") are relative to the program's own folder.
     lim::enterProgramDirectory();
+    // Games saved beside the program before they moved to the player's folder.
+    lim::copyOldSaves(QStringLiteral("Saves"), lim::playerSavesFolder());
 
     auto platform = lim::makeRealPlatform(app.arguments());
     Game game(*platform);

@@ -25,6 +25,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
     // Every data path ("..\Music\MusLvl2.mid") is relative to the program's folder.
     lim::enterProgramDirectory();
+    // Games saved in the game folder before they moved to the player's folder.
+    lim::copyOldSaves(QStringLiteral("..\\Saves"), lim::playerSavesFolder());
 
     auto platform = lim::makeRealPlatform(app.arguments());
     ep2::Game game(*platform);

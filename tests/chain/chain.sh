@@ -23,7 +23,12 @@ unset LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TO
 root=$(mktemp -d "${TMPDIR:-/tmp}/limbasto-chain.XXXXXX") || exit 1
 root=$(cd -P "$root" && pwd)   # the kernel names programs by their real path
 copy="$root/Мои игры; it's \"here\""
+# Games left in the game folder by an older game, and the player's own folder
+# that the programs copy them to; the real home is never touched.
 saves="$copy/Saves"
+export HOME="$root/home"
+export XDG_DATA_HOME="$HOME/данные; it's \"mine\""
+players="$XDG_DATA_HOME/limbasto/Saves"
 failed=0
 
 # Every running process as "PID PROGRAM", whoever started it.
@@ -163,6 +168,7 @@ refuses_other_layout() {
 
 [ -x "$game/Zari" ] && [ -x "$game/Exes/Zelvo" ] || { echo "no game folder at $game"; exit 1; }
 cp -a "$game" "$copy" || { echo "cannot copy the game folder"; exit 1; }
+mkdir -p "$saves" "$HOME" || exit 1
 [ -z "$(copy_pids)" ] || { echo "programs of the copy already run"; exit 1; }
 
 type1="$saves/у озера; it's \"mine\".wsg"
@@ -189,6 +195,12 @@ within_deadline logged "$root/zelvo-load.log" "scene shown: Лимбасто - [
 check_started "Zelvo loading a Type_1 game" "$copy/Zari" "$copy" "$type1"
 ends_cleanly "$zelvo" "Zelvo after the hand-over"
 
+# The first start copied the old games into the player's folder and left them where they were.
+for f in "$type1" "$type2"; do
+    cmp -s "$f" "$players/${f##*/}" || fail "${f##*/} was not copied into the player's folder"
+    [ -f "$f" ] || fail "${f##*/} is gone from the game folder's Saves"
+done
+
 # Episode 1's load button hands a Type_2 game to the copy's Zelvo and ends.
 LIMBASTO_TEST_LOAD="$type2" launch "$copy/Zari" "$root/zari-load.log"
 zari=$pid
@@ -200,7 +212,7 @@ ends_cleanly "$zari" "Zari after the hand-over"
 
 # A saved game named on the command line relative to the folder the player is
 # in: the program enters its own folder first, and must still find the file.
-(cd "$saves" && exec "$copy/Zari" "./${type1##*/}") >"$root/zari-relative.log" 2>&1 &
+(cd "$players" && exec "$copy/Zari" "./${type1##*/}") >"$root/zari-relative.log" 2>&1 &
 relative=$!
 within_deadline logged "$root/zari-relative.log" "scene shown: Лимбасто - [У собачьей будки]" ||
     fail "Zari given a saved game by a relative path did not go on with it"
