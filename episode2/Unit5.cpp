@@ -7,6 +7,7 @@
 #include "Saver.h"
 #include "SceneForm.h"
 
+#include "AutoSave.h"
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "LoaderWindow.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     }
 
     ep2::TMainForm &main = *game.MainForm;
+    game.autosave->watchSessionEnd();
     main.show();
     if (const QScreen *s = main.screen())
         main.move(s->availableGeometry().center() - main.rect().center());
