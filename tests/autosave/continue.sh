@@ -112,7 +112,9 @@ check_started "Zelvo loading Episode 1's automatic save" "$copy/Zari" "$copy" "$
 ends_cleanly "$zelvo" "Zelvo after the hand-over"
 
 # The desktop entry's action, as a desktop menu runs it: its command line is
-# taken into an entry of its own and started by gio.
+# taken into an entry of its own and started by gio. Episode 1's save is made
+# the newer, so the started Zari stays to be checked.
+touch -d '-1 hour' "$part2"
 cmake -DGAME_DIR="$copy" -DOUT="$root/limbasto.desktop" -P "$entry_script" || fail "cannot write the copy's desktop entry"
 desktop-file-validate "$root/limbasto.desktop" || fail "the copy's desktop entry is not valid"
 grep -qx 'Actions=continue;' "$root/limbasto.desktop" || fail "the desktop entry has no action"
