@@ -143,7 +143,11 @@ void AutoSave::watchSessionEnd()
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QObject::connect(app, &QGuiApplication::commitDataRequest, app, [this](QSessionManager &) { leave(); });
 #ifdef Q_OS_UNIX
-    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+    int type = SOCK_STREAM;
+#ifdef SOCK_CLOEXEC
+    type |= SOCK_CLOEXEC;   // kept from the programs this one starts
+#endif
+    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, type, 0, signalPipe) != 0) return;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this, notifier] {
         char byte;
