@@ -25,6 +25,9 @@ public:
     virtual void plainAt(const QString &text, QPoint topLeft) = 0;
     // Error box with a single OK button (a joke error, not a failure).
     virtual void errorOk(const QString &text) { error(text); }
+    // True while one of these boxes is on the screen. The real boxes are
+    // modal windows and answer for themselves; a test's boxes answer here.
+    virtual bool anyOpen() const { return false; }
 };
 
 // A periodic timer. Ticks arrive on the UI thread; a tick handler may stop or

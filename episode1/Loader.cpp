@@ -8,6 +8,7 @@
 #include "SaveUnit.h"
 #include "SceneWindow.h"
 
+#include "AutoSave.h"
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "MallocArenas.h"
@@ -52,7 +53,21 @@ int runZari(int argc, char **argv)
     // Games saved beside the program before they moved to the player's folder.
     lim::copyOldSaves(QStringLiteral("Saves"), lim::playerSavesFolder());
 
-    auto platform = lim::makeRealPlatform(app.arguments());
+    // "Продолжить игру": the newest automatic save, in its own episode; with
+    // none, a new game.
+    QStringList arguments = app.arguments();
+    QString forEpisode2;
+    if (arguments.value(1) == QLatin1String(lim::ContinueOption)) {
+        const lim::ContinueChoice newest = lim::newestAutoSave();
+        arguments = arguments.mid(0, 1);
+        if (newest.layout == lim::wsg::Layout::Type2) forEpisode2 = newest.path;
+        else if (!newest.path.isEmpty()) arguments << newest.path;
+    }
+    auto platform = lim::makeRealPlatform(arguments);
+    if (!forEpisode2.isEmpty()) {
+        if (platform->launcher->start(QStringLiteral("Exes\\Zelvo.exe"), forEpisode2)) return 0;
+        platform->messages->info(Tsavegame::handOverFailedMessage());
+    }
     Game game(*platform);
     {
         TForm5 loader;
@@ -67,6 +82,7 @@ int runZari(int argc, char **argv)
     }
 
     TForm1 &news = *game.Form1;
+    game.autosave->watchSessionEnd();
     news.show();
 
     // For the smoke test and the benchmarks: say that the window is up, and

@@ -7,6 +7,7 @@
 #include "Saver.h"
 #include "SceneForm.h"
 
+#include "AutoSave.h"
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "RussianQt.h"
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     }
 
     ep2::TMainForm &main = *game.MainForm;
+    game.autosave->watchSessionEnd();
     main.show();
     if (const QScreen *s = main.screen())
         main.move(s->availableGeometry().center() - main.rect().center());

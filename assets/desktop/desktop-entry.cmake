@@ -55,4 +55,10 @@ ${try_exec_line}Exec=${exec}
 Terminal=false
 Categories=Game;AdventureGame;KidsGame;
 Keywords=game;adventure;quest;kids;игра;квест;сыщик;
+Actions=continue;
+
+[Desktop Action continue]
+Name=Продолжить игру
+Name[en]=Continue the game
+Exec=${exec} --continue
 ")

@@ -58,6 +58,12 @@ done
 
 zari_hands_over_type2
 
+# The first start copied the old games into the player's folder and left them where they were.
+for f in "$type1" "$type2"; do
+    cmp -s "$f" "$players/${f##*/}" || fail "${f##*/} was not copied into the player's folder"
+    [ -f "$f" ] || fail "${f##*/} is gone from the game folder's Saves"
+done
+
 # A saved game named on the command line relative to the folder the player is
 # in: the program enters its own folder first, and must still find the file.
 (cd "$players" && exec "$copy/Zari" "./${type1##*/}") >"$root/zari-relative.log" 2>&1 &
