@@ -103,4 +103,10 @@ void Game::playSuccessSound()
     if (state.SoundOn == 1) soundpanel->playVerno();
 }
 
+bool Game::restartAtNewScale()
+{
+    // Without an automatic save to go on from, the choice waits for the next start.
+    return false;
+}
+
 } // namespace ep1

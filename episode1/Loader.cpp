@@ -8,6 +8,8 @@
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
+#include "Scale.h"
+#include "Settings.h"
 #include "TestLoad.h"
 
 #include <QAction>
@@ -36,7 +38,9 @@ TForm5::TForm5() : lim::LoaderWindow(loaderLayout())
 
 int runZari(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // The scale is set before the application is made: Qt cannot change it later.
+    const auto scaled = lim::makeScaledApplication(argc, argv, *lim::makeFileSettings());
+    QApplication &app = *scaled;
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
     // The newspaper is hidden while the scenes are shown one at a time: only
     // "&Да" in the exit confirmation ends the program.

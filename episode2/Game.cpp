@@ -149,4 +149,10 @@ int itemPointer(int itemCode)
     return itemCode >= ItemKnife && itemCode <= ItemHoleCoconut ? pointers[itemCode - ItemKnife] : PointerGo;
 }
 
+bool Game::restartAtNewScale()
+{
+    // Without an automatic save to go on from, the choice waits for the next start.
+    return false;
+}
+
 } // namespace ep2

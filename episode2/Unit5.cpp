@@ -9,6 +9,8 @@
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
+#include "Scale.h"
+#include "Settings.h"
 #include "LoaderWindow.h"
 #include "TestLoad.h"
 
@@ -21,7 +23,9 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // The scale is set before the application is made: Qt cannot change it later.
+    const auto scaled = lim::makeScaledApplication(argc, argv, *lim::makeFileSettings());
+    QApplication &app = *scaled;
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
     // Every data path ("..\Music\MusLvl2.mid") is relative to the program's folder.
     lim::enterProgramDirectory();
