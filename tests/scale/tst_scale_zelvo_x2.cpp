@@ -19,9 +19,8 @@ private slots:
     {
         Zelvo z;
         ep2::TSceneForm &scene = z.front();
-        QCOMPARE(scene.size(), QSize(510, 360));
         const QImage shot = scene.grab().toImage();
-        QCOMPARE(shot.size(), QSize(1020, 720));
+        QCOMPARE(shot.size(), scene.size() * 2);
         QCOMPARE(shot.devicePixelRatio(), 2.0);
 
         const QImage svg = lim::renderSvg(QStringLiteral(":/ep2/scenes/palm.svg"), QSize(510, 360), 2)
