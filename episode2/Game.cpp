@@ -26,8 +26,10 @@
 #include "Speeder.h"
 #include "WorldMap.h"
 
+#include "AutoSave.h"
 #include "LoaderWindow.h"
 
+#include <QAction>
 #include <QFrame>
 #include <functional>
 
@@ -43,6 +45,8 @@ Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>(
 
 Game::~Game()
 {
+    // Its timers and its view of the game go first.
+    autosave.reset();
     // Dialogs and scenes are children of the main window and go with it.
     m_windows->main.reset();
 }
@@ -100,6 +104,13 @@ void Game::createWindows(lim::LoaderWindow *loader)
         create();
         if (loader) loader->advance();
     }
+
+    autosave = std::make_unique<lim::AutoSave>(platform, lim::wsg::Layout::Type2, lim::AutoSave::Source{
+        // As the menu's save: never on the island, whose scene a file cannot hold.
+        [this] { return m_front && m_front->number() >= 0 && MainForm->savepoint->isEnabled(); },
+        [this] { return sceneAs<TLabForm>(ScreenLab)->mainWindowLocked(); },
+        [this] { return savegame->gameLines(); },
+    });
 }
 
 void Game::bringToFront(TSceneForm *target)
