@@ -115,8 +115,13 @@ void Game::playSuccessSound()
 
 bool Game::restartAtNewScale()
 {
-    // Without an automatic save to go on from, the choice waits for the next start.
-    return false;
+    // The new run goes on from the automatic save, as a saved game named on
+    // its command line. A moment it cannot hold leaves the choice for the next start.
+    if (!autosave) return false;
+    const lim::AutoSave::Result saved = autosave->saveNow();
+    if (!saved.written || !platform.process->restart(saved.path)) return false;
+    platform.process->quit();
+    return true;
 }
 
 } // namespace ep1
