@@ -25,6 +25,9 @@ public:
     virtual void plainAt(const QString &text, QPoint topLeft) = 0;
     // Error box with a single OK button (a joke error, not a failure).
     virtual void errorOk(const QString &text) { error(text); }
+    // True while one of these boxes is on the screen. The real boxes are
+    // modal windows and answer for themselves; a test's boxes answer here.
+    virtual bool anyOpen() const { return false; }
 };
 
 // A periodic timer. Ticks arrive on the UI thread; a tick handler may stop or
@@ -123,7 +126,7 @@ struct FileDialogSettings {
     QString title;
     QString filter;            // e.g. "Сохранённые игры (*.wsg)"
     QString defaultSuffix;     // without the dot
-    QString initialDirectory;  // game-style path, e.g. "..\Saves"
+    QString initialDirectory;  // the folder it opens in: the player's saved games
 };
 
 class FileDialogs {

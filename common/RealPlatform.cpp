@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -126,10 +127,11 @@ public:
     }
 
 private:
+    // The folder is a real path, taken as it stands. When it is missing, the
+    // player's home: the game folder may be read-only.
     static QString startFolder(const FileDialogSettings &s)
     {
-        const QString found = resolveGamePath(s.initialDirectory);
-        return found.isEmpty() ? QDir::currentPath() : found;
+        return QFileInfo(s.initialDirectory).isDir() ? s.initialDirectory : QDir::homePath();
     }
 };
 

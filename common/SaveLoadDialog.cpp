@@ -2,9 +2,9 @@
 
 #include "Art.h"
 #include "Fonts.h"
+#include "GamePaths.h"
 
 #include "SaveGameCheck.h"
-#include "SaveGameDialogs.h"
 #include "SaveGameFile.h"
 
 #include <QDir>
@@ -46,6 +46,27 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const char *text, 
     return b;
 }
 
+// The save and open dialogs of the program that writes `layout`. The options
+// beyond these fields are the same in both programs (a save asks before
+// overwriting and needs an existing folder; neither dialog changes the working
+// directory), so the dialog service applies them by kind.
+void setFileDialogs(wsg::Layout layout, FileDialogSettings &save, FileDialogSettings &open)
+{
+    // Both programs show only *.wsg files, even though Episode 1 appends "sg1"
+    // to a name typed without an extension; such files open when typed.
+    const QString filter = QStringLiteral("Файлы игры (*.wsg)");
+    // Episode 1's "Saves" and Episode 2's "..\Saves" were one folder beside
+    // Episode 1; now both are the player's own.
+    const QString folder = playerSavesFolder();
+    if (layout == wsg::Layout::Type2) {
+        save = {QStringLiteral("Сохранение игры"), filter, QStringLiteral("wsg"), folder};
+        open = {QStringLiteral("Загрзка игры"), filter, QString(), folder};
+        return;
+    }
+    save = {QStringLiteral("Сохранение игры"), filter, QStringLiteral("sg1"), folder};
+    open = {QStringLiteral("Загрузка игры"), filter, QString(), folder};
+}
+
 } // namespace
 
 SaveLoadDialog::SaveLoadDialog(Platform &p, wsg::Layout layout, QWidget *parent)
@@ -74,9 +95,7 @@ SaveLoadDialog::SaveLoadDialog(Platform &p, wsg::Layout layout, QWidget *parent)
         Memo1->appendPlainText(QStringLiteral("%1 %2").arg(l.line).arg(QLatin1String(l.label)));
     Memo1->hide();
 
-    const wsg::GameFileDialogs dialogs = wsg::fileDialogs(own);
-    GameSaver = dialogs.save;
-    GameLoader = dialogs.open;
+    setFileDialogs(own, GameSaver, GameLoader);
 }
 
 void SaveLoadDialog::showEvent(QShowEvent *e)
@@ -88,9 +107,14 @@ void SaveLoadDialog::showEvent(QShowEvent *e)
 SaveLoadDialog::Saved SaveLoadDialog::writeChosenFile()
 {
     savefile = gameLines();
+    // Made on first use. When it cannot be, the player hears why and may
+    // still save the game somewhere else.
+    QString why;
+    if (!makeSavesFolder(GameSaver.initialDirectory, &why))
+        platform.messages->error(QStringLiteral("Не удаётся создать папку для сохранённых игр\n%1\n(%2)")
+                                     .arg(QDir::toNativeSeparators(GameSaver.initialDirectory), why));
     const QString path = platform.fileDialogs->saveFile(GameSaver);
     if (path.isEmpty()) return Saved::Cancelled;
-    QString why;
     if (!wsg::writeFile(path, savefile, &why)) {
         // The old file, if any, is as it was; the player may try another place.
         platform.messages->error(wsg::cannotSaveMessage(path) + QStringLiteral("\n(%1)").arg(why));
@@ -101,6 +125,8 @@ SaveLoadDialog::Saved SaveLoadDialog::writeChosenFile()
 
 void SaveLoadDialog::BitBtn1Click()
 {
+    // A folder that cannot be made has nothing to open; the dialog starts elsewhere.
+    makeSavesFolder(GameLoader.initialDirectory);
     const QString path = platform.fileDialogs->openFile(GameLoader);
     if (path.isEmpty()) return;   // the dialog stays open
     LoadAccepted = false;

@@ -90,7 +90,11 @@ std::unique_ptr<QApplication> makeScaledApplication(int &argc, char **argv, cons
 qreal runningScale()
 {
     const QVariant v = qApp ? qApp->property(RunningScaleProperty) : QVariant();
-    return v.isValid() ? v.toReal() : 1.0;
+    if (v.isValid()) return v.toReal();
+    // An application made elsewhere (a test's) runs at the environment's factor.
+    bool ok = false;
+    const qreal f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && f > 0 ? f : 1.0;
 }
 
 bool scaleFromEnvironment()

@@ -2,6 +2,8 @@
 
 #include "AnimUnit.h"
 
+#include "AutoSave.h"
+
 #include <QPushButton>
 
 namespace ep1 {
@@ -19,6 +21,8 @@ void Tareyousure::ask()
 
 void Tareyousure::yesClick()
 {
+    // Nothing is asked, and the game is kept all the same.
+    game.autosave->leave();
     game.platform.process->quit();
 }
 

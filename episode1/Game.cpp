@@ -17,6 +17,7 @@
 #include "SndPUnit.h"
 #include "VeloUnit.h"
 
+#include "AutoSave.h"
 #include "LoaderWindow.h"
 
 #include <QDialog>
@@ -41,6 +42,7 @@ Game::~Game()
 {
     // Dialogs first, then the scenes that used them, then the newspaper (which
     // owns the briefing if it never closed) and the pictures everyone copied.
+    autosave.reset();
     m_windows->dialogs.clear();
     m_windows->scenes.clear();
     m_windows->news.reset();
@@ -90,6 +92,14 @@ void Game::createWindows(lim::LoaderWindow *loader)
         create();
         if (loader) loader->advance();
     }
+
+    autosave = std::make_unique<lim::AutoSave>(platform, lim::wsg::Layout::Type1, lim::AutoSave::Source{
+        // A game begins with the first scene window: the newspaper and the
+        // briefing are no place to go on from.
+        [this] { return this->scene(state.CurrentScreen)->isVisible(); },
+        {},
+        [this] { return savegame->gameLines(); },
+    });
 }
 
 void Game::stopWalks()
@@ -105,8 +115,13 @@ void Game::playSuccessSound()
 
 bool Game::restartAtNewScale()
 {
-    // Without an automatic save to go on from, the choice waits for the next start.
-    return false;
+    // The new run goes on from the automatic save, as a saved game named on
+    // its command line. A moment it cannot hold leaves the choice for the next start.
+    if (!autosave) return false;
+    const lim::AutoSave::Result saved = autosave->saveNow();
+    if (!saved.written || !platform.process->restart(saved.path)) return false;
+    platform.process->quit();
+    return true;
 }
 
 } // namespace ep1

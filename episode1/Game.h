@@ -16,6 +16,7 @@
 class QDialog;
 
 namespace lim {
+class AutoSave;
 class ImageComponent;
 class LoaderWindow;
 } // namespace lim
@@ -88,6 +89,8 @@ public:
     Thelper *helper = nullptr;
     Tbtpn *btpn = nullptr;   // the button panel beside the stone building's door
     CaseWindow *Chumodan = nullptr;   // arrives with the case
+    // "Автосохранение (часть I).wsg"; `autosave->saveNow()` writes it at once.
+    std::unique_ptr<lim::AutoSave> autosave;
 
     // The five scene windows by `CurrentScreen` number.
     std::array<TSceneWindow *, SceneCount> scenes{};

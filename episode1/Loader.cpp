@@ -6,6 +6,7 @@
 #include "SaveUnit.h"
 #include "SceneWindow.h"
 
+#include "AutoSave.h"
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "Scale.h"
@@ -47,8 +48,24 @@ int runZari(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     // Data paths ("music\News.mid") are relative to the program's own folder.
     lim::enterProgramDirectory();
+    // Games saved beside the program before they moved to the player's folder.
+    lim::copyOldSaves(QStringLiteral("Saves"), lim::playerSavesFolder());
 
-    auto platform = lim::makeRealPlatform(app.arguments());
+    // "Продолжить игру": the newest automatic save, in its own episode; with
+    // none, a new game.
+    QStringList arguments = app.arguments();
+    QString forEpisode2;
+    if (arguments.value(1) == QLatin1String(lim::ContinueOption)) {
+        const lim::ContinueChoice newest = lim::newestAutoSave();
+        arguments = arguments.mid(0, 1);
+        if (newest.layout == lim::wsg::Layout::Type2) forEpisode2 = newest.path;
+        else if (!newest.path.isEmpty()) arguments << newest.path;
+    }
+    auto platform = lim::makeRealPlatform(arguments);
+    if (!forEpisode2.isEmpty()) {
+        if (platform->launcher->start(QStringLiteral("Exes\\Zelvo.exe"), forEpisode2)) return 0;
+        platform->messages->info(Tsavegame::handOverFailedMessage());
+    }
     Game game(*platform);
     {
         TForm5 loader;
@@ -63,6 +80,7 @@ int runZari(int argc, char **argv)
     }
 
     TForm1 &news = *game.Form1;
+    game.autosave->watchSessionEnd();
     news.show();
 
     // For the smoke test and the benchmarks: say that the window is up, and

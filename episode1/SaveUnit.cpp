@@ -10,6 +10,7 @@
 #include "SndPUnit.h"
 #include "VeloUnit.h"
 
+#include "AutoSave.h"
 #include "SceneCanvas.h"
 
 #include <QCheckBox>
@@ -124,6 +125,8 @@ lim::SaveLoadDialog::HandOverTarget Tsavegame::handOverTarget() const
 
 void Tsavegame::leaveForHandOver()
 {
+    // This game is left for another; it stays to be loaded again.
+    game.autosave->saveNow();
     lim::MediaPlayer &music = *game.soundpanel->bluesplayer;
     m_musicPlayedBeforeHandOver = music.isPlaying();
     music.stop();
@@ -141,7 +144,10 @@ void Tsavegame::comeBackFromHandOver()
 
 void Tsavegame::loadCommandLine(const QString &path)
 {
-    if (readForCommandLine(path)) restoreGame();
+    if (!readForCommandLine(path)) return;
+    restoreGame();
+    // The handed-over game is now the one to go on with.
+    game.autosave->saveSoon();
 }
 
 void Tsavegame::restoreGame()

@@ -26,8 +26,10 @@
 #include "Speeder.h"
 #include "WorldMap.h"
 
+#include "AutoSave.h"
 #include "LoaderWindow.h"
 
+#include <QAction>
 #include <QFrame>
 #include <functional>
 
@@ -43,6 +45,8 @@ Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>(
 
 Game::~Game()
 {
+    // Its timers and its view of the game go first.
+    autosave.reset();
     // Dialogs and scenes are children of the main window and go with it.
     m_windows->main.reset();
 }
@@ -100,6 +104,13 @@ void Game::createWindows(lim::LoaderWindow *loader)
         create();
         if (loader) loader->advance();
     }
+
+    autosave = std::make_unique<lim::AutoSave>(platform, lim::wsg::Layout::Type2, lim::AutoSave::Source{
+        // As the menu's save: never on the island, whose scene a file cannot hold.
+        [this] { return m_front && m_front->number() >= 0 && MainForm->savepoint->isEnabled(); },
+        [this] { return sceneAs<TLabForm>(ScreenLab)->mainWindowLocked(); },
+        [this] { return savegame->gameLines(); },
+    });
 }
 
 void Game::bringToFront(TSceneForm *target)
@@ -151,8 +162,13 @@ int itemPointer(int itemCode)
 
 bool Game::restartAtNewScale()
 {
-    // Without an automatic save to go on from, the choice waits for the next start.
-    return false;
+    // The new run goes on from the automatic save, as a saved game named on
+    // its command line. A moment it cannot hold leaves the choice for the next start.
+    if (!autosave) return false;
+    const lim::AutoSave::Result saved = autosave->saveNow();
+    if (!saved.written || !platform.process->restart(saved.path)) return false;
+    platform.process->quit();
+    return true;
 }
 
 } // namespace ep2

@@ -13,7 +13,10 @@
 #include <functional>
 #include <memory>
 
-namespace lim { class LoaderWindow; }
+namespace lim {
+class AutoSave;
+class LoaderWindow;
+} // namespace lim
 
 namespace ep2 {
 
@@ -58,6 +61,8 @@ public:
     std::array<TSceneForm *, SceneCount> scenes{};
     // The island: a scene without a number, reached only by the boat.
     TIsleForm *IsleForm = nullptr;
+    // "Автосохранение (часть II).wsg"; `autosave->saveNow()` writes it at once.
+    std::unique_ptr<lim::AutoSave> autosave;
 
     TSceneForm *scene(int number) const { return scenes.at(number); }
     template <class T> T *sceneAs(int number) const { return static_cast<T *>(scenes.at(number)); }

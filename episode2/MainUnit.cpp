@@ -12,6 +12,7 @@
 #include "SceneForm.h"
 
 #include "ActionPanel.h"
+#include "AutoSave.h"
 #include "GameStatusBar.h"
 #include "LampPanel.h"
 #include "Scale.h"
@@ -171,6 +172,8 @@ void TMainForm::FormShow()
     game.state.MusicOn = 1;
     game.state.SoundOn = 1;
     if (!game.platform.process->firstArgument().isEmpty()) Button1Click();
+    // Started by the end of Episode 1: this game is now the one to go on with.
+    else game.autosave->saveSoon();
     if (game.state.MusicOn == 1) game.soundpanel->startMusic();
 }
 
@@ -186,7 +189,10 @@ void TMainForm::closeEvent(QCloseEvent *e)
 {
     // Every close request is refused; the player is asked instead.
     e->ignore();
-    if (game.areyousure->confirm()) game.platform.process->quit();
+    if (!game.areyousure->confirm()) return;
+    // Nothing is asked, and the game is kept all the same.
+    game.autosave->leave();
+    game.platform.process->quit();
 }
 
 void TMainForm::changeEvent(QEvent *e)

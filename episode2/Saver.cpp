@@ -16,6 +16,8 @@
 #include "Speeder.h"
 #include "TrashCanUnit.h"
 
+#include "AutoSave.h"
+
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QSlider>
@@ -158,6 +160,8 @@ lim::SaveLoadDialog::HandOverTarget Tsavegame::handOverTarget() const
 
 void Tsavegame::leaveForHandOver()
 {
+    // This game is left for another; it stays to be loaded again.
+    game.autosave->saveNow();
     game.soundpanel->bluesplayer->stop();
     game.platform.process->minimize();
 }
@@ -177,6 +181,8 @@ void Tsavegame::loadCommandLine(const QString &path)
     stopSceneTimers();
     restoreGame();
     game.state.CursorMode = ModeWalk;
+    // The handed-over game is now the one to go on with.
+    game.autosave->saveSoon();
 }
 
 void Tsavegame::stopSceneTimers()

@@ -7,6 +7,7 @@
 #include "Saver.h"
 #include "SceneForm.h"
 
+#include "AutoSave.h"
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "Scale.h"
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
     // Every data path ("..\Music\MusLvl2.mid") is relative to the program's folder.
     lim::enterProgramDirectory();
+    // Games saved in the game folder before they moved to the player's folder.
+    lim::copyOldSaves(QStringLiteral("..\\Saves"), lim::playerSavesFolder());
 
     auto platform = lim::makeRealPlatform(app.arguments());
     ep2::Game game(*platform);
@@ -49,6 +52,7 @@ int main(int argc, char *argv[])
     }
 
     ep2::TMainForm &main = *game.MainForm;
+    game.autosave->watchSessionEnd();
     main.show();
     if (const QScreen *s = main.screen())
         main.move(s->availableGeometry().center() - main.rect().center());

@@ -1,5 +1,10 @@
 #!/usr/bin/env bash
 # Configure and build into build/ (or $LIMBASTO_BUILD). Shared by ./play and ./test.
+#   LIMBASTO_BUILD_TYPE  the CMake build type of a new build folder (RelWithDebInfo)
+#   LIMBASTO_TARGETS     the targets to build, separated by spaces (all)
+#   LIMBASTO_JOBS        parallel jobs (2)
+#   LIMBASTO_CCACHE=0    build without the compiler cache
+# Arguments go to CMake when it configures a new build folder.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${LIMBASTO_BUILD:-$top/build}
@@ -7,8 +12,15 @@ launcher=()
 # Paths relative to the checkout, so a second checkout of the tree shares the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
+# Precompiled headers: ccache takes them when it may ignore their time stamps
+# and the macros they record.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+if [ "${LIMBASTO_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake --build "$build" -j "${LIMBASTO_JOBS:-2}"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${LIMBASTO_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
+fi
+targets=()
+for t in ${LIMBASTO_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" -j "${LIMBASTO_JOBS:-2}" "${targets[@]}"

@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# The one list of Debian packages the game needs to build, test and look at.
+# The one list of Debian packages the game needs, in two parts: what building
+# and playing need (./play), and what the tests, the package and the looks on
+# a real window need on top (./test).
+#   deps.sh play    only the first part
+#   deps.sh [test]  both parts
 # Installs only what is missing; without root it prints the line to run.
 set -euo pipefail
 
-PACKAGES=(
-  cmake g++ ninja-build ccache pkg-config
+PLAY_PACKAGES=(
+  cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont
   fonts-dejavu-core fonts-dejavu-extra
+)
+
+TEST_PACKAGES=(
+  ccache
   # tests and looks on a real window; clang for the saved-game fuzzer
   xvfb xauth xdotool imagemagick clang libclang-rt-14-dev time procps
-  # the desktop entry: checked, and started as a desktop menu starts it
-  desktop-file-utils libglib2.0-bin
+  # the desktop entry and AppStream file: checked, and started as a desktop menu starts it
+  desktop-file-utils libglib2.0-bin appstream
+  # the Debian package: its library dependencies, and lintian's verdict
+  dpkg-dev file lintian
 )
+
+case "${1:-test}" in
+play) PACKAGES=("${PLAY_PACKAGES[@]}") ;;
+test) PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+*) echo "usage: deps.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,10 +2,11 @@
 # it lies:
 #   cmake -DGAME_DIR=<game folder> -DOUT=<file.desktop> -P desktop-entry.cmake
 # The icon is the folder's limbasto.png.
-if(NOT GAME_DIR OR NOT OUT)
-  message(FATAL_ERROR "usage: cmake -DGAME_DIR=<game folder> -DOUT=<file.desktop> -P desktop-entry.cmake")
+# An installed game's entry names the launcher on the PATH and the themed icon:
+#   cmake -DLAUNCHER=limbasto -DOUT=<file.desktop> -P desktop-entry.cmake
+if(NOT OUT OR (NOT GAME_DIR AND NOT LAUNCHER))
+  message(FATAL_ERROR "usage: cmake (-DGAME_DIR=<game folder> | -DLAUNCHER=<name>) -DOUT=<file.desktop> -P desktop-entry.cmake")
 endif()
-file(REAL_PATH "${GAME_DIR}" game)
 
 # A string value: a backslash is written doubled, a line break as \n.
 function(desktop_string out value)
@@ -28,9 +29,18 @@ function(desktop_exec_argument out value)
   set(${out} "${s}" PARENT_SCOPE)
 endfunction()
 
-desktop_exec_argument(exec "${game}/Zari")
-desktop_string(try_exec "${game}/Zari")
-desktop_string(icon "${game}/limbasto.png")
+if(LAUNCHER)
+  # A plain command name on the PATH needs no quoting.
+  set(exec "${LAUNCHER}")
+  set(try_exec_line "")
+  set(icon limbasto)
+else()
+  file(REAL_PATH "${GAME_DIR}" game)
+  desktop_exec_argument(exec "${game}/Zari")
+  desktop_string(try_exec "${game}/Zari")
+  set(try_exec_line "TryExec=${try_exec}\n")
+  desktop_string(icon "${game}/limbasto.png")
+endif()
 
 file(WRITE "${OUT}" "[Desktop Entry]
 Type=Application
@@ -41,9 +51,14 @@ GenericName[en]=Detective adventure
 Comment=Червячок-сыщик ищет похищенного сына президента: игра для детей в трёх частях
 Comment[en]=A worm detective rescues the president's kidnapped son: a children's adventure in three episodes
 Icon=${icon}
-TryExec=${try_exec}
-Exec=${exec}
+${try_exec_line}Exec=${exec}
 Terminal=false
 Categories=Game;AdventureGame;KidsGame;
 Keywords=game;adventure;quest;kids;игра;квест;сыщик;
+Actions=continue;
+
+[Desktop Action continue]
+Name=Продолжить игру
+Name[en]=Continue the game
+Exec=${exec} --continue
 ")

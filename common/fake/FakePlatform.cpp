@@ -7,25 +7,33 @@ namespace lim::fake {
 void FakeMessages::info(const QString &text)
 {
     shown.append({Message::Info, text, {}});
-    if (whileOpen) whileOpen(shown.last());
+    opened(shown.last());
 }
 
 void FakeMessages::error(const QString &text)
 {
     shown.append({Message::Error, text, {}});
-    if (whileOpen) whileOpen(shown.last());
+    opened(shown.last());
 }
 
 void FakeMessages::plainAt(const QString &text, QPoint topLeft)
 {
     shown.append({Message::PlainAt, text, topLeft});
-    if (whileOpen) whileOpen(shown.last());
+    opened(shown.last());
 }
 
 void FakeMessages::errorOk(const QString &text)
 {
     shown.append({Message::ErrorOk, text, {}});
-    if (whileOpen) whileOpen(shown.last());
+    opened(shown.last());
+}
+
+void FakeMessages::opened(const Message &m)
+{
+    if (!whileOpen) return;
+    ++m_open;
+    whileOpen(m);
+    --m_open;
 }
 
 QStringList FakeMessages::texts() const

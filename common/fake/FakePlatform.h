@@ -30,6 +30,12 @@ public:
     QStringList texts() const;
     // Runs while a message is "open", e.g. to advance the clock behind a modal box.
     std::function<void(const Message &)> whileOpen;
+    // A box is open while `whileOpen` runs.
+    bool anyOpen() const override { return m_open > 0; }
+
+private:
+    void opened(const Message &m);
+    int m_open = 0;
 };
 
 class ManualClock;

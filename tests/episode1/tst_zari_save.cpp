@@ -232,6 +232,16 @@ void badInputRows(bool commandLine)
     }
 }
 
+// A fresh player's data folder (XDG_DATA_HOME) for as long as it lives. Made
+// before the game: the dialogs learn the folder when they are created.
+struct PlayersFolder {
+    QTemporaryDir home;
+    const QByteArray was = qgetenv("XDG_DATA_HOME");
+    PlayersFolder() { qputenv("XDG_DATA_HOME", home.path().toUtf8()); }
+    ~PlayersFolder() { qputenv("XDG_DATA_HOME", was); }
+    QString saves() const { return home.filePath(QStringLiteral("limbasto/Saves")); }
+};
+
 // Answers the real file dialog that is about to open with a typed name.
 void typeIntoFileDialog(const QString &name)
 {
@@ -268,6 +278,7 @@ private slots:
     void cancelAndClose();
     void failedSaveKeepsOldFile();
     void typedNameGetsSg1AndOpensTyped();
+    void playersFolderThatCannotBeMade();
     void walkStopsWhenTheDialogOpens();
     void rejectedByTheLoadButton_data();
     void rejectedByTheLoadButton();
@@ -288,6 +299,7 @@ private slots:
 
 void SaveTest::dialog()
 {
+    PlayersFolder players;
     Played z;
     Tsavegame &d = z.saver();
     QVERIFY(!d.isVisible());
@@ -315,19 +327,22 @@ void SaveTest::dialog()
         QCOMPARE(z.modals, QStringList{"savegame"});
     }
 
-    // The file dialogs come with their own settings.
+    // The file dialogs come with their own settings and open in the player's
+    // folder, which the first save makes.
+    QVERIFY(!QFileInfo::exists(players.saves()));
     QTemporaryDir dir;
     z.save(dir.filePath("a.wsg"));
+    QVERIFY(QFileInfo(players.saves()).isDir());
     z.load(dir.filePath("a.wsg"));
     const auto &asked = z.fp.fileDialogs->asked;
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0].title, "Сохранение игры");
     QCOMPARE(asked[0].defaultSuffix, "sg1");
-    QCOMPARE(asked[0].initialDirectory, "Saves");
+    QCOMPARE(asked[0].initialDirectory, players.saves());
     QCOMPARE(asked[0].filter, "Файлы игры (*.wsg)");
     QCOMPARE(asked[1].title, "Загрузка игры");
     QCOMPARE(asked[1].defaultSuffix, QString());
-    QCOMPARE(asked[1].initialDirectory, "Saves");
+    QCOMPARE(asked[1].initialDirectory, players.saves());
 }
 
 void SaveTest::newGameFile()
@@ -528,7 +543,9 @@ void SaveTest::failedSaveKeepsOldFile()
 
 void SaveTest::typedNameGetsSg1AndOpensTyped()
 {
-    // The real file dialogs, in a game folder with its Saves.
+    // The real file dialogs, run from a game folder that still has its old
+    // Saves: a typed name lands in the player's folder, made on the way.
+    PlayersFolder players;
     QTemporaryDir game;
     QVERIFY(QDir(game.path()).mkpath("Saves"));
     const QString was = QDir::currentPath();
@@ -540,8 +557,9 @@ void SaveTest::typedNameGetsSg1AndOpensTyped()
         z.enter(ScreenKipaut, {208, 224});
         typeIntoFileDialog("на стройке");
         QVERIFY(!z.withSaveDialog([](Tsavegame &d) { d.SaveButton->click(); }));
-        const QString saved = game.filePath("Saves/на стройке.sg1");
+        const QString saved = players.saves() + "/на стройке.sg1";
         QVERIFY2(QFileInfo(saved).isFile(), qPrintable(QDir(game.filePath("Saves")).entryList().join(", ")));
+        QVERIFY(QDir(game.filePath("Saves")).isEmpty());
 
         // Not among "*.wsg", but it opens when its name is typed.
         z.enter(ScreenLake, {376, 152});
@@ -551,6 +569,27 @@ void SaveTest::typedNameGetsSg1AndOpensTyped()
         QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.KipautForm));
     }
     QDir::setCurrent(was);
+}
+
+void SaveTest::playersFolderThatCannotBeMade()
+{
+    // A file stands where the folder should be made.
+    PlayersFolder players;
+    writeAll(players.home.filePath("limbasto"), "a file");
+    Played z;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("elsewhere.wsg");
+    // The player is told why, and may still save the game somewhere else.
+    QVERIFY(!z.save(path));
+    QCOMPARE(z.messages(), QStringList{QStringLiteral("Не удаётся создать папку для сохранённых игр\n%1\n(на месте папки %2 лежит файл)")
+                                           .arg(QDir::toNativeSeparators(players.saves()),
+                                                QDir::toNativeSeparators(players.home.filePath("limbasto")))});
+    QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Error);
+    QCOMPARE(z.fp.fileDialogs->asked.size(), 1);
+    QCOMPARE(readAll(path), bytesOf(newGameLines()));
+    // Loading says nothing about it: the open dialog simply starts elsewhere.
+    QVERIFY(!z.load(path));
+    QCOMPARE(z.messages().size(), 1);
 }
 
 void SaveTest::walkStopsWhenTheDialogOpens()

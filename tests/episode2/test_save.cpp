@@ -46,6 +46,16 @@ QStringList newGameLines()
     return lines;
 }
 
+// A fresh player's data folder (XDG_DATA_HOME) for as long as it lives. Made
+// before the game: the dialogs learn the folder when they are created.
+struct PlayersFolder {
+    QTemporaryDir home;
+    const QByteArray was = qgetenv("XDG_DATA_HOME");
+    PlayersFolder() { qputenv("XDG_DATA_HOME", home.path().toUtf8()); }
+    ~PlayersFolder() { qputenv("XDG_DATA_HOME", was); }
+    QString saves() const { return home.filePath(QStringLiteral("limbasto/Saves")); }
+};
+
 QByteArray bytesOf(const QStringList &lines)
 {
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
@@ -117,6 +127,7 @@ private slots:
 
 void SaveTest::dialog()
 {
+    PlayersFolder players;
     Zelvo z;
     Tsavegame &d = z.saver();
     QVERIFY(!d.isVisible());
@@ -136,18 +147,22 @@ void SaveTest::dialog()
     }
     QVERIFY(!d.Memo1->isVisible());
 
-    // The file dialogs come with their own settings.
+    // The file dialogs come with their own settings and open in the player's
+    // folder, the same as Zari's, made when first used.
+    QVERIFY(!QFileInfo::exists(players.saves()));
     QTemporaryDir dir;
     z.save(dir.filePath("a.wsg"));
     z.load(dir.filePath("a.wsg"));
+    QVERIFY(QFileInfo(players.saves()).isDir());
     const auto &asked = z.fp.fileDialogs->asked;
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0].title, "Сохранение игры");
     QCOMPARE(asked[0].defaultSuffix, "wsg");
-    QCOMPARE(asked[0].initialDirectory, "..\\Saves");
+    QCOMPARE(asked[0].initialDirectory, players.saves());
     QCOMPARE(asked[1].title, "Загрзка игры");
     QCOMPARE(asked[1].defaultSuffix, QString());
     QCOMPARE(asked[1].filter, "Файлы игры (*.wsg)");
+    QCOMPARE(asked[1].initialDirectory, players.saves());
 }
 
 void SaveTest::newGameFile()

@@ -8,11 +8,16 @@ program=$1
 [ -x "$program" ] || { echo "missing $program"; exit 1; }
 cd "$(dirname "$program")"
 program=./$(basename "$program")
+# The program copies games left in the game folder into the player's data
+# folder: a temporary home, never the real one.
+home=$(mktemp -d) || exit 1
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_DATA_HOME="$home/.local/share"
 # A headless runner may have no runtime folder; Qt would warn about that, not about the game.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
+  XDG_RUNTIME_DIR="$home/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR" || exit 1
   export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 out=$(LIMBASTO_TOUR=1 QT_MESSAGE_PATTERN='%{if-warning}Warning: %{endif}%{if-critical}Critical: %{endif}%{if-fatal}Fatal: %{endif}%{message}' \
       timeout 60 "$program" 2>&1)

@@ -5,9 +5,12 @@
 #include "../episode2/ZelvoFixture.h"
 
 #include "Art.h"
+#include "AutoSave.h"
+#include "IsleUnit.h"
 #include "Scale.h"
 
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestZelvoX2 : public QObject {
@@ -67,10 +70,49 @@ private slots:
     {
         Zelvo z;
         QStringList items;
-        for (QAction *menu : z.game.MainForm->menuBar()->actions())
-            if (menu->text() == QStringLiteral("Опции"))
-                for (QAction *a : menu->menu()->actions()) items << a->text();
+        for (QAction *a : options(z)->actions()) items << a->text();
         QCOMPARE(items, QStringList({"Скорость героя", "Звуковая панель", "Масштаб"}));
+    }
+
+    // A new scale restarts the program into the same moment, through the
+    // automatic save; where no save can hold the moment it waits for the next start.
+    void restartIntoTheSameMoment()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        Zelvo z;
+        const QString autosave = lim::AutoSave::pathOf(lim::wsg::Layout::Type2);
+        choose(z, "×2");   // what this run has already
+        QVERIFY(z.fp.process->restarts.isEmpty());
+        choose(z, "×3");
+        QCOMPARE(z.fp.settings->value(QStringLiteral("scale")), QStringLiteral("3"));
+        QCOMPARE(z.fp.process->restarts, QStringList{autosave});
+        QCOMPARE(z.fp.process->quits, 1);
+        QVERIFY(QFile::exists(autosave));
+
+        QFile::remove(autosave);
+        z.game.bringToFront(z.game.IsleForm);
+        choose(z, "×1,5");
+        QCOMPARE(z.fp.process->restarts.size(), 1);
+        QCOMPARE(z.fp.process->quits, 1);
+        QVERIFY(!QFile::exists(autosave));
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+private:
+    static QMenu *options(Zelvo &z)
+    {
+        for (QAction *menu : z.game.MainForm->menuBar()->actions())
+            if (menu->text() == QStringLiteral("Опции")) return menu->menu();
+        return nullptr;
+    }
+    static void choose(Zelvo &z, const char *label)
+    {
+        for (QAction *item : options(z)->actions())
+            if (item->menu())
+                for (QAction *a : item->menu()->actions())
+                    if (a->text() == QString::fromUtf8(label)) return a->trigger();
+        QFAIL(label);
     }
 };
 
