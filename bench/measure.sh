@@ -7,6 +7,12 @@
 # (kB), 3 CPU (ms).
 command -v xvfb-run >/dev/null && [ -x /usr/bin/time ] || { echo "needs xvfb-run and /usr/bin/time" >&2; exit 1; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# SCALE=2 runs the programs and their floors alike at ×2, on a screen that
+# holds them; by default ×1, whatever the player's settings say.
+export QT_SCALE_FACTOR=${SCALE:-1}
+screen=$([ "$QT_SCALE_FACTOR" = 1 ] && echo 1024x768x24 || echo 2560x1440x24)
+# The memory target: 64 MB at ×1, 96 MB at any larger scale.
+memory_target=$([ "$QT_SCALE_FACTOR" = 1 ] && echo 64 || echo 96)
 tick=$(getconf CLK_TCK)
 
 # One run of a command: prints "paint_ms peak_kb cpu_ms". The program starts in
@@ -14,7 +20,7 @@ tick=$(getconf CLK_TCK)
 # it reports its first paint and quits by itself after the idle time.
 measure() {
   local out; out=$(mktemp -d)
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  xvfb-run -a -s "-screen 0 $screen" bash -c '
     out=$1; tick=$2; idle=$3; shift 3
     for a in "$@"; do case $a in */*) cd "$(dirname "$a")"; break ;; esac; done
     start=$(date +%s%3N)

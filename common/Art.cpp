@@ -1,20 +1,28 @@
 #include "Art.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
 namespace lim {
 
-QImage renderSvg(const QString &resource, QSize size)
+qreal renderScale()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QImage renderSvg(const QString &resource, QSize size, qreal scale)
 {
     QSvgRenderer renderer(resource);
     if (!renderer.isValid()) return {};
     if (size.isEmpty()) size = renderer.defaultSize();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (scale <= 0) scale = renderScale();
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
     QPainter p(&image);
-    renderer.render(&p);
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     p.end();
     // An opaque picture (a scene background) is kept without alpha, so drawing
     // it is a plain copy rather than a blend.
@@ -63,12 +71,17 @@ void CursorRegistry::add(int number, const QString &resource, QPoint hotspot)
 
 QCursor CursorRegistry::cursor(int number) const
 {
-    // Pointers are drawn when first asked for, not at start-up.
+    // Pointers are drawn when first asked for, not at start-up, at the device
+    // pixel ratio.
     if (auto it = m_cursors.find(number); it != m_cursors.end()) return *it;
     if (!m_sources.contains(number)) return QCursor(Qt::ArrowCursor);
     const Source src = m_sources.value(number);
     const QImage image = renderSvg(src.resource, QSize(32, 32));
-    const QCursor c = image.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(QPixmap::fromImage(image), src.hotspot.x(), src.hotspot.y());
+    // X11 takes the hot spot in the picture's own pixels, as it takes the
+    // picture: at ×2 the point of a 64 x 64 pointer lies twice as far in.
+    const qreal hotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? image.devicePixelRatio() : 1.0;
+    const QPoint hot = (QPointF(src.hotspot) * hotScale).toPoint();
+    const QCursor c = image.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
     m_cursors.insert(number, c);
     return c;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures come from SVG sources embedded as Qt resources and are rendered
-// once, at the size their source declares (or a size asked for).
+// once, at the size their source declares (or a size asked for), in device
+// pixels: at a scale of ×2 a 510 x 360 scene is drawn from its SVG into
+// 1020 x 720 pixels that stand for 510 x 360 (the image's device pixel ratio).
 
 #include <QCursor>
 #include <QHash>
@@ -10,8 +12,16 @@
 
 namespace lim {
 
-// Renders an SVG resource into an ARGB image; a null image if it cannot be read.
-QImage renderSvg(const QString &resource, QSize size = {});
+// The device pixel ratio pictures are rendered at: the screens' highest.
+qreal renderScale();
+
+// Renders an SVG resource into an ARGB image of `size` logical pixels at the
+// device pixel ratio `scale` (0: renderScale()); a null image if it cannot be
+// read.
+QImage renderSvg(const QString &resource, QSize size = {}, qreal scale = 0);
+
+// A picture's size in logical pixels.
+inline QSize logicalSize(const QImage &image) { return image.deviceIndependentSize().toSize(); }
 
 // Named pictures, rendered on first use and kept. A program's picture holder
 // (`TAnimation`) is one of these with its own names.

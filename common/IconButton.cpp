@@ -39,8 +39,9 @@ void IconButton::paintEvent(QPaintEvent *)
     opt.state |= m_down ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &opt, &p, this);
     const QImage &img = m_pictures.picture(m_name);
+    const QSize size = logicalSize(img);
     if (!img.isNull())
-        p.drawImage(QPoint((width() - img.width()) / 2 + (m_down ? 1 : 0), (height() - img.height()) / 2 + (m_down ? 1 : 0)), img);
+        p.drawImage(QPoint((width() - size.width()) / 2 + (m_down ? 1 : 0), (height() - size.height()) / 2 + (m_down ? 1 : 0)), img);
 }
 
 void IconButton::mousePressEvent(QMouseEvent *e)

@@ -144,6 +144,18 @@ public:
     virtual QString firstArgument() const = 0;
     virtual void quit() = 0;
     virtual void minimize() = 0;
+    // Starts this program again, detached, with the argument (if not empty)
+    // as its only argument; the caller then ends this run.
+    virtual bool restart(const QString &argument) = 0;
+};
+
+// The values that outlast a run, shared by the three programs ("scale" = "2").
+// An unknown key reads as empty.
+class Settings {
+public:
+    virtual ~Settings() = default;
+    virtual QString value(const QString &key) const = 0;
+    virtual void setValue(const QString &key, const QString &value) = 0;
 };
 
 struct Platform {
@@ -154,6 +166,7 @@ struct Platform {
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<FileDialogs> fileDialogs;
     std::unique_ptr<Process> process;
+    std::unique_ptr<Settings> settings;
 };
 
 // The real services. `argv` gives the first command-line argument.

@@ -2,6 +2,7 @@
 
 #include "GamePaths.h"
 #include "RussianQt.h"
+#include "Settings.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -153,6 +154,12 @@ public:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible() && !w->parentWidget()) w->showMinimized();
     }
+    bool restart(const QString &argument) override
+    {
+        QStringList args;
+        if (!argument.isEmpty()) args << argument;
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(), args, QDir::currentPath());
+    }
 
 private:
     QStringList m_args;
@@ -171,6 +178,7 @@ std::unique_ptr<Platform> makeRealPlatform(const QStringList &arguments)
     p->launcher = std::make_unique<ShellFreeLauncher>();
     p->fileDialogs = std::make_unique<RealFileDialogs>();
     p->process = std::make_unique<RealProcess>(arguments);
+    p->settings = makeFileSettings();
     return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace lim {
 
@@ -43,18 +44,26 @@ void ImageComponent::setVisible(bool v)
 
 void ImageComponent::setPixel(int x, int y, QRgb color)
 {
-    if (!m_picture.valid(x, y)) return;
-    m_picture.setPixel(x, y, color);
+    const QSize size = m_picture.deviceIndependentSize().toSize();
+    if (m_picture.isNull() || x < 0 || y < 0 || x >= size.width() || y >= size.height()) return;
+    // One pixel of the scene is a block of device pixels in a picture drawn
+    // at a higher device pixel ratio.
+    const qreal dpr = m_picture.devicePixelRatio();
+    const QRect block(QPoint(qFloor(x * dpr), qFloor(y * dpr)), QPoint(qCeil((x + 1) * dpr) - 1, qCeil((y + 1) * dpr) - 1));
+    for (int py = block.top(); py <= block.bottom(); ++py)
+        for (int px = block.left(); px <= block.right(); ++px) m_picture.setPixel(px, py, color);
     if (m_transparent && !m_masked.isNull()) {
         const QRgb key = m_picture.pixel(0, m_picture.height() - 1);
-        m_masked.setPixel(x, y, color == key ? 0u : (color | 0xFF000000u));
+        for (int py = block.top(); py <= block.bottom(); ++py)
+            for (int px = block.left(); px <= block.right(); ++px)
+                m_masked.setPixel(px, py, color == key ? 0u : (color | 0xFF000000u));
     }
     // Only the touched pixel needs repainting; the scene area is unscaled.
     QRect target = m_rect;
     if (m_draw == Draw::Centered)
-        target = QRect(m_rect.left() + (m_rect.width() - m_picture.width()) / 2,
-                       m_rect.top() + (m_rect.height() - m_picture.height()) / 2,
-                       m_picture.width(), m_picture.height());
+        target = QRect(m_rect.left() + (m_rect.width() - size.width()) / 2,
+                       m_rect.top() + (m_rect.height() - size.height()) / 2,
+                       size.width(), size.height());
     if (m_visible) m_canvas.update(target.left() + x, target.top() + y, 1, 1);
 }
 
@@ -104,15 +113,19 @@ void ImageComponent::paint(QPainter &p) const
     case Draw::Stretched:
         p.drawImage(m_rect, img);
         break;
-    case Draw::Centered:
+    case Draw::Centered: {
+        const QSize size = img.deviceIndependentSize().toSize();
         p.save();
         p.setClipRect(m_rect);
-        p.drawImage(QPoint(m_rect.left() + (m_rect.width() - img.width()) / 2,
-                           m_rect.top() + (m_rect.height() - img.height()) / 2), img);
+        p.drawImage(QPoint(m_rect.left() + (m_rect.width() - size.width()) / 2,
+                           m_rect.top() + (m_rect.height() - size.height()) / 2), img);
         p.restore();
         break;
+    }
     case Draw::Plain:
-        p.drawImage(m_rect.topLeft(), img, QRect(QPoint(0, 0), m_rect.size()));
+        // The source is in the picture's device pixels.
+        p.drawImage(QRectF(m_rect.topLeft(), QSizeF(m_rect.size())), img,
+                    QRectF(QPointF(0, 0), QSizeF(m_rect.size()) * img.devicePixelRatio()));
         break;
     }
 }

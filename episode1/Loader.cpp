@@ -13,6 +13,8 @@
 #include "GamePaths.h"
 #include "MallocArenas.h"
 #include "RussianQt.h"
+#include "Scale.h"
+#include "Settings.h"
 #include "TestLoad.h"
 
 #include <QAction>
@@ -42,7 +44,9 @@ TForm5::TForm5() : lim::LoaderWindow(loaderLayout())
 int runZari(int argc, char **argv)
 {
     lim::useOneMallocArena();
-    QApplication app(argc, argv);
+    // The scale is set before the application is made: Qt cannot change it later.
+    const auto scaled = lim::makeScaledApplication(argc, argv, *lim::makeFileSettings());
+    QApplication &app = *scaled;
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
     lim::speakRussian();
     // The newspaper is hidden while the scenes are shown one at a time: only

@@ -13,6 +13,7 @@
 #include "GameStatusBar.h"
 #include "IconButton.h"
 #include "LampPanel.h"
+#include "Scale.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -79,6 +80,7 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
     QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
     N7 = options->addAction(QStringLiteral("Скорость героя"), this, [this] { N7Click(); });
     N8 = options->addAction(QStringLiteral("Звуковая панель"), this, [this] { N8Click(); });
+    lim::addScaleMenu(options, game.platform.settings.get(), [this] { return game.restartAtNewScale(); });
     QMenu *help = menuBar()->addMenu(QStringLiteral("Справка"));
     N2 = help->addAction(QStringLiteral("Помощь"), this, [this] { N2Click(); });
     help->addSeparator();

@@ -84,6 +84,10 @@ public:
     // The correct-action sound, only while `SoundOn` is 1.
     void playCorrectSound();
 
+    // A new scale takes a new run of the program: it goes on from an automatic
+    // save written now. False when the game cannot be saved at this moment.
+    bool restartAtNewScale();
+
 private:
     struct Windows;
     std::unique_ptr<Windows> m_windows;

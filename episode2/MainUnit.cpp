@@ -15,6 +15,7 @@
 #include "AutoSave.h"
 #include "GameStatusBar.h"
 #include "LampPanel.h"
+#include "Scale.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -64,6 +65,7 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
     options->addAction(QStringLiteral("Скорость героя"), this, [this] { game.velocity->exec(); });
     options->addAction(QStringLiteral("Звуковая панель"), this, [this] { game.soundpanel->exec(); });
+    lim::addScaleMenu(options, game.platform.settings.get(), [this] { return game.restartAtNewScale(); });
     QMenu *help = menuBar()->addMenu(QStringLiteral("Справка"));
     help->addAction(QStringLiteral("Помощь"), this, [this] { game.helper->exec(); });
     help->addSeparator();

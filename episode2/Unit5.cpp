@@ -11,6 +11,8 @@
 #include "BenchProbe.h"
 #include "GamePaths.h"
 #include "RussianQt.h"
+#include "Scale.h"
+#include "Settings.h"
 #include "LoaderWindow.h"
 #include "MallocArenas.h"
 #include "TestLoad.h"
@@ -25,7 +27,9 @@
 int main(int argc, char *argv[])
 {
     lim::useOneMallocArena();
-    QApplication app(argc, argv);
+    // The scale is set before the application is made: Qt cannot change it later.
+    const auto scaled = lim::makeScaledApplication(argc, argv, *lim::makeFileSettings());
+    QApplication &app = *scaled;
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
     lim::speakRussian();
     // Every data path ("..\Music\MusLvl2.mid") is relative to the program's folder.

@@ -41,7 +41,7 @@ QString outerTile(int v)
 void drawTile(QPainter &p, int x, int y, const QImage &tile)
 {
     // Tiles are 27 x 27 already: drawn at their place, never scaled.
-    if (tile.size() == QSize(27, 27)) p.drawImage(QPoint(x, y), tile);
+    if (lim::logicalSize(tile) == QSize(27, 27)) p.drawImage(QPoint(x, y), tile);
     else p.drawImage(QRect(x, y, 27, 27), tile);
 }
 

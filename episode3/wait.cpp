@@ -5,6 +5,8 @@
 
 #include "BenchProbe.h"
 #include "GamePaths.h"
+#include "Scale.h"
+#include "Settings.h"
 #include "Platform.h"
 #include "RussianQt.h"
 
@@ -40,7 +42,9 @@ TForm5::TForm5() : lim::LoaderWindow(loaderLayout())
 
 int runTrindle(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // The scale is set before the application is made: Qt cannot change it later.
+    const auto scaled = lim::makeScaledApplication(argc, argv, *lim::makeFileSettings());
+    QApplication &app = *scaled;
     QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
     lim::speakRussian();
     lim::enterProgramDirectory();

@@ -184,6 +184,8 @@ FakePlatform::FakePlatform()
     auto l = std::make_unique<FakeLauncher>();
     auto f = std::make_unique<FakeFileDialogs>();
     auto p = std::make_unique<FakeProcess>();
+    auto s = std::make_unique<FakeSettings>();
+    settings = s.get();
     messages = m.get(); clock = c.get(); random = r.get(); media = md.get();
     launcher = l.get(); fileDialogs = f.get(); process = p.get();
     platform.messages = std::move(m);
@@ -193,6 +195,7 @@ FakePlatform::FakePlatform()
     platform.launcher = std::move(l);
     platform.fileDialogs = std::move(f);
     platform.process = std::move(p);
+    platform.settings = std::move(s);
 }
 
 } // namespace lim::fake

@@ -149,9 +149,18 @@ public:
     QString firstArgument() const override { return argument; }
     void quit() override { ++quits; }
     void minimize() override { ++minimizes; }
+    bool restart(const QString &arg) override { restarts << arg; return true; }
     QString argument;
     int quits = 0;
     int minimizes = 0;
+    QStringList restarts;   // the argument of each restart asked for
+};
+
+class FakeSettings : public Settings {
+public:
+    QString value(const QString &key) const override { return values.value(key); }
+    void setValue(const QString &key, const QString &value) override { values.insert(key, value); }
+    QHash<QString, QString> values;
 };
 
 // A Platform whose services are the fakes above, with typed access for tests.
@@ -165,6 +174,7 @@ struct FakePlatform {
     FakeLauncher *launcher;
     FakeFileDialogs *fileDialogs;
     FakeProcess *process;
+    FakeSettings *settings;
 
     // Every message box stays open for `ms` of the manual clock, with the
     // timers firing behind it as in the real program.
