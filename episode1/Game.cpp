@@ -19,6 +19,7 @@
 
 #include "LoaderWindow.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <vector>
 
@@ -101,6 +102,14 @@ void Game::stopWalks()
 void Game::playSuccessSound()
 {
     if (state.SoundOn == 1) soundpanel->playVerno();
+}
+
+void Game::restoreWindows()
+{
+    // Minimising took down every window shown, modal ones included; one left
+    // down would hold the game with nothing to click.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
 }
 
 } // namespace ep1

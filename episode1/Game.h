@@ -101,6 +101,9 @@ public:
     void stopWalks();
     // The success sound, only while `SoundOn` is 1.
     void playSuccessSound();
+    // After the program was minimised: every window of it on the screen comes
+    // back, an open dialog or the case as well as the scene.
+    void restoreWindows();
 
 private:
     struct Windows;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace lim::fake {
@@ -142,8 +143,14 @@ class FakeProcess : public Process {
 public:
     QString firstArgument() const override { return argument; }
     void quit() override { ++quits; }
-    void minimize() override { ++minimizes; }
+    void minimize() override
+    {
+        ++minimizes;
+        if (onMinimize) onMinimize();
+    }
     QString argument;
+    // What the real minimise does to the windows, for a test that has them.
+    std::function<void()> onMinimize;
     int quits = 0;
     int minimizes = 0;
 };
