@@ -466,9 +466,11 @@ private slots:
             cameBack = c.isVisible() && !c.isMinimized();
         };
         if (final) {
+            // The third piece found while the case stood open: the arrow.
+            c.show();
+            c.LookClick();
             for (const char *p : {"mapu", "mapm", "mapd"}) findPiece(c, p);
             c.mapperClick();
-            lake.NormlClick();
             minimiseAndRestore();
         } else {
             z.answer = [&](QDialog &) {
@@ -482,7 +484,7 @@ private slots:
         QCOMPARE(z.fp.process->minimizes, 1);
         QVERIFY(wentDown);
         QVERIFY(cameBack);
-        QCOMPARE(mode, final ? int(ModeWalk) : int(ItemTablets));
+        QCOMPARE(mode, final ? int(ModeLook) : int(ItemTablets));
         QCOMPARE(int(z.state().CursorMode), mode);
         QCOMPARE(pointer, final ? 0 : int(PointerTablet));
         QCOMPARE(final ? c.pointer() : lake.pointer(), pointer);
