@@ -97,6 +97,8 @@ private slots:
         QTest::newRow("Esc") << "Esc" << 800 << 200;
         QTest::newRow("OK") << "Button2" << 750 << 250;
         QTest::newRow("close box") << "close" << 750 << 250;
+        // The game minimised and restored on the way is no new opening.
+        QTest::newRow("Отмена after a restore") << "restore, Button3" << 800 << 200;
     }
     void speedCloseKeepsOrGoesBack()
     {
@@ -111,6 +113,13 @@ private slots:
         z.answer = [&](QDialog &d) {
             v.TrackBar1->triggerAction(QAbstractSlider::SliderPageStepSub);
             [&] { QCOMPARE(z.state().Speed, 250); }();
+            if (how.startsWith(QLatin1String("restore, "))) {
+                TSceneWindow &s = z.front();
+                s.showMinimized();
+                z.fp.clock->advance(50);
+                s.showNormal();
+                how = how.section(QLatin1String(", "), 1);
+            }
             if (how == QLatin1String("close")) d.close();
             else if (how == QLatin1String("Esc")) QTest::keyClick(&d, Qt::Key_Escape);
             else v.findChild<QPushButton *>(how)->click();
