@@ -1,5 +1,6 @@
 #include "SpeedDialog.h"
 
+#include <QCloseEvent>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -44,7 +45,7 @@ private:
 };
 } // namespace
 
-SpeedDialog::SpeedDialog(QWidget *parent) : QDialog(parent, Qt::Tool)
+SpeedDialog::SpeedDialog(QWidget *parent, CloseBox closeBox) : QDialog(parent, Qt::Tool), m_closeBox(closeBox)
 {
     setObjectName(QStringLiteral("velocity"));
     setWindowTitle(QStringLiteral("Регулятор скорости"));
@@ -99,11 +100,24 @@ void SpeedDialog::reject()
     QDialog::reject();
 }
 
+void SpeedDialog::closeEvent(QCloseEvent *e)
+{
+    if (m_closeBox == CloseBox::Keeps && isVisible()) {
+        accept();
+        e->accept();
+        return;
+    }
+    QDialog::closeEvent(e);   // the close box as "Отмена"
+}
+
 void SpeedDialog::FormShow() { Tag = TrackBar1->value(); }
 
 void SpeedDialog::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // A restore of the minimised game is no new opening: "Отмена" still goes
+    // back to the position the dialog was opened with.
+    if (e->spontaneous()) return;
     if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
     FormShow();
 }

@@ -18,7 +18,11 @@ public:
     static constexpr int Fastest = 945;
     static constexpr int StartPosition = 700;
 
-    explicit SpeedDialog(QWidget *parent = nullptr);
+    // What the title bar's close box does: Episode 2 takes it for "Отмена",
+    // Episode 1 keeps the new position as "OK" does.
+    enum class CloseBox { Cancels, Keeps };
+
+    explicit SpeedDialog(QWidget *parent = nullptr, CloseBox closeBox = CloseBox::Cancels);
 
     QLabel *Label1;         // "Медленнее"
     QLabel *Label2;         // "Быстрее"
@@ -34,7 +38,7 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    // Esc and the title bar's close box mean "Отмена" too: the slider goes back.
+    // Esc means "Отмена" too: the slider goes back.
     void reject() override;
 
 protected:
@@ -43,6 +47,10 @@ protected:
     // Runs each time the dialog opens; remembers the slider position.
     virtual void FormShow();
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    CloseBox m_closeBox;
 };
 
 } // namespace lim

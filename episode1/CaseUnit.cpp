@@ -246,6 +246,9 @@ int TChumodan::openFromScene()
 void TChumodan::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // A restore of the minimised game is no new opening: the item in the hand,
+    // the place and the final state's pointer stay.
+    if (e->spontaneous()) return;
     if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
     FormShow();
 }

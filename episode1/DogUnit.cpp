@@ -97,7 +97,9 @@ TDogForm::TDogForm(Game &g)
     asleep = &addHotspot({363, 234, 128, 113}, asleepRow);
     asleep->setPicture(game.Animation->picture(QStringLiteral("asleep")));
     asleep->hide();
-    block = &addHotspot({376, 104, 180, 257}, blockRow);
+    // Two pixels wider than drawn at first: to the scene picture's right edge,
+    // so no ground behind the dog can be clicked.
+    block = &addHotspot({376, 104, 182, 257}, blockRow);
     dog = &addHotspot({376, 296, 81, 65}, dogRow);
     doghouse = &addHotspot({456, 224, 73, 105}, doghouseWithPiece, doghouseEmpty, [this] { return bottomPieceFound(); });
     walkPointerOver(*doghouse);
@@ -136,6 +138,7 @@ void TDogForm::feed()
     state.CursorMode = ModeWalk;
     starTimer->stop();
     blinkTimer->stop();
+    star->hide();   // a glint lit at this moment would stay on the sleeping dog
 }
 
 bool TDogForm::bottomPieceFound() const

@@ -20,6 +20,7 @@
 #include "AutoSave.h"
 #include "LoaderWindow.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <vector>
 
@@ -122,6 +123,14 @@ bool Game::restartAtNewScale()
     if (!saved.written || !platform.process->restart(saved.path)) return false;
     platform.process->quit();
     return true;
+}
+
+void Game::restoreWindows()
+{
+    // Minimising took down every window shown, modal ones included; one left
+    // down would hold the game with nothing to click.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
 }
 
 } // namespace ep1

@@ -104,6 +104,9 @@ public:
     void stopWalks();
     // The success sound, only while `SoundOn` is 1.
     void playSuccessSound();
+    // After the program was minimised: every window of it on the screen comes
+    // back, an open dialog or the case as well as the scene.
+    void restoreWindows();
 
     // A new scale takes a new run of the program: it goes on from an automatic
     // save written now. False when the game cannot be saved at this moment.

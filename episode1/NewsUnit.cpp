@@ -224,8 +224,7 @@ void TForm1::AppStartTimer()
 {
     MinTimer->start();
     if (game.state.MusicOn) game.soundpanel->bluesplayer->play();   // on from where it stopped
-    for (TSceneWindow *s : game.scenes)
-        if (s && s->isVisible() && s->isMinimized()) s->setWindowState(s->windowState() & ~Qt::WindowMinimized);
+    game.restoreWindows();
 }
 
 } // namespace ep1

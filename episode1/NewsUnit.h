@@ -37,7 +37,7 @@ public:
     void Button2Click();
     void Button3Click();
     void MinTimerTimer();
-    // The program was restored: the watcher, the music and the scene windows come back.
+    // The program was restored: the watcher, the music and every minimised window come back.
     void AppStartTimer();
     // A scene window left the minimised state; the program is restored if it was minimised.
     void sceneRestored();

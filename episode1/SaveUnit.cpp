@@ -135,9 +135,7 @@ void Tsavegame::leaveForHandOver()
 
 void Tsavegame::comeBackFromHandOver()
 {
-    for (TSceneWindow *s : game.scenes)
-        if (s->isVisible() && s->isMinimized()) s->setWindowState(s->windowState() & ~Qt::WindowMinimized);
-    if (isMinimized()) showNormal();
+    game.restoreWindows();
     // As it was: inside the stone building the music may play with the switch off.
     if (m_musicPlayedBeforeHandOver) game.soundpanel->bluesplayer->play();
 }

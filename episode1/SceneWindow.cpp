@@ -202,6 +202,9 @@ void TSceneWindow::UseClick()
     setPointer(chosen);
     if (chosen == PointerEye) LookClick();
     else if (chosen == PointerTake) TakeClick();
+    // The case standing open in its final state leaves walk or talk as it was:
+    // its icon lights again.
+    else if (state.CursorMode == ModeWalk || state.CursorMode == ModeTalk) Panel1->showMode(state.CursorMode);
 }
 
 // ---- messages ----

@@ -4,7 +4,7 @@
 
 namespace ep1 {
 
-Tvelocity::Tvelocity(Game &g) : lim::SpeedDialog(nullptr), game(g) {}
+Tvelocity::Tvelocity(Game &g) : lim::SpeedDialog(nullptr, CloseBox::Keeps), game(g) {}
 
 void Tvelocity::TrackBar1Change()
 {

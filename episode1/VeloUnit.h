@@ -1,6 +1,7 @@
 #pragma once
 // `Tvelocity`: the hero's walking speed. `Speed` is 1000 minus the slider
-// position; the scenes read it at the next walk.
+// position; the scenes read it at the next walk. "OK" and the close box keep
+// the new position, "Отмена" and Esc go back to the one it was opened with.
 
 #include "Game.h"
 

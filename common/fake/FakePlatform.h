@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace lim::fake {
@@ -148,9 +149,15 @@ class FakeProcess : public Process {
 public:
     QString firstArgument() const override { return argument; }
     void quit() override { ++quits; }
-    void minimize() override { ++minimizes; }
+    void minimize() override
+    {
+        ++minimizes;
+        if (onMinimize) onMinimize();
+    }
     bool restart(const QString &arg) override { restarts << arg; return true; }
     QString argument;
+    // What the real minimise does to the windows, for a test that has them.
+    std::function<void()> onMinimize;
     int quits = 0;
     int minimizes = 0;
     QStringList restarts;   // the argument of each restart asked for

@@ -51,6 +51,11 @@ struct Zari {
             if (d.isVisible()) d.hide();
             return r;
         };
+        // As the real program: every window on the screen goes down.
+        fp.process->onMinimize = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !w->parentWidget()) w->showMinimized();
+        };
         game.createWindows();
         // In the order they are made: the newspaper's tune, then the sound
         // panel's music (its file opened when it first plays) and success sound.

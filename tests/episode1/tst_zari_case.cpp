@@ -6,6 +6,7 @@
 
 #include "CaseUnit.h"
 
+#include "ActionPanel.h"
 #include "GameStatusBar.h"
 #include "IconButton.h"
 #include "LampPanel.h"
@@ -396,6 +397,98 @@ private slots:
         z.front().Panel1->Use->click();
         QVERIFY(z.modals.isEmpty());
         QVERIFY(c.isVisible() && c.Panel1->isVisible());
+    }
+
+    // The scene's "Кейс" over the case standing open in its final state: the
+    // scene keeps its mode, and its icon stays lit.
+    void theUseIconOverTheFinalStateKeepsTheModeShown_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("icons");   // Norml, Look, Take, Talk
+        QTest::newRow("walk") << int(ModeWalk) << QStringList{"xgo", "eye", "hand", "ques"};
+        QTest::newRow("look") << int(ModeLook) << QStringList{"go", "xeye", "hand", "ques"};
+        QTest::newRow("take") << int(ModeTake) << QStringList{"go", "eye", "xhand", "ques"};
+        QTest::newRow("talk") << int(ModeTalk) << QStringList{"go", "eye", "hand", "xques"};
+    }
+    void theUseIconOverTheFinalStateKeepsTheModeShown()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, icons);
+        Zari z;
+        z.playIntro();
+        TChumodan &c = chum(z);
+        for (const char *p : {"mapu", "mapm", "mapd"}) findPiece(c, p);
+        c.mapperClick();
+        TSceneWindow &lake = z.front();
+        switch (mode) {
+        case ModeWalk: lake.NormlClick(); break;
+        case ModeLook: lake.LookClick(); break;
+        case ModeTake: lake.TakeClick(); break;
+        default: lake.TalkClick(); break;
+        }
+        const int pointer = lake.pointer();
+        lake.Panel1->Use->click();
+        QVERIFY(z.modals.isEmpty());
+        QCOMPARE(int(z.state().CursorMode), mode);
+        QCOMPARE(lake.pointer(), pointer);
+        const lim::ActionPanel &p = *lake.Panel1;
+        QCOMPARE((QStringList{p.Norml->pictureName(), p.Look->pictureName(), p.Take->pictureName(), p.Talk->pictureName()}),
+                 icons);
+    }
+
+    // A minimised game brought back is no new opening of the case: the item in
+    // the hand, its place and the final state's arrow stay as they were.
+    void aRestoreIsNoNewOpening_data()
+    {
+        QTest::addColumn<bool>("final");
+        QTest::newRow("an item taken in the open case") << false;
+        QTest::newRow("the final state") << true;
+    }
+    void aRestoreIsNoNewOpening()
+    {
+        QFETCH(bool, final);
+        Zari z;
+        z.playIntro();
+        TChumodan &c = chum(z);
+        TSceneWindow &lake = z.front();
+        int mode = -1, pointer = -1;
+        QPoint place;
+        bool wentDown = false, cameBack = false;
+        auto minimiseAndRestore = [&] {
+            c.move(c.pos() + QPoint(40, 30));   // the player moved it
+            place = c.pos();
+            mode = z.state().CursorMode;
+            pointer = c.pointer();
+            lake.showMinimized();
+            z.fp.clock->advance(50);
+            wentDown = c.isMinimized();
+            lake.showNormal();
+            cameBack = c.isVisible() && !c.isMinimized();
+        };
+        if (final) {
+            // The third piece found while the case stood open: the arrow.
+            c.show();
+            c.LookClick();
+            for (const char *p : {"mapu", "mapm", "mapd"}) findPiece(c, p);
+            c.mapperClick();
+            minimiseAndRestore();
+        } else {
+            z.answer = [&](QDialog &) {
+                clickItem(c, "PicTablets");
+                minimiseAndRestore();
+                c.OkImage->click();
+                return 0;
+            };
+            lake.Panel1->Use->click();
+        }
+        QCOMPARE(z.fp.process->minimizes, 1);
+        QVERIFY(wentDown);
+        QVERIFY(cameBack);
+        QCOMPARE(mode, final ? int(ModeLook) : int(ItemTablets));
+        QCOMPARE(int(z.state().CursorMode), mode);
+        QCOMPARE(pointer, final ? 0 : int(PointerTablet));
+        QCOMPARE(final ? c.pointer() : lake.pointer(), pointer);
+        QCOMPARE(c.pos(), place);
     }
 
     void theFlightStartsEpisodeTwoOnce()

@@ -88,30 +88,51 @@ private slots:
         QCOMPARE(z.front().gotimer->interval(), speed);
     }
 
-    void speedCancelAndTheCloseBoxGoBack_data()
+    void speedCloseKeepsOrGoesBack_data()
     {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Отмена") << false;
-        QTest::newRow("close box") << true;
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("Отмена") << "Button3" << 800 << 200;
+        QTest::newRow("Esc") << "Esc" << 800 << 200;
+        QTest::newRow("OK") << "Button2" << 750 << 250;
+        QTest::newRow("close box") << "close" << 750 << 250;
+        // The game minimised and restored on the way is no new opening.
+        QTest::newRow("Отмена after a restore") << "restore, Button3" << 800 << 200;
     }
-    void speedCancelAndTheCloseBoxGoBack()
+    void speedCloseKeepsOrGoesBack()
     {
-        // The shared speed dialog treats its close box (and Esc) as "Отмена".
-        QFETCH(bool, closeBox);
+        QFETCH(QString, how);
+        QFETCH(int, position);
+        QFETCH(int, speed);
         Zari z;
         z.playIntro();
         Tvelocity &v = *z.game.velocity;
         v.TrackBar1->setValue(800);
+        bool closed = false;
         z.answer = [&](QDialog &d) {
             v.TrackBar1->triggerAction(QAbstractSlider::SliderPageStepSub);
             [&] { QCOMPARE(z.state().Speed, 250); }();
-            if (closeBox) d.close();
-            else v.Button3->click();
+            if (how.startsWith(QLatin1String("restore, "))) {
+                TSceneWindow &s = z.front();
+                s.showMinimized();
+                z.fp.clock->advance(50);
+                s.showNormal();
+                how = how.section(QLatin1String(", "), 1);
+            }
+            if (how == QLatin1String("close")) d.close();
+            else if (how == QLatin1String("Esc")) QTest::keyClick(&d, Qt::Key_Escape);
+            else v.findChild<QPushButton *>(how)->click();
+            closed = !d.isVisible();
             return d.result();
         };
         z.front().N7->trigger();
-        QCOMPARE(v.TrackBar1->value(), 800);
-        QCOMPARE(z.state().Speed, 200);
+        QVERIFY(closed);
+        QCOMPARE(v.TrackBar1->value(), position);
+        QCOMPARE(z.state().Speed, speed);
+        // The next walk goes at the pace kept.
+        z.clickGround(480);
+        QCOMPARE(z.front().gotimer->interval(), speed);
     }
 
     void soundsSwitch()

@@ -521,6 +521,47 @@ private slots:
         QCOMPARE(z.music().pos, pos);   // on from where it stopped
         QCOMPARE(z.visibleScenes(), 1);
     }
+
+    // Minimising takes down every window on the screen, an open dialog too;
+    // the restore brings back all of them, or the dialog would hold the game.
+    void theRestoreBringsBackAnOpenDialog_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Загрузить/Сохранить") << "N3" << "savegame";
+        QTest::newRow("Скорость героя") << "N7" << "velocity";
+        QTest::newRow("Звуковая панель") << "N8" << "soundpanel";
+        QTest::newRow("Помощь") << "N2" << "helper";
+        QTest::newRow("О программе") << "N10" << "aboutbox";
+        QTest::newRow("Выход") << "N1" << "Tareyousure";
+    }
+    void theRestoreBringsBackAnOpenDialog()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        Zari z;
+        z.playIntro();
+        TSceneWindow &lake = z.front();
+        bool wentDown = false, cameBack = false, sceneBack = false;
+        z.answer = [&](QDialog &d) {
+            lake.showMinimized();
+            z.fp.clock->advance(50);
+            wentDown = d.isMinimized();
+            lake.showNormal();
+            cameBack = d.isVisible() && !d.isMinimized();
+            sceneBack = lake.isVisible() && !lake.isMinimized();
+            return int(QDialog::Rejected);
+        };
+        QAction *actions[] = {lake.N3, lake.N7, lake.N8, lake.N2, lake.N10, lake.N1};
+        const QStringList names = {"N3", "N7", "N8", "N2", "N10", "N1"};
+        actions[names.indexOf(item)]->trigger();
+        QCOMPARE(z.modals, QStringList{dialog});
+        QCOMPARE(z.fp.process->minimizes, 1);
+        QVERIFY(wentDown);
+        QVERIFY(cameBack);
+        QVERIFY(sceneBack);
+        QVERIFY(z.game.Form1->MinTimer->isActive());
+    }
 };
 
 QTEST_MAIN(ScenesTest)

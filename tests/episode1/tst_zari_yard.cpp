@@ -190,6 +190,7 @@ private slots:
         QCOMPARE(d.pointer(), int(PointerGo));
         QCOMPARE(icons(d), iconsBefore);
         QVERIFY(!d.starTimer->isActive() && !d.blinkTimer->isActive());
+        QVERIFY(!d.star->isVisible());   // the glint lit at the meal goes out with it
         // The way east is open.
         z.fp.messages->whileOpen = nullptr;
         z.clickGround(500);
@@ -238,7 +239,7 @@ private slots:
     {
         Zari z;
         TDogForm &d = atDogYard(z);
-        for (int x = 328; x < 508; x += 20)
+        for (int x = 328; x < 510; ++x)   // to the picture's right edge
             for (int y = 101; y < 358; y += 16)
                 QVERIFY(d.canvas->hitTest({48 + x, 3 + y}) != d.screenPicture);
     }

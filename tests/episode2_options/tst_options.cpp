@@ -220,6 +220,7 @@ void OptionsTest::speedCancelRestores_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("Отмена") << "button";
     QTest::newRow("Esc") << "esc";
+    QTest::newRow("close box") << "close";   // unlike Episode 1's, this one cancels
 }
 
 void OptionsTest::speedCancelRestores()
@@ -239,6 +240,7 @@ void OptionsTest::speedCancelRestores()
         QTest::mouseClick(v.Button1, Qt::LeftButton);   // "Сброс" acts at once
         resetInside = z.game.scene(ScreenLab)->gotimer->interval();
         if (how == "esc") QTest::keyClick(&v, Qt::Key_Escape);
+        else if (how == "close") v.close();
         else QTest::mouseClick(v.Button3, Qt::LeftButton);   // "Отмена"
     });
     QCOMPARE(opened, &v);
