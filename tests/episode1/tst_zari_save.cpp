@@ -3,6 +3,7 @@
 // starting with a saved game named on the command line.
 
 #include "ZariFixture.h"
+#include "PlayerFiles.h"
 
 #include "BtPnUnit.h"
 #include "CaseUnit.h"
@@ -35,6 +36,11 @@ using lim::wsg::Lines;
 
 namespace {
 
+using limtest::PlayersFolder;
+using limtest::bytesOf;
+using limtest::readAll;
+using limtest::writeAll;
+
 // A new game at the lake, as the game writes it: the hero at his place, start
 // speed, music and sounds on, the tablets in the case, every scene as it starts.
 const char *const NewGame[24] = {
@@ -57,24 +63,6 @@ QStringList changed(QStringList lines, std::initializer_list<std::pair<int, cons
 {
     for (const auto &[line, text] : changes) lines[line] = QString::fromLatin1(text);
     return lines;
-}
-
-QByteArray bytesOf(const QStringList &lines)
-{
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // A saved game of Episode 2 (53 lines).
@@ -231,16 +219,6 @@ void badInputRows(bool commandLine)
         QTest::newRow("tag missing") << bytesOf(newGameLines().mid(0, 23)) << QString() << format;
     }
 }
-
-// A fresh player's data folder (XDG_DATA_HOME) for as long as it lives. Made
-// before the game: the dialogs learn the folder when they are created.
-struct PlayersFolder {
-    QTemporaryDir home;
-    const QByteArray was = qgetenv("XDG_DATA_HOME");
-    PlayersFolder() { qputenv("XDG_DATA_HOME", home.path().toUtf8()); }
-    ~PlayersFolder() { qputenv("XDG_DATA_HOME", was); }
-    QString saves() const { return home.filePath(QStringLiteral("limbasto/Saves")); }
-};
 
 // Answers the real file dialog that is about to open with a typed name.
 void typeIntoFileDialog(const QString &name)

@@ -4,6 +4,7 @@
 // shows nothing; the file loads like any saved game.
 
 #include "ZelvoFixture.h"
+#include "PlayerFiles.h"
 
 #include "Closer.h"
 #include "IsleUnit.h"
@@ -28,31 +29,15 @@ using lim::wsg::Layout;
 
 namespace {
 
+using limtest::readAll;
+using limtest::writeAll;
+
 constexpr qint64 Minute = 60 * 1000;
 
-// A fresh player's data folder (XDG_DATA_HOME) for as long as it lives.
-struct PlayersFolder {
-    QTemporaryDir home;
-    const QByteArray was = qgetenv("XDG_DATA_HOME");
-    PlayersFolder() { qputenv("XDG_DATA_HOME", home.path().toUtf8()); }
-    ~PlayersFolder() { qputenv("XDG_DATA_HOME", was); }
-    QString saves() const { return home.filePath(QStringLiteral("limbasto/Saves")); }
-    QString autosave() const { return QDir(saves()).filePath(QStringLiteral("Автосохранение (часть II).wsg")); }
+// A fresh player's data folder, with the automatic saves' places in it.
+struct PlayersFolder : limtest::PlayersFolder {
+    QString autosave() const { return inSaves(QStringLiteral("Автосохранение (часть II).wsg")); }
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // The running game, as the automatic save must hold it.
 QByteArray gameBytes(Zelvo &z)

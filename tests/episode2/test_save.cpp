@@ -2,6 +2,7 @@
 // handing Episode 1's files over, and starting with a saved game.
 
 #include "ZelvoFixture.h"
+#include "PlayerFiles.h"
 
 #include "PalmUnit.h"
 #include "Saver.h"
@@ -28,6 +29,11 @@ using lim::wsg::Lines;
 
 namespace {
 
+using limtest::PlayersFolder;
+using limtest::bytesOf;
+using limtest::readAll;
+using limtest::writeAll;
+
 // A new game as the game writes it: palm, hero at his place, start speed,
 // music and sounds on, the case empty, every scene as it starts.
 const char *const NewGame[53] = {
@@ -44,34 +50,6 @@ QStringList newGameLines()
     QStringList lines;
     for (const char *l : NewGame) lines << QString::fromLatin1(l);
     return lines;
-}
-
-// A fresh player's data folder (XDG_DATA_HOME) for as long as it lives. Made
-// before the game: the dialogs learn the folder when they are created.
-struct PlayersFolder {
-    QTemporaryDir home;
-    const QByteArray was = qgetenv("XDG_DATA_HOME");
-    PlayersFolder() { qputenv("XDG_DATA_HOME", home.path().toUtf8()); }
-    ~PlayersFolder() { qputenv("XDG_DATA_HOME", was); }
-    QString saves() const { return home.filePath(QStringLiteral("limbasto/Saves")); }
-};
-
-QByteArray bytesOf(const QStringList &lines)
-{
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // The load button's own check, as `wsgcheck` runs it.
