@@ -542,6 +542,8 @@ void TestSaveGame::failureReasons()
         otherUser = true;
     }
 
+    // Read while still ourselves: the checkout may lie where nobody cannot look.
+    const auto game = decodeLines(type2());
     QString error;
     {
 #ifdef Q_OS_UNIX
@@ -554,7 +556,7 @@ void TestSaveGame::failureReasons()
         Q_UNUSED(otherUser);
 #endif
         if (save) {
-            QVERIFY(!writeFile(path, decodeLines(type2()), &error));
+            QVERIFY(!writeFile(path, game, &error));
         } else {
             const ReadResult read = readFile(path);
             QCOMPARE(read.status, ReadStatus::CannotOpen);
