@@ -22,11 +22,10 @@ unset LIMBASTO_BUILD LIMBASTO_PLAY_BUILD LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_
 work=$(mktemp -d "${TMPDIR:-/tmp}/limbasto-build-time.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# CPU seconds (user+system) of this shell's waited-for children so far.
+# CPU seconds (user+system) of this shell's waited-for children so far. Read
+# from /proc: `times` inside $(...) would count the subshell's children only.
 children_cpu() {
-  local t
-  t=$(times | tail -1)   # "XmY.YYYs XmY.YYYs" for the children
-  awk '{ s = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } print s }' <<<"${t//s/}"
+  awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); print ($14 + $15) / hz }' "/proc/$$/stat"
 }
 report() {   # report NAME GOAL_MIN WALL_S CPU_S
   awk -v n="$1" -v g="$2" -v w="$3" -v c="$4" 'BEGIN {
