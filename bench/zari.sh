@@ -44,9 +44,7 @@ printf '%-28s %10s %10s %10s\n' "peak memory (MB)" $(for n in bare animated zari
 printf '%-28s %10s %10s %10s\n' "peak memory on tour (MB)" "" "" $(( ${result[tour,2]} / 1024 ))
 printf '%-28s %10s %10s %10s\n' "CPU over ${SECONDS_IDLE} s (ms)" "${result[bare,3]}" "${result[animated,3]}" "${result[zari,3]}"
 awk -v tg="$memory_target" -v p="${result[zari,1]}" -v b="${result[bare,1]}" -v c="${result[zari,3]}" -v a="${result[animated,3]}" -v m="${result[zari,2]}" -v t="${result[tour,2]}" 'BEGIN {
-  printf "first paint: %.2f x bare window (target <= 4)
-", p / (b > 0 ? b : 1)
-  printf "peak memory: %.1f MB, on tour %.1f MB (target <= %d)
-", m / 1024, t / 1024, tg
+  printf "first paint: %.2f x bare window (target <= 4)\n", p / (b > 0 ? b : 1)
+  printf "peak memory: %.1f MB, on tour %.1f MB (target <= %d)\n", m / 1024, t / 1024, tg
   printf "idle CPU:    %.2f x animated floor (target <= 1.25)\n", c / (a > 0 ? a : 1)
 }'

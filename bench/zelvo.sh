@@ -35,10 +35,8 @@ printf '%-28s %10s %10s %10s %10s\n' "peak memory on tour (MB)" "" "" $(( ${resu
 printf '%-28s %10s %10s %10s %10s\n' "CPU over ${SECONDS_IDLE} s (ms)" "${result[bare,3]}" "${result[animated,3]}" "${result[zelvo,3]}" "${result[sea,3]}"
 awk -v tg="$memory_target" -v p="${result[zelvo,1]}" -v b="${result[bare,1]}" -v c="${result[zelvo,3]}" -v a="${result[animated,3]}" -v m="${result[zelvo,2]}" \
     -v s="${result[sea,3]}" -v sm="${result[sea,2]}" -v t="${result[tour,2]}" 'BEGIN {
-  printf "first paint: %.2f x bare window (target <= 4)
-", p / (b > 0 ? b : 1)
-  printf "peak memory: %.1f MB, at sea %.1f MB, on tour %.1f MB (target <= %d)
-", m / 1024, sm / 1024, t / 1024, tg
+  printf "first paint: %.2f x bare window (target <= 4)\n", p / (b > 0 ? b : 1)
+  printf "peak memory: %.1f MB, at sea %.1f MB, on tour %.1f MB (target <= %d)\n", m / 1024, sm / 1024, t / 1024, tg
   printf "idle CPU:    %.2f x animated floor (target <= 1.25)\n", c / (a > 0 ? a : 1)
   printf "CPU at sea:  %.2f x animated floor (target <= 1.25)\n", s / (a > 0 ? a : 1)
 }'
