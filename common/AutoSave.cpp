@@ -19,6 +19,14 @@
 
 namespace lim {
 
+bool AutoSave::restartFromHere()
+{
+    const Result saved = saveNow();
+    if (!saved.written || !m_platform.process->restart(saved.path)) return false;
+    m_platform.process->quit();
+    return true;
+}
+
 AutoSave::AutoSave(Platform &platform, wsg::Layout layout, Source source)
     : m_platform(platform), m_layout(layout), m_source(std::move(source)),
       m_tick(platform.timers->create(IntervalMs)), m_retry(platform.timers->create(RetryMs))

@@ -116,13 +116,8 @@ void Game::playSuccessSound()
 
 bool Game::restartAtNewScale()
 {
-    // The new run goes on from the automatic save, as a saved game named on
-    // its command line. A moment it cannot hold leaves the choice for the next start.
-    if (!autosave) return false;
-    const lim::AutoSave::Result saved = autosave->saveNow();
-    if (!saved.written || !platform.process->restart(saved.path)) return false;
-    platform.process->quit();
-    return true;
+    // A moment the automatic save cannot hold leaves the choice for the next start.
+    return autosave && autosave->restartFromHere();
 }
 
 void Game::restoreWindows()
