@@ -13,13 +13,10 @@ game=${1:?usage: continue.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
 entry_script=${2:?usage: continue.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
 deadline_s=${LIMBASTO_CHAIN_DEADLINE:-30}
 
-export QT_QPA_PLATFORM=offscreen
-export SDL_AUDIODRIVER=dummy
-export LIMBASTO_SMOKE_REPORT=1
-unset LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TOUR
+source "$(dirname "$0")/../chain/helpers.sh"
+real_programs_headless
 
-root=$(mktemp -d "${TMPDIR:-/tmp}/limbasto-continue.XXXXXX") || exit 1
-root=$(cd -P "$root" && pwd)   # the kernel names programs by their real path
+root=$(new_run_folder continue) || exit 1
 copy="$root/игра"
 export HOME="$root/home"
 export XDG_DATA_HOME="$HOME/.local/share"
@@ -29,14 +26,7 @@ part1="$players/Автосохранение (часть I).wsg"
 part2="$players/Автосохранение (часть II).wsg"
 failed=0
 
-source "$(dirname "$0")/../chain/helpers.sh"
-
-cleanup() {
-    local pid
-    for pid in $(copy_pids); do kill -9 "$pid" 2>/dev/null; done
-    rm -rf "$root"
-}
-trap cleanup EXIT
+trap end_run EXIT
 trap 'exit 1' INT TERM
 
 # Line 0 of a saved game.

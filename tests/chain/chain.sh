@@ -15,13 +15,10 @@ game=${1:?usage: chain.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
 entry_script=${2:?usage: chain.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
 deadline_s=${LIMBASTO_CHAIN_DEADLINE:-30}
 
-export QT_QPA_PLATFORM=offscreen
-export SDL_AUDIODRIVER=dummy
-export LIMBASTO_SMOKE_REPORT=1
-unset LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TOUR
+source "$(dirname "$0")/helpers.sh"
+real_programs_headless
 
-root=$(mktemp -d "${TMPDIR:-/tmp}/limbasto-chain.XXXXXX") || exit 1
-root=$(cd -P "$root" && pwd)   # the kernel names programs by their real path
+root=$(new_run_folder chain) || exit 1
 copy="$root/Мои игры; it's \"here\""
 # Games left in the game folder by an older game, and the player's own folder
 # that the programs copy them to; the real home is never touched.
@@ -31,14 +28,7 @@ export XDG_DATA_HOME="$HOME/данные; it's \"mine\""
 players="$XDG_DATA_HOME/limbasto/Saves"
 failed=0
 
-source "$(dirname "$0")/helpers.sh"
-
-cleanup() {
-    local pid
-    for pid in $(copy_pids); do kill -9 "$pid" 2>/dev/null; done
-    rm -rf "$root"
-}
-trap cleanup EXIT
+trap end_run EXIT
 trap 'exit 1' INT TERM
 
 [ -x "$game/Zari" ] && [ -x "$game/Exes/Zelvo" ] || { echo "no game folder at $game"; exit 1; }

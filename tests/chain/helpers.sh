@@ -5,6 +5,29 @@
 #   deadline_s  how long to wait for a program to show something
 #   failed      0, set to 1 by every `fail`
 
+# The real programs run headless on the silent output and write their boxes'
+# texts to their logs; no test entry is left set from outside.
+real_programs_headless() {
+    export QT_QPA_PLATFORM=offscreen
+    export SDL_AUDIODRIVER=dummy
+    export LIMBASTO_SMOKE_REPORT=1
+    unset LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TOUR
+}
+# A new folder for one run, named NAME, printed by its real path: the kernel
+# names programs by theirs, and the checks compare the two.
+new_run_folder() {
+    local folder
+    folder=$(mktemp -d "${TMPDIR:-/tmp}/limbasto-$1.XXXXXX") || return 1
+    cd -P "$folder" && pwd
+}
+# Ends whatever the copy still runs and removes the run's folder.
+end_run() {
+    local pid
+    for pid in $(copy_pids); do kill -9 "$pid" 2>/dev/null; done
+    chmod -R u+w "$root" 2>/dev/null
+    rm -rf "$root"
+}
+
 # Every running process as "PID PROGRAM", whoever started it.
 programs() {
     find /proc -mindepth 2 -maxdepth 2 -name exe -printf '%h %l\n' 2>/dev/null | sed 's|^/proc/||'

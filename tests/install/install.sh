@@ -17,10 +17,7 @@ deadline_s=${LIMBASTO_CHAIN_DEADLINE:-30}
 failed=0
 source "$here/../chain/helpers.sh"
 
-export QT_QPA_PLATFORM=offscreen
-export SDL_AUDIODRIVER=dummy
-export LIMBASTO_SMOKE_REPORT=1
-unset LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TOUR
+real_programs_headless
 
 # The second half runs inside a mount namespace of its own, where root too
 # finds the staging root read-only: install.sh BUILD SOURCE --staged ROOT.
@@ -30,22 +27,14 @@ if [ "${3:-}" = --staged ]; then
     mount --bind "$stage" "$stage" && mount -o remount,bind,ro "$stage" ||
         { echo "cannot make the staging root read-only"; exit 1; }
 else
-    root=$(mktemp -d "${TMPDIR:-/tmp}/limbasto-install.XXXXXX") || exit 1
-    root=$(cd -P "$root" && pwd)   # the kernel names programs by their real path
+    root=$(new_run_folder install) || exit 1
     stage="$root/stage"
 fi
 copy="$stage/usr/lib/games/limbasto"
 games="$stage/usr/games"
 
-cleanup() {
-    local pid
-    for pid in $(copy_pids); do kill -9 "$pid" 2>/dev/null; done
-    chmod -R u+w "$root" 2>/dev/null
-    rm -rf "$root"
-}
-
 if [ "${3:-}" != --staged ]; then
-    trap cleanup EXIT
+    trap end_run EXIT
     trap 'exit 1' INT TERM
 
     # The package, as a player gets it.
