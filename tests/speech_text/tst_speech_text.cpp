@@ -98,8 +98,12 @@ void SpeechText::spoken_data()
         << QStringLiteral("Глубина прибрежной зоны ноль целых пять один восемь два четыре семь шесть пять столба");
     QTest::newRow("shortened word") << QStringLiteral("Пыво - от англ. beer")
                                     << QStringLiteral("Пыво, от английского beer");
-    QTest::newRow("roman numeral") << QStringLiteral("Часть IV. ВОТ И ВСЁ !")
-                                   << QStringLiteral("Часть четвёртая. Вот и всё!");
+    QTest::newRow("parts") << QStringLiteral("Часть IV. ВОТ И ВСЁ !") << QStringLiteral("Часть четвёртая. Вот и всё!");
+    QTest::newRow("parts in capitals")
+        << QStringLiteral("ЧАСТЬ I. КУДА ИДТИ ? ЧАСТЬ II. КАК ПОПАСТЬ НА ОСТРОВ ? ЧАСТЬ III. КАК ДОГНАТЬ БАНДИТОВ ?")
+        << QStringLiteral("Часть первая. Куда идти? Часть вторая. Как попасть на остров? Часть третья. Как догнать бандитов?");
+    QTest::newRow("English on a label") << QStringLiteral("\"DOG FOOD\" теперь с сюрпризом!")
+                                        << QStringLiteral("\"дог фуд\" теперь с сюрпризом!");
     QTest::newRow("censored word")
         << QStringLiteral("- Ух ни х#я себе подарок! - адекватно реагируешь ты, забыв о том, что ты при исполнении")
         << QStringLiteral("Ух ни фига себе подарок! адекватно реагируешь ты, забыв о том, что ты при исполнении.");
