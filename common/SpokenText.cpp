@@ -157,7 +157,7 @@ QString shapeLine(QString line)
     static const QRegularExpression question(QStringLiteral("[!?]*\\?[!?]*"));
     static const QRegularExpression marks(QStringLiteral("!!+"));
     static const QRegularExpression spaceBefore(QStringLiteral("\\s+(?=[,.!?:;])"));
-    static const QRegularExpression doubled(QStringLiteral("([,.!?:;]),"));
+    static const QRegularExpression doubled(QStringLiteral("([,.!?:;])(\\s*,)+"));
     static const QRegularExpression spaces(QStringLiteral("\\s{2,}"));
 
     line.replace(bracket, QStringLiteral(", \\1,"));
