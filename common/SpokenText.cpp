@@ -17,7 +17,7 @@ struct SpokenForm {
 };
 
 const SpokenForm Table[] = {
-    // "е" written for "ё": the voice says "нашэл", "ищЕ", "своЕ".
+    // "е" written for "ё": the voice says "нашэл", "ещЕ", "своЕ".
     {"еще", "ещё"},
     {"ее", "её"},
     {"свое", "своё"},
