@@ -23,6 +23,8 @@ TEST_PACKAGES=(
   desktop-file-utils libglib2.0-bin appstream
   # the Debian package: its library dependencies, and lintian's verdict
   dpkg-dev file lintian
+  # random play of the real programs (tests/soak/real.sh): its driver and its X ping
+  python3 libx11-dev
 )
 
 case "${1:-test}" in
