@@ -12,8 +12,8 @@ subreaper), so a crash of a program started by another is seen too.
 
 Faults: a crash or a non-zero exit; a Qt warning, critical or fatal line in a
 log; a window that stops answering _NET_WM_PING for 5 s; a peak memory (VmHWM)
-that grows more than 16 MB past its peak after the first minute (or the
-first half of a shorter turn). The last line is "N actions, F faults".
+that grows more than 16 MB past its peak in the first minute after start-up
+(or the first half of a shorter turn). The last line is "N actions, F faults".
 """
 import ctypes
 import os
@@ -107,6 +107,7 @@ class Watched:
         self.pid, self.name, self.started = pid, name, started
         self.first_peak = None
         self.answering = set()   # windows that answered a ping once
+        self.up = None           # when it first answered: its start-up is over
 
 
 def reap(watched):
@@ -193,10 +194,14 @@ def ping(w, window):
     except subprocess.TimeoutExpired:
         fault(f"{w.name}: xping itself hung")
         return
+    if os.environ.get("LIMBASTO_REAL_VERBOSE"):
+        print(f"ping {w.name} 0x{window:x}: {r.returncode} {r.stdout.strip()}", flush=True)
     # A window is judged once it has answered: the loader, by design, answers
     # nothing while the program builds its windows behind it.
     if r.returncode == 0:
         w.answering.add(window)
+        if w.up is None:
+            w.up = time.monotonic()
     elif r.returncode == 1 and window in w.answering:
         fault(f"{w.name}: window 0x{window:x} did not answer a ping for {PING_LIMIT_MS // 1000} s")
 
@@ -245,7 +250,7 @@ def main():
                     print(f"following {exe} (pid {pid})", flush=True)
                     watched[pid] = Watched(pid, exe, now)
                 w = watched[pid]
-                if w.first_peak is None and now - w.started >= early:
+                if w.first_peak is None and w.up is not None and now - w.up >= early:
                     w.first_peak = peak_kb(pid)
             pid, exe = running[-1]
             w = watched[pid]
