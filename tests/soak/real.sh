@@ -42,11 +42,15 @@ export QT_MESSAGE_PATTERN='%{type}: %{message}'
 unset LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TOUR QT_SCALE_FACTOR
 
 echo "seed $seed; Zari, Zelvo and Trindle $((seconds / 3)) s each"
-xvfb-run -a -s "-screen 0 1280x1024x24" python3 "$here/real_play.py" "$copy" "$seconds" "$run" "$run/xping" "$seed"
-status=$?
+xvfb-run -a -s "-screen 0 1280x1024x24" python3 "$here/real_play.py" "$copy" "$seconds" "$run" "$run/xping" "$seed" |
+    tee "$run/play.out"
+status=${PIPESTATUS[0]}
+last=$(tail -n 1 "$run/play.out")
+[[ $last =~ ^[0-9]+\ actions,\ [0-9]+\ faults$ ]] || { status=1; last="0 actions, 1 faults"; echo "the player ended without its count"; }
 if [ $status = 0 ]; then
     rm -rf "$run"
 else
     echo "the programs' logs are kept in $run"
+    echo "$last"
 fi
 exit $status
