@@ -635,6 +635,10 @@ void TWorkForm::winEnding()
 
 void TWorkForm::knakClick()
 {
+    // The steering would tick on for ever behind the award: its tick waits
+    // for BoatHit to clear, and it never clears again.
+    tmmove->stop();
+    dirTimer->stop();
     TMainForm &main = *m_game.MainForm;
     main.setTopMenusEnabled(false);
     main.StatusBar1->setPanelText(1, QStringLiteral("Часть IV. ВОТ И ВСЁ !"));

@@ -25,6 +25,8 @@ TEST_PACKAGES=(
   dpkg-dev file lintian
   # the game's texts heard as the Russian voice says them (tools/speech)
   espeak-ng sox
+  # random play of the real programs (tests/soak/real.sh): its driver and its X ping
+  python3 libx11-dev
 )
 
 case "${1:-test}" in

@@ -54,6 +54,8 @@ private slots:
     void pauseBeforeStart_data();
     void pauseBeforeStart();
     void cheatWorksOncePerRun();
+    void nothingTicksOnAfterTheEnding_data();
+    void nothingTicksOnAfterTheEnding();
 };
 
 void TestChase::introWaitsForTheStartButton()
@@ -703,6 +705,41 @@ void TestChase::cheatWorksOncePerRun()
     QCOMPARE(w.BandGauge->progress(), 0);
     QCOMPARE(t.player("J_CANS.WAV").plays, 0);
     QCOMPARE(t.player("04_EXPLO.WAV").plays, 1);
+}
+
+void TestChase::nothingTicksOnAfterTheEnding_data()
+{
+    QTest::addColumn<bool>("win");
+    QTest::newRow("bandits caught") << true;
+    QTest::newRow("picked up on the bank") << false;
+}
+
+void TestChase::nothingTicksOnAfterTheEnding()
+{
+    QFETCH(bool, win);
+    Ep3 t;
+    ep3::TWorkForm &w = t.w();
+    // The hand stays on the mouse up to the end, so the steering runs then.
+    if (win) {
+        t.startChase();
+        t.cheatKeys();
+        Ep3::click(w.CheatButton);
+        t.resume();
+        Bot bot(t, false);
+        for (int ms = 0; ms < 60000 && !w.BanditsSunk; ms += 10) {
+            bot.step();
+            t.advance(10);
+        }
+        QVERIFY(w.BanditsSunk);
+        t.mouseAt(w.WormBoat->top() > 150 ? 90 : 260);   // while the wreck drifts in
+        QVERIFY(t.until([&] { return t.awardInFront(); }, 10000));
+    } else {
+        QVERIFY(loseAtTheTop(t));
+    }
+    t.advance(1000);
+    for (const lim::Timer *timer : {w.Timer1.get(), w.MentTimer.get(), w.BanditTimer.get(), w.upDownTimer.get(),
+                                    w.BulletTimer.get(), w.tmmove.get(), w.dirTimer.get()})
+        QVERIFY(!timer->isActive());
 }
 
 QTEST_MAIN(TestChase)
