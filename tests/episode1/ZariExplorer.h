@@ -705,29 +705,33 @@ private:
         return it->second;
     }
 
-    // The game in hand brought to the state of `node`.
+    // The game in hand brought to the state of `node`: the save of the
+    // nearest state on its way that has one loaded, then the rest of the way
+    // played; or the whole way played in a new game.
     bool reach(int node)
     {
         const Node &n = nodes[node];
         m_played = pathTo(node);
-        if (!n.save.isEmpty()) {
+        int from = node;
+        while (from > 0 && nodes[from].save.isEmpty()) from = nodes[from].parent;
+        std::size_t done = 0;
+        if (!nodes[from].save.isEmpty()) {
             if (!m_driver.started() || snapshot(m_driver.zari()).has(Ended)) m_driver.newGame();
-            m_driver.load(n.save);
+            m_driver.load(nodes[from].save);
+            done = pathTo(from).size();
         } else {
             m_driver.newGame();
-            for (const Action &a : m_played) {
-                if (!m_driver.apply(a)) {
-                    fault(QStringLiteral("the way to a state cannot be played again: %1").arg(a.describe()), m_played);
-                    return false;
-                }
+        }
+        for (std::size_t i = done; i < m_played.size(); ++i) {
+            if (!m_driver.apply(m_played[i])) {
+                fault(QStringLiteral("the way to a state cannot be played again: %1").arg(m_played[i].describe()), m_played);
+                return false;
             }
         }
         m_driver.problem.clear();
         qtWarnings().clear();
         if (snapshot(m_driver.zari()) != n.state) {
-            fault(QStringLiteral("%1 gives %2, not %3")
-                      .arg(n.save.isEmpty() ? QStringLiteral("the way played again") : QStringLiteral("its save loaded"),
-                           snapshot(m_driver.zari()).describe(), n.state.describe()),
+            fault(QStringLiteral("the way played again gives %1, not %2").arg(snapshot(m_driver.zari()).describe(), n.state.describe()),
                   m_played);
             return false;
         }
