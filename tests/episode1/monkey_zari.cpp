@@ -142,7 +142,13 @@ private:
         note(QStringLiteral("minimise for %1 ms, restore").arg(ms));
         scene->showMinimized();
         m_driver.zari().fp.clock->advance(ms);   // the watcher takes the whole program down
-        scene->showNormal();
+        // The player brings back what is down on the task bar: a walk may
+        // have taken the hero to another scene meanwhile.
+        for (TSceneWindow *s : m_driver.zari().game.scenes)
+            if (s->isVisible() && s->isMinimized()) {
+                s->showNormal();
+                break;
+            }
     }
 
     void menuDialog()
@@ -165,9 +171,12 @@ private:
             m_driver.newGame();
             return;
         }
+        const long long before = faults;
         for (const QString &d : disagreements(z)) fault(d);
         const bool still = !m_driver.walking() && !caseOf(z).PlaneTimer->isActive();
         if (still && !m_reachable.count(snapshot(z).key())) fault(QStringLiteral("a state the explorer never reached"));
+        // A broken game would fail every check from here on: play on in a new one.
+        if (faults > before) m_driver.newGame();
     }
 
     QString m_folder;
