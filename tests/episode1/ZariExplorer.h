@@ -330,8 +330,15 @@ public:
         m_z = std::make_unique<Zari>();
         Zari &z = *m_z;
         z.playIntro();
+        answerDialogs();
+    }
+
+    // The driver plays the player's part in the game's dialogs (again, after
+    // someone else did).
+    void answerDialogs()
+    {
         // A dialog nobody plays a part in is cancelled.
-        z.answer = [this](QDialog &d) {
+        m_z->answer = [this](QDialog &d) {
             if (!m_inDialog) return int(QDialog::Rejected);
             std::exchange(m_inDialog, nullptr)(d);
             return d.result();

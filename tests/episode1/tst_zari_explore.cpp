@@ -9,6 +9,7 @@
 //                                            (ctest names FILE in ZARI_STATES_FILE)
 
 #include "ZariExplorer.h"
+#include "ZariWalkthrough.h"
 
 #include "PlayerFiles.h"
 
@@ -56,6 +57,33 @@ private slots:
         }
         QVERIFY2(ends > 0, "Zelvo was never started");
         QVERIFY2(explorer.faults.empty(), qPrintable(QStringLiteral("%1 faults").arg(explorer.faults.size())));
+    }
+
+    // What random play found, each as the moment it happens at.
+    void aLoadStopsThePlane()
+    {
+        // The plane is in the air; the player loads a game from before the
+        // map was whole through a scene's menu: that game goes on, with no
+        // flight to Zelvo.
+        limtest::PlayersFolder home;
+        QTemporaryDir saves;
+        Driver d(saves.path());
+        d.newGame();
+        const QString early = saves.filePath(QStringLiteral("early.wsg"));
+        QVERIFY(d.save(early));
+        const PuzzleState before = snapshot(d.zari());
+        ep1test::Player player(d.zari(), 2);   // past the newspaper and the briefing
+        const QString error = player.playTo(std::size(ep1test::solution) - 1);   // all but the flight's end
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(caseOf(d.zari()).PlaneTimer->isActive());
+        d.answerDialogs();
+        d.zari().fp.clock->advance(100);
+        QVERIFY(d.load(early));
+        d.zari().fp.clock->advance(1000);
+        QVERIFY(d.zari().fp.launcher->launches.isEmpty());
+        QCOMPARE(snapshot(d.zari()).describe(), before.describe());
+        QVERIFY(caseOf(d.zari()).isEnabled());
+        QVERIFY(caseOf(d.zari()).Plane->isHidden());
     }
 
     // The skip finder on a real game that skips: the developers' shortcut
