@@ -6,8 +6,8 @@
 //
 // A state is what a puzzle can depend on: the scene the hero is on, the
 // flags, what lies in the case, what still stands or lies on the scenes, the
-// case's final state, the button panel and its keys, the enter request, and
-// whether Zelvo has been started. Left out, because no puzzle depends on it:
+// case's final state, the button panel and its keys, and whether Zelvo has
+// been started. Left out, because no puzzle depends on it:
 // - the hero's place and picture inside a scene: every exit is decided by
 //   where the player clicks, the door walk by the door's place;
 // - the action or item in the hand: every action chooses its own first;
@@ -16,8 +16,8 @@
 //   and the clock;
 // - the map counter's text: it follows the pieces in the case;
 // - the panel's keys once the doors are open: the panel never opens again;
-// - the enter request while the hero is off the stone building: its showing
-//   forgets it.
+// - the stone building's enter request: only the end of a walk reads it, and
+//   every walk begins with a click that sets it (the door) or clears it.
 
 #include "ZariFixture.h"
 
@@ -77,7 +77,6 @@ enum Bit : int {
     HasTablets, HasShovel, HasDogFood, HasPole,
     MapuShown, MapuFound, MapmShown, MapmFound, MapdShown, MapdFound,
     KeyPanelShown, Key1, Key2, Key3,
-    EnterRequest,
     BitCount
 };
 
@@ -86,13 +85,12 @@ inline const char *const bitNames[BitCount] = {
     "map corner", "block", "asleep", "dog", "pole stands", "shovel lies",
     "tablets", "shovel", "dog food", "pole",
     "mapu shown", "mapu", "mapm shown", "mapm", "mapd shown", "mapd",
-    "key panel", "key 1", "key 2", "key 3", "enter request",
+    "key panel", "key 1", "key 2", "key 3",
 };
 
-// What a saved game holds of a state: all but the panel, its keys, the enter
-// request, and the end.
+// What a saved game holds of a state: all but the panel, its keys and the end.
 constexpr std::uint32_t SavedBits =
-    ~((1u << KeyPanelShown) | (1u << Key1) | (1u << Key2) | (1u << Key3) | (1u << EnterRequest) | (1u << Ended))
+    ~((1u << KeyPanelShown) | (1u << Key1) | (1u << Key2) | (1u << Key3) | (1u << Ended))
     & ((1u << BitCount) - 1);
 
 inline const char *const sceneNames[SceneCount] = {"lake", "building", "inside", "dog", "kipaut"};
@@ -177,7 +175,6 @@ inline PuzzleState snapshot(const Zari &z)
         s.set(Key2, g.btpn->SpeedButton2->isChecked());
         s.set(Key3, g.btpn->SpeedButton3->isChecked());
     }
-    s.set(EnterRequest, s.screen == ScreenBuilding && g.BuildingForm->enterRequest);
     return s;
 }
 

@@ -14,6 +14,7 @@
 // "N actions, F faults"; the exit code is 1 when F > 0.
 
 #include "ZariExplorer.h"
+#include "ZariWalkthrough.h"
 
 #include "PlayerFiles.h"
 
@@ -41,6 +42,7 @@ public:
         : m_folder(folder), m_driver(folder), m_reachable(std::move(reachable)), m_random(seed), m_seed(seed)
     {
         m_driver.newGame();
+        saveTheWay();
     }
 
     long long actions = 0;
@@ -117,6 +119,26 @@ private:
     {
         note(QStringLiteral("wait %1 ms").arg(ms));
         m_driver.zari().fp.clock->advance(ms);
+    }
+
+    // Saves along the solution, so that loads also reach the far states
+    // (the whole map, the plane) that random clicks seldom get to.
+    void saveTheWay()
+    {
+        Driver way(m_folder);
+        way.newGame();
+        // From step 2: past the newspaper and the briefing; up to the whole map.
+        for (std::size_t step = 2; step + 2 < std::size(ep1test::solution); ++step) {
+            {
+                ep1test::Player player(way.zari(), step);
+                if (!player.playTo(step + 1).isEmpty()) break;
+            }
+            way.zari().fp.messages->whileOpen = nullptr;
+            way.answerDialogs();
+            if (way.zari().game.btpn->isVisible()) continue;   // the keys: no save holds them
+            const QString path = QDir(m_folder).filePath(QStringLiteral("way%1.wsg").arg(step));
+            if (way.save(path)) m_pool << path;
+        }
     }
 
     void saveToPool()

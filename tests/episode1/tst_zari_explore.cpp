@@ -59,7 +59,7 @@ private slots:
         QVERIFY2(explorer.faults.empty(), qPrintable(QStringLiteral("%1 faults").arg(explorer.faults.size())));
     }
 
-    // What random play found, each as the moment it happens at.
+    // Moments between the actions, which random play reaches.
     void aLoadStopsThePlane()
     {
         // The plane is in the air; the player loads a game from before the
