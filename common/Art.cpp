@@ -12,8 +12,24 @@ qreal renderScale()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
+namespace {
+// Set by keepRenderedPictures(): pictures by resource, size and scale.
+QHash<QString, QImage> *keptPictures = nullptr;
+} // namespace
+
+void keepRenderedPictures()
+{
+    static QHash<QString, QImage> kept;
+    keptPictures = &kept;
+}
+
 QImage renderSvg(const QString &resource, QSize size, qreal scale)
 {
+    QString key;
+    if (keptPictures) {
+        key = QStringLiteral("%1 %2x%3 %4").arg(resource).arg(size.width()).arg(size.height()).arg(scale);
+        if (auto it = keptPictures->constFind(key); it != keptPictures->constEnd()) return *it;
+    }
     QSvgRenderer renderer(resource);
     if (!renderer.isValid()) return {};
     if (size.isEmpty()) size = renderer.defaultSize();
@@ -33,6 +49,7 @@ QImage renderSvg(const QString &resource, QSize size, qreal scale)
             if (qAlpha(line[x]) != 255) { opaque = false; break; }
     }
     if (opaque) image.convertTo(QImage::Format_RGB32);
+    if (keptPictures) keptPictures->insert(key, image);
     return image;
 }
 

@@ -20,6 +20,11 @@ qreal renderScale();
 // read.
 QImage renderSvg(const QString &resource, QSize size = {}, qreal scale = 0);
 
+// For a run that makes many games one after another (the explorers, the
+// monkeys): from this call on, every picture rendered is kept for the rest of
+// the process and never rendered again. The programs never call it.
+void keepRenderedPictures();
+
 // A picture's size in logical pixels.
 inline QSize logicalSize(const QImage &image) { return image.deviceIndependentSize().toSize(); }
 

@@ -377,6 +377,12 @@ void TChumodan::followMap()
         return;
     }
     if (Panel1->isHidden()) return;
+    // A game loaded while the plane was in the air goes on here: the flight
+    // is over before it reaches Episode 2.
+    PlaneTimer->stop();
+    Plane->hide();
+    Plane->move(325, 232);
+    setEnabled(true);
     mapTimer->stop();
     redim->hide();
     Panel1->hide();
