@@ -102,8 +102,12 @@ void TestChase::banksFollowTheSceneryTable()
         for (int r = 0; r < ep3::TWorkForm::Rows; ++r) QVERIFY(w.Scenery[r][c] >= 1 && w.Scenery[r][c] <= 4);
     }
 
+    // A cell in the bank's own pixels, which at ×2 are twice as many.
     auto cell = [&](lim::ImageComponent *bank, int x, int y) {
-        return bank->picture().copy(x, y, 27, 27).convertToFormat(QImage::Format_ARGB32);
+        const qreal dpr = bank->picture().devicePixelRatio();
+        QImage c = bank->picture().copy(QRectF(x * dpr, y * dpr, 27 * dpr, 27 * dpr).toRect()).convertToFormat(QImage::Format_ARGB32);
+        c.setDevicePixelRatio(dpr);
+        return c;
     };
     auto tile = [&](const char *name) { return t.anim().picture(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32); };
 
