@@ -118,7 +118,9 @@ TWorkForm::TWorkForm(Game &game, QWidget *parent) : QWidget(parent), m_game(game
     Sea = &canvas->add(QStringLiteral("Sea"), QRect(0, RiverTop, 510, 189));
     Sea->setPicture(lim::renderSvg(QStringLiteral(":/ep3/scenes/Sea.svg"), QSize(510, 189)));
     ShoreDown = &canvas->add(QStringLiteral("ShoreDown"), QRect(0, RiverBottom, 510, 81));
-    ShoreDown->setPicture(bank.copy());
+    // The lower bank is the upper one upside down: where a new column leaves
+    // its water edge undrawn, that edge is sand, not grass.
+    ShoreDown->setPicture(bank.mirrored(false, true));
     for (int v = 1; v <= 8; ++v) m_outerTiles[v] = &anim.picture(outerTile(v));
     for (int v = 1; v <= 4; ++v) {
         m_seaUp[v] = &anim.picture(QStringLiteral("SeaUp%1").arg(v));
