@@ -143,7 +143,9 @@ std::optional<ChaseMoment> ChaseMoment::fromArgument(const QString &argument,
     pair(QStringLiteral("toggles"), m.MentToggle, m.BanditToggle, 0, 1);
     pair(QStringLiteral("gauges"), m.damage, m.strength, 0, 90);
     pair(QStringLiteral("mine"), m.MineIndex, m.MineStep, -1, 7);
-    if (m.MineIndex < 1 || m.MineStep == 0) r.fail();
+    // Laying runs one lane at a time; the gauges move by a mine's 15 and a bullet's 3.
+    if (m.MineIndex < 1 || (m.MineStep != 1 && m.MineStep != -1)) r.fail();
+    if (m.damage % 15 != 0 || m.strength % 3 != 0) r.fail();
     m.KnockFrame = r.number(QStringLiteral("knock"), 1, 4);
     m.BanditSpeed = r.number(QStringLiteral("speed"), -3, 3, 6, -3);
     m.BoatHit = r.flag(QStringLiteral("hit"));

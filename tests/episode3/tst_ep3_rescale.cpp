@@ -170,6 +170,8 @@ void TestRescale::anythingButAMomentStartsTheIntro_data()
     QTest::newRow("a slide for a boat") << "WormBoata" << "Savers" << false;
     QTest::newRow("a picture we lack") << "WormBoata" << "Zeppelin" << false;
     QTest::newRow("mine out of its lane") << "mine3=405:135" << "mine3=405:108" << false;
+    QTest::newRow("laying skips a lane") << "mine=1:1" << "mine=1:2" << false;
+    QTest::newRow("damage off a mine's 15") << "gauges=0:90" << "gauges=10:90" << false;
     QTest::newRow("knock frame 5") << "knock=1" << "knock=5" << false;
     QTest::newRow("not a number") << "knock=1" << "knock=x" << false;
     QTest::newRow("a field missing") << ",speed=3" << "" << false;
