@@ -14,6 +14,9 @@ screen=$([ "$QT_SCALE_FACTOR" = 1 ] && echo 1024x768x24 || echo 2560x1440x24)
 # The memory target: 64 MB at ×1, 96 MB at any larger scale.
 memory_target=$([ "$QT_SCALE_FACTOR" = 1 ] && echo 64 || echo 96)
 tick=$(getconf CLK_TCK)
+# Each run below gets a home of its own ($HOME and the XDG folders) inside
+# its temporary folder, removed with it: the player's settings, saves and
+# automatic saves are neither read nor touched.
 
 # One run of a command: prints "paint_ms peak_kb cpu_ms". The program starts in
 # the folder of the first word that names a path, as from its game folder;
@@ -22,6 +25,9 @@ measure() {
   local out; out=$(mktemp -d)
   xvfb-run -a -s "-screen 0 $screen" bash -c '
     out=$1; tick=$2; idle=$3; shift 3
+    export HOME=$out/home XDG_DATA_HOME=$out/home/.local/share XDG_CONFIG_HOME=$out/home/.config \
+      XDG_CACHE_HOME=$out/home/.cache XDG_STATE_HOME=$out/home/.local/state
+    mkdir -p "$HOME"
     for a in "$@"; do case $a in */*) cd "$(dirname "$a")"; break ;; esac; done
     start=$(date +%s%3N)
     LIMBASTO_REPORT_FIRST_PAINT=1 LIMBASTO_QUIT_AFTER_MS=$(( (idle + 3) * 1000 )) \
@@ -59,8 +65,11 @@ run_all() {
 # program's log when the tour does not end cleanly.
 tour_peak() {
   local out; out=$(mktemp -d)
-  if xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  if xvfb-run -a -s "-screen 0 $screen" bash -c '
        out=$1; shift
+       export HOME=$out/home XDG_DATA_HOME=$out/home/.local/share XDG_CONFIG_HOME=$out/home/.config \
+         XDG_CACHE_HOME=$out/home/.cache XDG_STATE_HOME=$out/home/.local/state
+       mkdir -p "$HOME"
        for a in "$@"; do case $a in */*) cd "$(dirname "$a")"; break ;; esac; done
        LIMBASTO_TOUR=1 timeout 120 /usr/bin/time -v -o "$out/time" "$@" >"$out/log" 2>&1
      ' _ "$out" "$@" && grep -q "^tour: " "$out/log"; then

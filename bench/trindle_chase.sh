@@ -14,6 +14,10 @@
 # usage: bench/trindle_chase.sh [seconds]      (default 30)
 # env:   LIMBASTO_BUILD  build folder (default build/)
 #        RUNS            runs of each program (default 3)
+#        SCALE           the scale both programs run at (default 1; at 2 on a
+#                        2560 x 1440 screen, and the memory target is 96 MB)
+# Each run has a home of its own ($HOME, $XDG_*), removed afterwards: the
+# player's settings and saves are neither read nor touched.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${LIMBASTO_BUILD:-$top/build}
@@ -25,14 +29,25 @@ for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/deps.sh)" >&2; exit 1; }
 done
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# Both programs at one scale, whatever the player's settings say.
+export QT_SCALE_FACTOR=${SCALE:-1}
+screen=$([ "$QT_SCALE_FACTOR" = 1 ] && echo 1024x768x24 || echo 2560x1440x24)
+memory_target=$([ "$QT_SCALE_FACTOR" = 1 ] && echo 64 || echo 96)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # One run under its own X server; prints "cpu_ms wall_ms hwm_kb shots".
 run() {
   local what=$1
-  local out; out=$(mktemp -d)
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  local out; out=$(mktemp -d -p "$work")
+  xvfb-run -a -s "-screen 0 $screen" bash -c '
     set -euo pipefail
     what=$1; exes=$2; seconds=$3; out=$4
+    export HOME=$out/home XDG_DATA_HOME=$out/home/.local/share XDG_CONFIG_HOME=$out/home/.config \
+      XDG_CACHE_HOME=$out/home/.cache XDG_STATE_HOME=$out/home/.local/state
+    mkdir -p "$HOME"
+    # Points in the window are given at ×1; X takes them in device pixels.
+    px() { awk -v v="$1" -v s="$QT_SCALE_FACTOR" "BEGIN { printf \"%d\", v * s + 0.5 }"; }
     cd "$exes"
     # It closes itself a little after the measured span.
     export LIMBASTO_QUIT_AFTER_MS=$(( (seconds + 10) * 1000 ))
@@ -51,7 +66,7 @@ run() {
       sleep 1
       # "Убью гадов !" where the player sees it. (A key sent to the window
       # does not arrive: without a window manager nothing has the focus.)
-      xdotool mousemove --window "$win" 255 320 click 1
+      xdotool mousemove --window "$win" "$(px 255)" "$(px 320)" click 1
       for _ in $(seq 100); do grep -q "chase started" "$out/stdout" && break; sleep 0.05; done
       grep -q "chase started" "$out/stdout" || { echo "the chase did not start" >&2; exit 1; }
     else
@@ -64,7 +79,7 @@ run() {
     ys=(130 170 210 250 290 250 210 170)
     while [ "$(date +%s%3N)" -lt "$end" ]; do
       if [ -n "$win" ]; then
-        xdotool mousemove --window "$win" 300 "${ys[$((shots % 8))]}" click 1
+        xdotool mousemove --window "$win" "$(px 300)" "$(px "${ys[$((shots % 8))]}")" click 1
         shots=$((shots + 1))
       fi
       sleep 0.25
@@ -79,6 +94,7 @@ run() {
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
+echo "scale: x$QT_SCALE_FACTOR on a ${screen%x24} screen"
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 tcpu=(); thwm=(); fcpu=(); fhwm=(); ratios=()
 for i in $(seq "$RUNS"); do
@@ -100,7 +116,7 @@ mr=$(printf '%s\n' "${ratios[@]}" | median)
 printf 'medians of %d runs, %d s of chase each:\n' "$RUNS" "$seconds"
 printf '  Trindle  CPU %5.2f%% of a core, peak memory %6.1f MiB\n' "$mt" "$(awk -v h="$ht" 'BEGIN { print h / 1024 }')"
 printf '  floor    CPU %5.2f%% of a core, peak memory %6.1f MiB\n' "$mf" "$(awk -v h="$hf" 'BEGIN { print h / 1024 }')"
-awk -v r="$mr" -v h="$ht" -v f="$hf" 'BEGIN {
+awk -v r="$mr" -v h="$ht" -v f="$hf" -v tg="$memory_target" 'BEGIN {
   printf "CPU:         %.2f x animated floor (median of the runs'"'"' ratios; target <= 1.5)\n", r
-  printf "peak memory: %.1f MiB, %.2f x floor (target <= 64 MiB)\n", h / 1024, h / (f > 0 ? f : 1)
+  printf "peak memory: %.1f MiB, %.2f x floor (target <= %d MiB)\n", h / 1024, h / (f > 0 ? f : 1), tg
 }'

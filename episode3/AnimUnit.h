@@ -20,6 +20,8 @@ public:
 
     const QImage &picture(const QString &name) const { return m_pictures.picture(name); }
     bool contains(const QString &name) const { return m_pictures.contains(name); }
+    // The name of a picture of ours a component shows, empty if none.
+    QString nameOf(const QImage &picture) const { return m_pictures.nameOf(picture); }
 
     // Knock-back frames, entry 1 first: the player's `yboat1`..`yboat4`, the
     // bandits' `Image1`..`Image4`.

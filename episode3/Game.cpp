@@ -62,4 +62,26 @@ QWidget *Game::activeGameWindow() const
     return MainForm ? MainForm->front() : nullptr;
 }
 
+bool Game::restartFromHere()
+{
+    if (!WorkForm || activeGameWindow() != static_cast<QWidget *>(WorkForm) || WorkForm->introShown()) return false;
+    // Opening the menu has paused the chase already; the new run comes up paused too.
+    MainForm->N11Click();
+    if (!platform.process->restart(WorkForm->moment().toArgument())) return false;
+    platform.process->quit();
+    return true;
+}
+
+bool Game::goOn(const QString &argument)
+{
+    if (!WorkForm || !Animation) return false;
+    const auto moment = ChaseMoment::fromArgument(argument, [this](const QString &name) {
+        // A sprite's picture, not a slide's.
+        return Animation->contains(name) && lim::logicalSize(Animation->picture(name)) == QSize(27, 27);
+    });
+    if (!moment) return false;
+    WorkForm->goOn(*moment);
+    return true;
+}
+
 } // namespace ep3

@@ -55,6 +55,15 @@ public:
     // The game window in front of the main window: the chase or the award.
     QWidget *activeGameWindow() const;
 
+    // A new scale takes effect only in a new run: the program starts itself
+    // again with the chase's moment as its argument and ends. The menus that
+    // can ask for it open during the chase only; anywhere else, or when the
+    // new run cannot start, it returns false and nothing ends.
+    bool restartFromHere();
+    // In the new run, after the windows are made: goes on from the moment in
+    // `argument`. False, and the intro as always, for any other argument.
+    bool goOn(const QString &argument);
+
 private:
     struct Windows;
     std::unique_ptr<Windows> m_windows;

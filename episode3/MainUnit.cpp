@@ -62,9 +62,7 @@ TMainForm::TMainForm(Game &game)
     N7 = N6->addAction(QStringLiteral("Скорость героя"));
     N7->setEnabled(false);
     N8 = N6->addAction(QStringLiteral("Звуковая панель"));
-    // The menus open only during the chase, which has no save to go on from:
-    // a new scale holds from the next start, and the menu says so.
-    lim::addScaleMenu(N6, m_game.platform.settings.get(), {});
+    lim::addScaleMenu(N6, m_game.platform.settings.get(), [this] { return m_game.restartFromHere(); });
     N22 = menuBar()->addMenu(QStringLiteral("Справка"));
     N2 = N22->addAction(QStringLiteral("Помощь"));
     N22->addSeparator();

@@ -118,7 +118,9 @@ TWorkForm::TWorkForm(Game &game, QWidget *parent) : QWidget(parent), m_game(game
     Sea = &canvas->add(QStringLiteral("Sea"), QRect(0, RiverTop, 510, 189));
     Sea->setPicture(lim::renderSvg(QStringLiteral(":/ep3/scenes/Sea.svg"), QSize(510, 189)));
     ShoreDown = &canvas->add(QStringLiteral("ShoreDown"), QRect(0, RiverBottom, 510, 81));
-    ShoreDown->setPicture(bank.copy());
+    // The lower bank is the upper one upside down: where a new column leaves
+    // its water edge undrawn, that edge is sand, not grass.
+    ShoreDown->setPicture(bank.mirrored(false, true));
     for (int v = 1; v <= 8; ++v) m_outerTiles[v] = &anim.picture(outerTile(v));
     for (int v = 1; v <= 4; ++v) {
         m_seaUp[v] = &anim.picture(QStringLiteral("SeaUp%1").arg(v));
@@ -264,6 +266,85 @@ TWorkForm::~TWorkForm() = default;
 bool TWorkForm::introShown() const { return !Panel1->isHidden(); }
 bool TWorkForm::pauseShown() const { return !btPause->isHidden(); }
 
+ChaseMoment TWorkForm::moment() const
+{
+    const TAnimation &anim = *m_game.Animation;
+    auto sprite = [&anim](const lim::ImageComponent &c, bool named) {
+        return ChaseMoment::Sprite{c.left(), c.top(), c.isVisible(), named ? anim.nameOf(c.picture()) : QString()};
+    };
+    ChaseMoment m;
+    m.boat = sprite(*WormBoat, true);
+    m.bandits = sprite(*Bandits, true);
+    m.bullet = sprite(*bullet, false);
+    for (int k = 0; k < 7; ++k) m.mines[k] = sprite(*MineList.at(k), false);
+    m.MentPhase = MentPhase;
+    m.BanditPhase = BanditPhase;
+    m.MentToggle = MentToggle;
+    m.BanditToggle = BanditToggle;
+    m.KnockFrame = KnockFrame;
+    m.MineIndex = MineIndex;
+    m.MineStep = MineStep;
+    m.BanditSpeed = BanditSpeed;
+    m.damage = MentGauge->progress();
+    m.strength = BandGauge->progress();
+    m.BoatHit = BoatHit;
+    m.BanditsSunk = BanditsSunk;
+    m.BoatSunk = BoatSunk;
+    m.scrollInterval = Timer1->interval();
+    if (m_game.state.Paused) m.running = SavedTimers;
+    else m.running = {Timer1->isActive(), MentTimer->isActive(), BanditTimer->isActive(), upDownTimer->isActive(), BulletTimer->isActive()};
+    m.cheatLeft = CheatButton->isEnabled();
+    m.cheatShown = !CheatButton->isHidden();
+    m.SoundOn = m_game.state.SoundOn;
+    m.MusicOn = m_game.state.MusicOn;
+    m.Scenery = Scenery;
+    return m;
+}
+
+void TWorkForm::goOn(const ChaseMoment &m)
+{
+    const TAnimation &anim = *m_game.Animation;
+    auto place = [&anim](lim::ImageComponent &c, const ChaseMoment::Sprite &s) {
+        c.moveTo(s.x, s.y);
+        c.setVisible(s.shown);
+        if (!s.picture.isEmpty()) c.setPicture(anim.picture(s.picture));
+    };
+    place(*WormBoat, m.boat);
+    place(*Bandits, m.bandits);
+    place(*bullet, m.bullet);
+    for (int k = 0; k < 7; ++k) place(*MineList[k], m.mines[k]);
+    MentPhase = m.MentPhase;
+    BanditPhase = m.BanditPhase;
+    MentToggle = m.MentToggle;
+    BanditToggle = m.BanditToggle;
+    KnockFrame = m.KnockFrame;
+    MineIndex = m.MineIndex;
+    MineStep = m.MineStep;
+    BanditSpeed = m.BanditSpeed;
+    MentGauge->setProgress(m.damage);
+    BandGauge->setProgress(m.strength);
+    BoatHit = m.BoatHit;
+    BanditsSunk = m.BanditsSunk;
+    BoatSunk = m.BoatSunk;
+    Timer1->setInterval(m.scrollInterval);
+    CheatButton->setEnabled(m.cheatLeft);
+    CheatButton->setVisible(m.cheatShown);
+    Scenery = m.Scenery;
+    drawBanks();
+
+    m_game.state.SoundOn = m.SoundOn;
+    m_game.state.MusicOn = m.MusicOn;
+    m_game.soundpanel->sounds->setChecked(m.SoundOn);
+    m_game.soundpanel->musics->setChecked(m.MusicOn);
+    if (!m.MusicOn) m_game.MainForm->Chaseplayer->stop();
+
+    // Past the intro, and paused with the timers that were running.
+    Panel1->hide();
+    m_game.MainForm->setTopMenusEnabled(true);
+    m_game.MainForm->N11Click();
+    SavedTimers = m.running;
+}
+
 void TWorkForm::FillScenery()
 {
     lim::Random &rnd = *m_game.platform.random;
@@ -324,6 +405,26 @@ void TWorkForm::Timer1Timer()
 
 void TWorkForm::timeClick()
 {
+    drawBanks();
+    for (lim::ImageComponent *mine : MineList) {
+        if (mine->left() < -4) {
+            mine->hide();
+            mine->moveTo(MineStartX, mine->top());
+        }
+        if (mine->isVisible()) mine->moveTo(mine->left() - 27, mine->top());
+        if (mine->isVisible() && mine->left() == WormBoat->left() && std::abs(mine->top() - WormBoat->top()) <= 13)
+            mineHit(*mine);
+    }
+
+    if (BanditsSunk) {
+        Bandits->moveTo(Bandits->left() - 27, Bandits->top());
+        Timer1->setInterval(Timer1->interval() + 5);
+        if (WormBoat->left() + 27 >= Bandits->left()) winEnding();
+    }
+}
+
+void TWorkForm::drawBanks()
+{
     // The tiles come straight from the holder (looked up once) and go straight
     // into the banks' own pictures: nothing is copied or converted per step.
     auto outer = [this](int v) -> const QImage & { return *m_outerTiles[v >= 1 && v <= 8 ? v : 1]; };
@@ -347,22 +448,6 @@ void TWorkForm::timeClick()
             }
         }
     });
-
-    for (lim::ImageComponent *mine : MineList) {
-        if (mine->left() < -4) {
-            mine->hide();
-            mine->moveTo(MineStartX, mine->top());
-        }
-        if (mine->isVisible()) mine->moveTo(mine->left() - 27, mine->top());
-        if (mine->isVisible() && mine->left() == WormBoat->left() && std::abs(mine->top() - WormBoat->top()) <= 13)
-            mineHit(*mine);
-    }
-
-    if (BanditsSunk) {
-        Bandits->moveTo(Bandits->left() - 27, Bandits->top());
-        Timer1->setInterval(Timer1->interval() + 5);
-        if (WormBoat->left() + 27 >= Bandits->left()) winEnding();
-    }
 }
 
 void TWorkForm::mineHit(lim::ImageComponent &mine)

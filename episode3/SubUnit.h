@@ -3,6 +3,7 @@
 // cells, the player's boat on the left, the bandits' boat on the right laying
 // mines, one bullet, two gauges, and the eight timers that drive it all.
 
+#include "ChaseMoment.h"
 #include "Platform.h"
 
 #include <QImage>
@@ -122,6 +123,12 @@ public:
     bool introShown() const;
     bool pauseShown() const;
 
+    // The chase as it stands, and going on from such a moment in a program
+    // just started: the chase is then under way and paused, waiting for
+    // "ПРОДОЛЖИТЬ" with the timers that were running.
+    ChaseMoment moment() const;
+    void goOn(const ChaseMoment &m);
+
 private:
     void Timer1Timer();
     void MentTimerTimer();
@@ -132,6 +139,7 @@ private:
     void SeaMouseMove(QPoint windowPoint);
     void riverMouseDown(Qt::MouseButton button);
     void FillScenery();
+    void drawBanks();
     void mineHit(lim::ImageComponent &mine);
     void hideMines();
     void shoreEnding();

@@ -56,6 +56,8 @@ int runTrindle(int argc, char **argv)
         loader.showNow();
         game.createWindows(&loader);
     }
+    // A run started at a new scale goes on where the last one stopped.
+    game.goOn(app.arguments().value(1));
     game.MainForm->show();
 
     // For the smoke test and the benchmarks: say that the window is up, and

@@ -104,8 +104,12 @@ void TestChase::banksFollowTheSceneryTable()
         for (int r = 0; r < ep3::TWorkForm::Rows; ++r) QVERIFY(w.Scenery[r][c] >= 1 && w.Scenery[r][c] <= 4);
     }
 
+    // A cell in the bank's own pixels, which at ×2 are twice as many.
     auto cell = [&](lim::ImageComponent *bank, int x, int y) {
-        return bank->picture().copy(x, y, 27, 27).convertToFormat(QImage::Format_ARGB32);
+        const qreal dpr = bank->picture().devicePixelRatio();
+        QImage c = bank->picture().copy(QRectF(x * dpr, y * dpr, 27 * dpr, 27 * dpr).toRect()).convertToFormat(QImage::Format_ARGB32);
+        c.setDevicePixelRatio(dpr);
+        return c;
     };
     auto tile = [&](const char *name) { return t.anim().picture(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32); };
 
@@ -140,6 +144,23 @@ void TestChase::banksFollowTheSceneryTable()
         const int fresh[] = {1, 2, 3, 6, 7, 8};
         QCOMPARE(int(w.Scenery[r][18]), fresh[r]);
     }
+
+    // The first scroll step at creation may leave the new last column's water
+    // edges undrawn (here 6): both show the bank's sand there, the lower one
+    // not its grass.
+    lim::fake::FakePlatform fake;
+    fake.random->script.assign(4 * ep3::TWorkForm::Columns, 0);
+    fake.random->script.insert(fake.random->script.end(), {0, 0, 5, 5, 0, 0});
+    ep3::Game game(fake.platform);
+    game.createWindows();
+    ep3::TWorkForm &fresh = *game.WorkForm;
+    auto colourAt = [](lim::ImageComponent *bank, int x, int y) {
+        const qreal dpr = bank->picture().devicePixelRatio();
+        return QColor(bank->picture().pixel(QPointF(x * dpr, y * dpr).toPoint()));
+    };
+    const QColor sand(0xF2, 0xD3, 0x7A);
+    QCOMPARE(colourAt(fresh.ShoreUp, 18 * 27 + 13, 54 + 13), sand);
+    QCOMPARE(colourAt(fresh.ShoreDown, 18 * 27 + 13, 13), sand);
 }
 
 void TestChase::minesAreLaidInLaneOrder()
