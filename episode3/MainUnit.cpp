@@ -11,6 +11,7 @@
 #include "Art.h"
 #include "GameStatusBar.h"
 #include "Scale.h"
+#include "ReadAloudMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,6 +66,7 @@ TMainForm::TMainForm(Game &game)
     // The menus open only during the chase, which has no save to go on from:
     // a new scale holds from the next start, and the menu says so.
     lim::addScaleMenu(N6, m_game.platform.settings.get(), {});
+    lim::addReadAloudItem(N6, m_game.platform);
     N22 = menuBar()->addMenu(QStringLiteral("Справка"));
     N2 = N22->addAction(QStringLiteral("Помощь"));
     N22->addSeparator();

@@ -1,0 +1,214 @@
+#include "EspeakSpeech.h"
+
+#include "AudioOutput.h"
+#include "SpeechVoice.h"
+
+#include <QLibrary>
+
+#if __has_include(<espeak-ng/speak_lib.h>)
+#include <espeak-ng/speak_lib.h>
+#define LIMBASTO_HAVE_ESPEAK 1
+#endif
+
+namespace lim::audio {
+
+namespace {
+
+const char *const InstallEngine =
+    "Нет синтезатора речи. Установите пакеты libespeak-ng1 и espeak-ng-data:\n"
+    "sudo apt install libespeak-ng1 espeak-ng-data";
+const char *const InstallVoice =
+    "Нет русского голоса. Установите пакет espeak-ng-data:\n"
+    "sudo apt install espeak-ng-data";
+
+#ifdef LIMBASTO_HAVE_ESPEAK
+// The library, loaded by hand: the game starts and plays without it.
+struct Espeak {
+    decltype(&espeak_Initialize) initialize = nullptr;
+    decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
+    decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
+    decltype(&espeak_Synth) synth = nullptr;
+    decltype(&espeak_Terminate) terminate = nullptr;
+};
+Espeak g_espeak;   // the library's state is one per process anyway
+#endif
+
+// The engine's callback has no room for the engine: the one synthesising now.
+thread_local EspeakSpeech *t_speaking = nullptr;
+thread_local std::uint64_t t_generation = 0;
+
+} // namespace
+
+EspeakSpeech::EspeakSpeech(std::shared_ptr<AudioOutput> output, QString voiceName, bool warmUp)
+    : m_output(std::move(output)), m_voiceName(std::move(voiceName)), m_loadWanted(warmUp)
+{
+    m_worker = std::thread([this] { run(); });
+}
+
+EspeakSpeech::~EspeakSpeech()
+{
+    {
+        std::lock_guard lock(m_output->mutex());
+        ++m_generation;   // a synthesis under way gives up at its next block
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_wake.notify_all();
+    m_worker.join();
+    if (m_voice) m_output->remove(m_voice.get());
+}
+
+void EspeakSpeech::say(const QString &text)
+{
+    std::uint64_t generation;
+    {
+        std::lock_guard lock(m_output->mutex());
+        generation = ++m_generation;
+        if (m_voice) m_voice->clear();
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_loaded && !m_reason.isEmpty()) return;
+        m_loadWanted = true;
+        m_pending.emplace(text.toUtf8(), generation);
+    }
+    m_output->ensureStarted();
+    m_wake.notify_all();
+}
+
+void EspeakSpeech::stop()
+{
+    {
+        std::lock_guard lock(m_output->mutex());
+        ++m_generation;
+        if (m_voice) m_voice->clear();
+    }
+    std::lock_guard lock(m_mutex);
+    m_pending.reset();
+}
+
+bool EspeakSpeech::available()
+{
+    waitLoaded();
+    std::lock_guard lock(m_mutex);
+    return m_reason.isEmpty();
+}
+
+QString EspeakSpeech::unavailableReason()
+{
+    waitLoaded();
+    std::lock_guard lock(m_mutex);
+    return m_reason;
+}
+
+void EspeakSpeech::waitLoaded()
+{
+    std::unique_lock lock(m_mutex);
+    m_loadWanted = true;
+    m_wake.notify_all();
+    m_done.wait(lock, [this] { return m_loaded; });
+}
+
+void EspeakSpeech::waitUntilSynthesised()
+{
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [this] { return !m_busy && !m_pending && (m_loaded || !m_loadWanted); });
+}
+
+void EspeakSpeech::run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_quit || (m_loadWanted && !m_loaded) || (m_loaded && m_pending); });
+        if (m_quit) break;
+        if (!m_loaded) {
+            lock.unlock();
+            load();
+            lock.lock();
+            m_loaded = true;
+            if (!m_reason.isEmpty()) m_pending.reset();
+            m_done.notify_all();
+            continue;
+        }
+        const auto [text, generation] = *m_pending;
+        m_pending.reset();
+        m_busy = true;
+        lock.unlock();
+#ifdef LIMBASTO_HAVE_ESPEAK
+        t_speaking = this;
+        t_generation = generation;
+        g_espeak.synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        {
+            std::lock_guard out(m_output->mutex());
+            if (m_generation == generation && m_voice) m_voice->complete();
+        }
+#endif
+        lock.lock();
+        m_busy = false;
+        m_done.notify_all();
+    }
+#ifdef LIMBASTO_HAVE_ESPEAK
+    if (m_loaded && m_reason.isEmpty()) g_espeak.terminate();
+#endif
+}
+
+void EspeakSpeech::load()
+{
+    QString reason;
+    int rate = 0;
+#ifdef LIMBASTO_HAVE_ESPEAK
+    QLibrary library(QStringLiteral("espeak-ng"), 1);
+    Espeak e;
+    if (library.load()) {
+        e.initialize = reinterpret_cast<decltype(e.initialize)>(library.resolve("espeak_Initialize"));
+        e.setSynthCallback = reinterpret_cast<decltype(e.setSynthCallback)>(library.resolve("espeak_SetSynthCallback"));
+        e.setVoiceByName = reinterpret_cast<decltype(e.setVoiceByName)>(library.resolve("espeak_SetVoiceByName"));
+        e.synth = reinterpret_cast<decltype(e.synth)>(library.resolve("espeak_Synth"));
+        e.terminate = reinterpret_cast<decltype(e.terminate)>(library.resolve("espeak_Terminate"));
+    }
+    if (!e.initialize || !e.setSynthCallback || !e.setVoiceByName || !e.synth || !e.terminate) {
+        reason = QString::fromUtf8(InstallEngine);
+    } else {
+        // Without its data the library would end the program, unless told not to.
+        rate = e.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate <= 0) {
+            reason = QString::fromUtf8(InstallVoice);
+        } else if (e.setVoiceByName(m_voiceName.toUtf8().constData()) != EE_OK
+                   && e.setVoiceByName("ru") != EE_OK) {
+            reason = QString::fromUtf8(InstallVoice);
+            e.terminate();
+        } else {
+            e.setSynthCallback([](short *samples, int count, espeak_EVENT *events) {
+                return EspeakSpeech::synthCallback(samples, count, events);
+            });
+            g_espeak = e;
+        }
+    }
+#else
+    reason = QString::fromUtf8(InstallEngine);
+#endif
+    if (reason.isEmpty()) {
+        auto voice = std::make_unique<SpeechVoice>(rate);
+        m_output->add(voice.get());
+        std::lock_guard lock(m_output->mutex());
+        m_voice = std::move(voice);
+    }
+    std::lock_guard lock(m_mutex);
+    m_reason = reason;
+    m_rate = reason.isEmpty() ? rate : 0;
+}
+
+int EspeakSpeech::synthCallback(short *samples, int count, void *)
+{
+    EspeakSpeech *self = t_speaking;
+    if (!self) return 1;
+    std::lock_guard lock(self->m_output->mutex());
+    // Said again or stopped: this text is no longer wanted.
+    if (self->m_generation != t_generation) return 1;
+    if (samples && count > 0) self->m_voice->append(samples, count);
+    return 0;
+}
+
+} // namespace lim::audio
