@@ -28,7 +28,6 @@ struct Espeak {
     decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
     decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
     decltype(&espeak_Synth) synth = nullptr;
-    decltype(&espeak_Terminate) terminate = nullptr;
 };
 Espeak g_espeak;   // the library's state is one per process anyway
 #endif
@@ -149,43 +148,64 @@ void EspeakSpeech::run()
         m_busy = false;
         m_done.notify_all();
     }
-#ifdef LIMBASTO_HAVE_ESPEAK
-    if (m_loaded && m_reason.isEmpty()) g_espeak.terminate();
-#endif
 }
+
+#ifdef LIMBASTO_HAVE_ESPEAK
+namespace {
+
+// The library is loaded and initialised once a process and never let go:
+// its own threads do not come back from espeak_Terminate.
+struct Loaded {
+    int rate = 0;
+    QString reason;
+};
+
+Loaded loadEspeak(t_espeak_callback *callback)
+{
+    static std::mutex once;
+    static std::optional<Loaded> loaded;
+    std::lock_guard lock(once);
+    if (loaded) return *loaded;
+    loaded.emplace();
+    QLibrary library(QStringLiteral("espeak-ng"), 1);
+    Espeak &e = g_espeak;
+    if (library.load()) {
+        e.initialize = reinterpret_cast<decltype(e.initialize)>(library.resolve("espeak_Initialize"));
+        e.setSynthCallback = reinterpret_cast<decltype(e.setSynthCallback)>(library.resolve("espeak_SetSynthCallback"));
+        e.setVoiceByName = reinterpret_cast<decltype(e.setVoiceByName)>(library.resolve("espeak_SetVoiceByName"));
+        e.synth = reinterpret_cast<decltype(e.synth)>(library.resolve("espeak_Synth"));
+    }
+    if (!e.initialize || !e.setSynthCallback || !e.setVoiceByName || !e.synth) {
+        loaded->reason = QString::fromUtf8(InstallEngine);
+        return *loaded;
+    }
+    // Without its data the library would end the program, unless told not to.
+    loaded->rate = e.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (loaded->rate <= 0) {
+        loaded->reason = QString::fromUtf8(InstallVoice);
+        return *loaded;
+    }
+    e.setSynthCallback(callback);
+    return *loaded;
+}
+
+} // namespace
+#endif
 
 void EspeakSpeech::load()
 {
     QString reason;
     int rate = 0;
 #ifdef LIMBASTO_HAVE_ESPEAK
-    QLibrary library(QStringLiteral("espeak-ng"), 1);
-    Espeak e;
-    if (library.load()) {
-        e.initialize = reinterpret_cast<decltype(e.initialize)>(library.resolve("espeak_Initialize"));
-        e.setSynthCallback = reinterpret_cast<decltype(e.setSynthCallback)>(library.resolve("espeak_SetSynthCallback"));
-        e.setVoiceByName = reinterpret_cast<decltype(e.setVoiceByName)>(library.resolve("espeak_SetVoiceByName"));
-        e.synth = reinterpret_cast<decltype(e.synth)>(library.resolve("espeak_Synth"));
-        e.terminate = reinterpret_cast<decltype(e.terminate)>(library.resolve("espeak_Terminate"));
-    }
-    if (!e.initialize || !e.setSynthCallback || !e.setVoiceByName || !e.synth || !e.terminate) {
-        reason = QString::fromUtf8(InstallEngine);
-    } else {
-        // Without its data the library would end the program, unless told not to.
-        rate = e.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
-        if (rate <= 0) {
-            reason = QString::fromUtf8(InstallVoice);
-        } else if (e.setVoiceByName(m_voiceName.toUtf8().constData()) != EE_OK
-                   && e.setVoiceByName("ru") != EE_OK) {
-            reason = QString::fromUtf8(InstallVoice);
-            e.terminate();
-        } else {
-            e.setSynthCallback([](short *samples, int count, espeak_EVENT *events) {
-                return EspeakSpeech::synthCallback(samples, count, events);
-            });
-            g_espeak = e;
-        }
-    }
+    const Loaded loaded = loadEspeak([](short *samples, int count, espeak_EVENT *events) {
+        return EspeakSpeech::synthCallback(samples, count, events);
+    });
+    reason = loaded.reason;
+    rate = loaded.rate;
+    // Only one engine speaks at a time in a program, so the voice is set here once.
+    if (reason.isEmpty() && g_espeak.setVoiceByName(m_voiceName.toUtf8().constData()) != EE_OK
+        && g_espeak.setVoiceByName("ru") != EE_OK)
+        reason = QString::fromUtf8(InstallVoice);
 #else
     reason = QString::fromUtf8(InstallEngine);
 #endif

@@ -2,9 +2,9 @@
 // the music stepping back while it speaks. Skipped (exit 77) only when the
 // engine or its Russian voice is not installed.
 
-#include "AudioOutput.h"
-#include "EspeakSpeech.h"
-#include "SpeechVoice.h"
+#include "audio/AudioOutput.h"
+#include "audio/EspeakSpeech.h"
+#include "audio/SpeechVoice.h"
 
 #include <QtTest>
 #include <cmath>
