@@ -35,6 +35,8 @@ Espeak g_espeak;   // the library's state is one per process anyway
 // The engine's callback has no room for the engine: the one synthesising now.
 thread_local EspeakSpeech *t_speaking = nullptr;
 thread_local std::uint64_t t_generation = 0;
+// Samples of the trial word, said to no one.
+thread_local long t_trialSamples = 0;
 
 } // namespace
 
@@ -206,6 +208,14 @@ void EspeakSpeech::load()
     if (reason.isEmpty() && g_espeak.setVoiceByName(m_voiceName.toUtf8().constData()) != EE_OK
         && g_espeak.setVoiceByName("ru") != EE_OK)
         reason = QString::fromUtf8(InstallVoice);
+    // The voice is there without its dictionary too, and then says nothing.
+    if (reason.isEmpty()) {
+        static const char word[] = "да";
+        t_speaking = nullptr;
+        t_trialSamples = 0;
+        g_espeak.synth(word, sizeof word, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        if (t_trialSamples == 0) reason = QString::fromUtf8(InstallVoice);
+    }
 #else
     reason = QString::fromUtf8(InstallEngine);
 #endif
@@ -223,7 +233,10 @@ void EspeakSpeech::load()
 int EspeakSpeech::synthCallback(short *samples, int count, void *)
 {
     EspeakSpeech *self = t_speaking;
-    if (!self) return 1;
+    if (!self) {
+        for (int i = 0; samples && i < count; ++i) t_trialSamples += samples[i] != 0;
+        return 0;
+    }
     std::lock_guard lock(self->m_output->mutex());
     // Said again or stopped: this text is no longer wanted.
     if (self->m_generation != t_generation) return 1;

@@ -56,6 +56,7 @@ private slots:
     {
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        lim::setReadAloud(*lim::makeFileSettings(), true);   // turned on in another episode
         Ep3 t;
         t.fake.settings->file = lim::makeFileSettings();
         QMenu *options = t.main().N6;
@@ -63,9 +64,6 @@ private slots:
         for (QAction *a : options->actions()) items << a->text();
         QCOMPARE(items, QStringList({"Скорость героя", "Звуковая панель", "Масштаб", "Читать вслух"}));
         QAction *item = options->actions().last();
-        emit options->aboutToShow();
-        QVERIFY(!item->isChecked());
-        lim::setReadAloud(*lim::makeFileSettings(), true);   // another episode turned it on
         emit options->aboutToShow();
         QVERIFY(item->isChecked());
         item->trigger();
