@@ -25,6 +25,8 @@ TEST_PACKAGES=(
   desktop-file-utils libglib2.0-bin appstream
   # the Debian package: its library dependencies, and lintian's verdict
   dpkg-dev file lintian
+  # the game's texts heard as the Russian voice says them (tools/speech)
+  espeak-ng sox
 )
 
 case "${1:-test}" in
