@@ -85,8 +85,11 @@ private slots:
         error = player.playTo(21);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const auto &last = z.fp.speech->said.last();
-        QVERIFY2(last.text.startsWith(lim::spokenText(QStringLiteral("БРАВО !!!"))), qPrintable(last.text));
-        QVERIFY(last.text.endsWith(lim::spokenText(QStringLiteral("ТЕПЕРЬ ТЫ ТОЧНО ЗНАЕШЬ, КУДА ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ"))));
+        // The panel top to bottom; its last line goes on into the button's words.
+        const QStringList panel{"БРАВО !!!", "ТЫ СНОВА ПОРАЗИЛ ВСЕХ СВОИМ ПРОНИЦАТЕЛЬНЫМ УМОМ --", "ДЛЯ ОСОБО ОДАРЁННЫХ --",
+                                "Т Ы  Н А Ш Ё Л  К А Р Т У",
+                                "ТЕПЕРЬ ТЫ ТОЧНО ЗНАЕШЬ, КУДА ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ"};
+        QCOMPARE(last.text, lim::spokenText(panel.join(u'\n')));
         QVERIFY(z.fp.speech->speaking());
     }
 
