@@ -158,6 +158,21 @@ public:
     virtual void setValue(const QString &key, const QString &value) = 0;
 };
 
+// Reading aloud in Russian. say() stops whatever is being said and starts the
+// text, which the caller has already shaped for the voice (lim::spokenText);
+// stop() silences it at once. Without an engine or a Russian voice both do
+// nothing and available() is false.
+class Speech {
+public:
+    virtual ~Speech() = default;
+    virtual void say(const QString &text) = 0;
+    virtual void stop() = 0;
+    // The first call may wait for the engine to load.
+    virtual bool available() = 0;
+    // Why it is not available, in Russian, saying what to install; empty when it is.
+    virtual QString unavailableReason() = 0;
+};
+
 struct Platform {
     std::unique_ptr<Messages> messages;
     std::unique_ptr<Timers> timers;
@@ -167,6 +182,7 @@ struct Platform {
     std::unique_ptr<FileDialogs> fileDialogs;
     std::unique_ptr<Process> process;
     std::unique_ptr<Settings> settings;
+    std::unique_ptr<Speech> speech;
 };
 
 // The real services. `argv` gives the first command-line argument.

@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ReadAloud.h"
+#include "audio/AudioOutput.h"
+#include "audio/EspeakSpeech.h"
 #include "audio/RealMedia.h"
 
 namespace lim {
@@ -174,11 +177,18 @@ std::unique_ptr<Platform> makeRealPlatform(const QStringList &arguments)
     p->messages = std::make_unique<RealMessages>();
     p->timers = std::make_unique<RealTimers>();
     p->random = std::make_unique<ClockRandom>();
-    p->media = makeRealMedia();
+    // The reading voice sounds through the music's output, which steps the music back while it speaks.
+    auto output = std::make_shared<audio::AudioOutput>();
+    p->media = std::make_unique<audio::RealMedia>(output);
     p->launcher = std::make_unique<ShellFreeLauncher>();
     p->fileDialogs = std::make_unique<RealFileDialogs>();
     p->process = std::make_unique<RealProcess>(arguments);
     p->settings = makeFileSettings();
+    // A player who reads aloud should not wait for the voice to load at the first box.
+    const QString voice = p->settings->value(QStringLiteral("voice"));
+    p->speech = std::make_unique<audio::EspeakSpeech>(output, voice.isEmpty() ? QStringLiteral("ru") : voice,
+                                                      readAloudOn(*p->settings));
+    speakMessages(*p);
     return p;
 }
 

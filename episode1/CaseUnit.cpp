@@ -6,6 +6,7 @@
 #include "IconButton.h"
 #include "Keys.h"
 #include "LampPanel.h"
+#include "ReadAloud.h"
 #include "SceneCanvas.h"
 
 #include <QFontMetrics>
@@ -330,6 +331,8 @@ void TChumodan::mapperClick()
     if (mapPiecesFound() < 3) return;
     mapTimer->start();
     Panel1->show();
+    lim::readAloud(game.platform, QStringList{Label2->text(), Label3->text(), Label4->text(), Label5->text(),
+                                              Label6->text() + u' ' + Button1->text()}.join(u'\n'));
     OkImage->hide();
     Look->hide();
     Take->hide();

@@ -5,6 +5,7 @@
 #include "SndPUnit.h"
 
 #include "Fonts.h"
+#include "ReadAloud.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -91,6 +92,7 @@ void TForm2::Button1Click()
     game.soundpanel->playVerno();
     if (lim::MediaPlayer *tune = game.Form1->MediaPlayer1.get(); tune && tune->isPlaying()) tune->stop();
     m_leaving = true;
+    lim::stopReading(game.platform);
     accept();   // and the briefing is gone for good
     game.Form1->openLake();
     game.soundpanel->startMusic();
@@ -100,6 +102,9 @@ void TForm2::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     Button1->setFocus();
+    QStringList lines;
+    for (const Line &l : script) lines << QString::fromUtf8(l.text);
+    lim::readAloud(game.platform, lines.join(u'\n'));
     if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 

@@ -7,7 +7,10 @@
 #include "SaveUnit.h"
 #include "SndPUnit.h"
 
+#include "ReadAloud.h"
+
 #include <QCloseEvent>
+#include <utility>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -39,7 +42,7 @@ struct PageText {
 
 } // namespace
 
-QImage TForm1::frontPage(const lim::PictureStore &pictures)
+QImage TForm1::frontPage(const lim::PictureStore &pictures, QStringList *words)
 {
     QImage page = pictures.picture(QStringLiteral("newspaper")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (page.isNull()) return page;
@@ -76,6 +79,7 @@ QImage TForm1::frontPage(const lim::PictureStore &pictures)
         p.setFont(t.font);
         p.setPen(t.color);
         p.drawText(t.box, t.flags, QString::fromUtf8(t.text));
+        if (words) *words << QString::fromUtf8(t.text);
     }
     p.end();
     return page;
@@ -95,7 +99,7 @@ TForm1::TForm1(Game &g)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(1, 1, 355, 311);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(frontPage(*game.Animation)));
+    Image1->setPixmap(QPixmap::fromImage(frontPage(*game.Animation, &m_pageWords)));
 
     Panel2 = new QFrame(this);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -143,6 +147,8 @@ void TForm1::FormPaint()
     }
     // Once the tune has reached its end the player stays there: heard once a run.
     if (MediaPlayer1) MediaPlayer1->play();
+    // Read once, as the page first shows.
+    if (!m_pageWords.isEmpty()) lim::readAloud(game.platform, std::exchange(m_pageWords, {}).join(u'\n'));
 }
 
 void TForm1::showEvent(QShowEvent *e)

@@ -46,8 +46,9 @@ public:
     // Leaves the newspaper for the lake and brings the program to the front.
     void openLake();
 
-    // The front page: the drawn page with the paper's texts set on it.
-    static QImage frontPage(const lim::PictureStore &pictures);
+    // The front page: the drawn page with the paper's texts set on it; `words`
+    // gets those texts in reading order.
+    static QImage frontPage(const lim::PictureStore &pictures, QStringList *words = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -58,6 +59,7 @@ private:
     Game &game;
     bool m_minimized = false;
     bool m_placed = false;
+    QStringList m_pageWords;   // read aloud as the page first shows
 };
 
 } // namespace ep1

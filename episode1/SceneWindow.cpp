@@ -14,6 +14,7 @@
 #include "IconButton.h"
 #include "LampPanel.h"
 #include "Scale.h"
+#include "ReadAloudMenu.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -81,6 +82,7 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
     N7 = options->addAction(QStringLiteral("Скорость героя"), this, [this] { N7Click(); });
     N8 = options->addAction(QStringLiteral("Звуковая панель"), this, [this] { N8Click(); });
     lim::addScaleMenu(options, game.platform.settings.get(), [this] { return game.restartAtNewScale(); });
+    lim::addReadAloudItem(options, game.platform);
     QMenu *help = menuBar()->addMenu(QStringLiteral("Справка"));
     N2 = help->addAction(QStringLiteral("Помощь"), this, [this] { N2Click(); });
     help->addSeparator();

@@ -16,6 +16,7 @@
 #include "GameStatusBar.h"
 #include "LampPanel.h"
 #include "Scale.h"
+#include "ReadAloudMenu.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -66,6 +67,7 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     options->addAction(QStringLiteral("Скорость героя"), this, [this] { game.velocity->exec(); });
     options->addAction(QStringLiteral("Звуковая панель"), this, [this] { game.soundpanel->exec(); });
     lim::addScaleMenu(options, game.platform.settings.get(), [this] { return game.restartAtNewScale(); });
+    lim::addReadAloudItem(options, game.platform);
     QMenu *help = menuBar()->addMenu(QStringLiteral("Справка"));
     help->addAction(QStringLiteral("Помощь"), this, [this] { game.helper->exec(); });
     help->addSeparator();

@@ -8,6 +8,7 @@
 
 #include "Art.h"
 #include "Fonts.h"
+#include "ReadAloud.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -206,6 +207,7 @@ TAwardForm::TAwardForm(Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     Timer1->onTick = [this] {
         EndButton->show();
         EndButton->setFocus();
+        lim::readAloud(m_game.platform, EndButton->text());
         Timer1->stop();
     };
     SndTimer = m_game.platform.timers->create(1500);
@@ -221,6 +223,7 @@ void TAwardForm::setEntry(const QImage &picture, const QString &caption)
 {
     WrkScreen->setPixmap(QPixmap::fromImage(picture));
     lbCapt->setText(caption);
+    lim::readAloud(m_game.platform, caption);
 }
 
 void TAwardForm::FormActivate()
@@ -233,6 +236,7 @@ void TAwardForm::showSlide(const QString &picture, QColor color, const QString &
     WrkScreen->setPixmap(QPixmap::fromImage(m_game.Animation->picture(picture)));
     if (color.isValid()) lbCapt->setColor(color);
     lbCapt->setText(caption);
+    lim::readAloud(m_game.platform, caption);
 }
 
 void TAwardForm::KadrClick()

@@ -11,6 +11,7 @@
 #include "Art.h"
 #include "GameStatusBar.h"
 #include "Scale.h"
+#include "ReadAloudMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,6 +64,7 @@ TMainForm::TMainForm(Game &game)
     N7->setEnabled(false);
     N8 = N6->addAction(QStringLiteral("Звуковая панель"));
     lim::addScaleMenu(N6, m_game.platform.settings.get(), [this] { return m_game.restartFromHere(); });
+    lim::addReadAloudItem(N6, m_game.platform);
     N22 = menuBar()->addMenu(QStringLiteral("Справка"));
     N2 = N22->addAction(QStringLiteral("Помощь"));
     N22->addSeparator();

@@ -13,6 +13,8 @@ PLAY_PACKAGES=(
   qt6-translations-l10n
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont
   fonts-dejavu-core fonts-dejavu-extra
+  # reading aloud: espeak-ng's library (loaded at run time) and its Russian voice
+  libespeak-ng-dev espeak-ng-data
 )
 
 TEST_PACKAGES=(

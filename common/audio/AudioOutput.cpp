@@ -170,7 +170,19 @@ void AudioOutput::render(float *stereo, int frames)
         // One block at a time, so the player calls of the UI thread never
         // wait longer than one block's synthesis.
         std::lock_guard lock(m_mutex);
-        for (AudioSource *s : m_sources) s->mix(stereo + 2 * done, n);
+        float *out = stereo + 2 * done;
+        bool voice = false;
+        for (AudioSource *s : m_sources) voice = voice || (s->role() == AudioSource::Role::Voice && s->speaking());
+        std::fill(m_musicBlock.begin(), m_musicBlock.begin() + 2 * n, 0.0f);
+        for (AudioSource *s : m_sources) s->mix(s->role() == AudioSource::Role::Music ? m_musicBlock.data() : out, n);
+        const float target = voice ? kDuckGain : 1.0f;
+        const float step = (1.0f - kDuckGain) / float(voice ? kDuckFrames : kReturnFrames);
+        for (int i = 0; i < n; ++i) {
+            if (m_musicGain > target) m_musicGain = std::max(target, m_musicGain - step);
+            else if (m_musicGain < target) m_musicGain = std::min(target, m_musicGain + step);
+            out[2 * i] += m_musicGain * m_musicBlock[2 * i];
+            out[2 * i + 1] += m_musicGain * m_musicBlock[2 * i + 1];
+        }
     }
     for (int i = 0; i < 2 * frames; ++i) stereo[i] = softClip(stereo[i]);
     m_frames += frames;

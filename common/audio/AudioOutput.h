@@ -21,12 +21,23 @@ public:
     virtual ~AudioSource() = default;
     // Adds `frames` interleaved stereo frames (at most AudioOutput::kBlock).
     virtual void mix(float *stereo, int frames) = 0;
+
+    // The music steps back while a voice is speaking.
+    enum class Role { Effect, Music, Voice };
+    virtual Role role() const { return Role::Effect; }
+    // A voice with something left to say.
+    virtual bool speaking() const { return false; }
 };
 
 class AudioOutput {
 public:
     static constexpr int kRate = 44100;
     static constexpr int kBlock = 64;
+    // The music's level while a voice speaks (about -10 dB), reached within
+    // kDuckFrames and left again within kReturnFrames, so that neither step clicks.
+    static constexpr float kDuckGain = 0.3f;
+    static constexpr int kDuckFrames = kRate / 50;
+    static constexpr int kReturnFrames = kRate / 4;
 
     enum class Mode {
         Device,   // SDL2 output, falling back to SDL's dummy driver, then to our own clock
@@ -63,6 +74,8 @@ private:
     Mode m_mode;
     std::mutex m_mutex;                 // guards m_sources and every source's state
     std::vector<AudioSource *> m_sources;
+    float m_musicGain = 1.0f;           // audio thread only
+    std::vector<float> m_musicBlock = std::vector<float>(2 * kBlock);
     std::atomic<std::uint64_t> m_frames{0};
 
     std::once_flag m_started;

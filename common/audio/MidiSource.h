@@ -44,6 +44,7 @@ public:
     int lengthMs() const override { return m_timing.lengthMs(); }
     bool isPlaying() const override { return m_playing; }
     void mix(float *stereo, int frames) override;
+    Role role() const override { return Role::Music; }
 
 private:
     long currentTick() const;

@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
 
+#include "ReadAloud.h"
+
 #include <algorithm>
 
 namespace lim::fake {
@@ -170,6 +172,24 @@ QString FakeFileDialogs::saveFile(const FileDialogSettings &settings)
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 
+void FakeSpeech::say(const QString &text)
+{
+    stop();
+    said.append({text, m_clock.now(), -1});
+}
+
+void FakeSpeech::stop()
+{
+    if (speaking()) said.last().stoppedAt = m_clock.now();
+}
+
+QStringList FakeSpeech::texts() const
+{
+    QStringList out;
+    for (const Utterance &u : said) out << u.text;
+    return out;
+}
+
 void FakePlatform::keepMessagesOpenFor(qint64 ms)
 {
     messages->whileOpen = [this, ms](const Message &) { clock->advance(ms); };
@@ -185,7 +205,9 @@ FakePlatform::FakePlatform()
     auto f = std::make_unique<FakeFileDialogs>();
     auto p = std::make_unique<FakeProcess>();
     auto s = std::make_unique<FakeSettings>();
+    auto sp = std::make_unique<FakeSpeech>(*c);
     settings = s.get();
+    speech = sp.get();
     messages = m.get(); clock = c.get(); random = r.get(); media = md.get();
     launcher = l.get(); fileDialogs = f.get(); process = p.get();
     platform.messages = std::move(m);
@@ -196,6 +218,9 @@ FakePlatform::FakePlatform()
     platform.fileDialogs = std::move(f);
     platform.process = std::move(p);
     platform.settings = std::move(s);
+    platform.speech = std::move(sp);
+    // The boxes are read aloud as in the real program, when the player has it on.
+    speakMessages(platform);
 }
 
 } // namespace lim::fake

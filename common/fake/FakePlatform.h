@@ -165,9 +165,39 @@ public:
 
 class FakeSettings : public Settings {
 public:
-    QString value(const QString &key) const override { return values.value(key); }
-    void setValue(const QString &key, const QString &value) override { values.insert(key, value); }
+    QString value(const QString &key) const override { return file ? file->value(key) : values.value(key); }
+    void setValue(const QString &key, const QString &value) override
+    {
+        if (file) file->setValue(key, value);
+        else values.insert(key, value);
+    }
     QHash<QString, QString> values;
+    // When set, the values live there instead (the real file, shared with other programs).
+    std::unique_ptr<Settings> file;
+};
+
+// Records what was said and when it was stopped, on the manual clock. An
+// utterance still being said has stoppedAt -1; a new one stops the one before.
+class FakeSpeech : public Speech {
+public:
+    explicit FakeSpeech(const ManualClock &clock) : m_clock(clock) {}
+    void say(const QString &text) override;
+    void stop() override;
+    bool available() override { return unavailable.isEmpty(); }
+    QString unavailableReason() override { return unavailable; }
+
+    struct Utterance {
+        QString text;
+        qint64 saidAt;
+        qint64 stoppedAt;
+    };
+    QList<Utterance> said;
+    QStringList texts() const;
+    bool speaking() const { return !said.isEmpty() && said.last().stoppedAt < 0; }
+    QString unavailable;   // set to make the engine missing, with this reason
+
+private:
+    const ManualClock &m_clock;
 };
 
 // A Platform whose services are the fakes above, with typed access for tests.
@@ -182,6 +212,7 @@ struct FakePlatform {
     FakeFileDialogs *fileDialogs;
     FakeProcess *process;
     FakeSettings *settings;
+    FakeSpeech *speech;
 
     // Every message box stays open for `ms` of the manual clock, with the
     // timers firing behind it as in the real program.
