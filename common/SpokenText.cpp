@@ -184,6 +184,14 @@ QString spokenText(const QString &shown)
 {
     QString text = shown;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    // Capitals spaced out for show ("Т Ы  Н А Ш Ё Л"): one space between the
+    // letters, two between the words. Read as the words, not letter by letter.
+    static const QRegularExpression spacedOut(QStringLiteral("(?<!\\S)[А-ЯЁA-Z](?:  ?[А-ЯЁA-Z]){3,}(?!\\S)"));
+    for (auto m = spacedOut.match(text); m.hasMatch(); m = spacedOut.match(text, m.capturedStart() + 1)) {
+        QStringList words = m.captured().split(QStringLiteral("  "));
+        for (QString &word : words) word.remove(u' ');
+        text.replace(m.capturedStart(), m.capturedLength(), words.join(u' '));
+    }
     text = mendWords(lowerCapitals(text));
 
     static const QRegularExpression dash(QStringLiteral("^\\s*[-–—]+\\s*"));

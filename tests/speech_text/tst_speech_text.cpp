@@ -106,6 +106,7 @@ void SpeechText::spoken_data()
     QTest::newRow("parts in capitals")
         << QStringLiteral("ЧАСТЬ I. КУДА ИДТИ ? ЧАСТЬ II. КАК ПОПАСТЬ НА ОСТРОВ ? ЧАСТЬ III. КАК ДОГНАТЬ БАНДИТОВ ?")
         << QStringLiteral("Часть первая. Куда идти? Часть вторая. Как попасть на остров? Часть третья. Как догнать бандитов?");
+    QTest::newRow("capitals spaced out") << QStringLiteral("Т Ы  Н А Ш Ё Л  К А Р Т У") << QStringLiteral("Ты нашёл карту");
     QTest::newRow("English on a label") << QStringLiteral("\"DOG FOOD\" теперь с сюрпризом!")
                                         << QStringLiteral("\"дог фуд\" теперь с сюрпризом!");
     QTest::newRow("censored word")
