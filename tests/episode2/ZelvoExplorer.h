@@ -49,6 +49,7 @@
 #include <QTimer>
 #include <deque>
 #include <memory>
+
 #include <optional>
 #include <vector>
 
@@ -193,6 +194,7 @@ public:
         m_z.reset();
         m_z = std::make_unique<Zelvo>();
         game().velocity->TrackBar1->setValue(game().velocity->TrackBar1->maximum());
+        for (const QString &name : backgrounds()) game().Animation->add(name, QString());
         if (dressed) dress();
     }
     void dress()
@@ -208,8 +210,17 @@ public:
         // names is not let go. What the puzzles show is not touched.
         for (TSceneForm *s : canvasesOfScenes())
             for (const auto &part : s->components())
-                if (const QString name = game().Animation->nameOf(part->picture()); !name.isEmpty() && part->rect().size() == QSize(510, 360))
+                if (const QString name = game().Animation->nameOf(part->picture()); !name.isEmpty() && part->rect().size() == QSize(510, 360)) {
                     game().Animation->add(name, QString());
+                    if (!backgrounds().contains(name)) backgrounds() << name;
+                }
+    }
+    // The scene pictures met so far: a later game does not draw them at all
+    // (no state holds a scene's big picture).
+    static QStringList &backgrounds()
+    {
+        static QStringList names;
+        return names;
     }
     std::vector<TSceneForm *> canvasesOfScenes()
     {
@@ -281,14 +292,15 @@ public:
         return part.name() != QLatin1String("worm") && part.rect().size() != QSize(510, 360);
     }
 
-    QByteArray key()
+    // `withScene` false: leaves out the scene in front and where the heroes are.
+    QByteArray key(bool withScene = true)
     {
         QByteArray k;
         k.reserve(512);
         const GameState &st = game().state;
         for (const Flag &f : Flags) k.append(char(st.*f.byte));
         k.append(char(st.cooler_x));
-        k.append(char(game().front()->number()));
+        if (withScene) k.append(char(game().front()->number()));
         k.append(char(ended()));
         k.append(char(game().MainForm->savepoint->isEnabled()));
         k.append(char(game().IsleForm->isle_ashore));
@@ -298,7 +310,7 @@ public:
         k.append(char(lab.petrol->value()));
         for (lim::SceneCanvas *c : canvases())
             for (const auto &part : c->components()) {
-                if (ambient(part->name())) continue;
+                if (ambient(part->name()) || (!withScene && part->name() == QLatin1String("worm"))) continue;
                 const quint32 id = pictureCounts(*part) ? pictureId(part->picture()) : 0;
                 k.append(char(part->isVisible() | (part->isEnabled() << 1)));
                 k.append(reinterpret_cast<const char *>(&id), sizeof id);
@@ -847,25 +859,29 @@ private:
 
     // Saves, then loads the file into a new game: it must be the same state.
     // Every new game is the same, so what a file gives is worked out once per
-    // file (the hero's place in it changes nothing a state holds).
+    // file. The scene and the hero's place in it are left out of that: the
+    // restore only brings the scene to the front with the hero there, and every
+    // state brought back from its saved game during the walk (`reach`) checks
+    // that part exactly.
     void saveLoad(int i)
     {
         const Action a{Action::SaveLoad, 0, {}, {}};
         player.save();
         if (player.key() != nodes[i].key) note(i, a, QStringLiteral("saving changed the game"));
-        const QByteArray here = nodes[i].key + player.talks();
+        const QByteArray here = player.key(false) + player.talks();
         QFile f(player.savePath());
         const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         lim::wsg::Lines lines = lim::wsg::decodeLines(bytes);
-        lines.setText(1, QString());
-        lines.setText(2, QString());
+        lines.setText(0, QString::fromLatin1(lim::wsg::ScreenKeys.at(ScreenPalm)));
+        lines.setText(1, QStringLiteral("200"));
+        lines.setText(2, QStringLiteral("203"));
         const QByteArray file = lim::wsg::encodeLines(lines);
         auto it = m_loaded.find(file);
-        if (it == m_loaded.end()) it = m_loaded.insert(file, loadedKey(bytes, nullptr));
+        if (it == m_loaded.end()) it = m_loaded.insert(file, loadedKey(file, nullptr));
         warned(i, a);
         if (*it != here && m_differing++ < 20) {
             QStringList after;
-            loadedKey(bytes, &after);
+            loadedKey(file, &after);
             const QStringList before = player.describe();
             QStringList diff;
             for (int n = 0; n < before.size() && n < after.size(); ++n)
@@ -877,11 +893,21 @@ private:
     // yet dressed, as a player starts it, then each shown as he will go there.
     QByteArray loadedKey(const QByteArray &bytes, QStringList *described)
     {
-        Player other(m_folder, false);
-        other.load(bytes);
-        other.dress();
-        if (described) *described = other.describe();
-        return other.key() + other.talks();
+        auto inGame = [&](Player &other) {
+            other.load(bytes);
+            other.dress();
+            QByteArray out = other.key(false) + other.talks();
+            if (described) out += '\0' + other.describe().join(QLatin1Char('\n')).toUtf8();
+            return out;
+        };
+        QByteArray out;
+        if (out.isEmpty()) {
+            Player other(m_folder, false);
+            out = inGame(other);
+        }
+        const qsizetype split = out.indexOf('\0', player.key(false).size() + qsizetype(std::size(Talks)));
+        if (described && split >= 0) *described = QString::fromUtf8(out.mid(split + 1)).split(QLatin1Char('\n'));
+        return split >= 0 ? out.left(split) : out;
     }
 
     QString m_folder;

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QSet>
 #include <cstdio>
 #include <random>
@@ -43,7 +44,7 @@ const Agreement agreements[] = {
     {"the key shows rusty exactly while it is",
      [](Game &g) {
          const QImage &key = g.Chumodan->item(QStringLiteral("picPodvalKey")).picture();
-         return key == g.Chumodan->item(QStringLiteral(g.state.key_rusty ? "rustykey" : "hiddenKey")).picture();
+         return key == g.Chumodan->item(QString::fromLatin1(g.state.key_rusty ? "rustykey" : "hiddenKey")).picture();
      }},
     {"one coconut at most", [](Game &g) { return !(inCase(g, "picCoconut") && inCase(g, "PicHoleCoconut")); }},
     {"the coconut shows its holes exactly when it has them",
@@ -208,7 +209,10 @@ public:
         behind(ScreenSea, g.sceneAs<TSeaForm>(ScreenSea)->waveTimer.get(), "the sea's waves");
         behind(ScreenSea, g.sceneAs<TSeaForm>(ScreenSea)->swimTimer.get(), "the departure");
         behind(ScreenPalm, g.sceneAs<TPalmForm>(ScreenPalm)->termitsTimer.get(), "the palm's termites");
-        behind(ScreenTrash, g.sceneAs<TTrashCanForm>(ScreenTrash)->drinkTimer.get(), "the wormlets' drinking");
+        // The wormlets drink from the start of the program until the hero first
+        // leaves their scene; never without them.
+        if (!shown(g, ScreenTrash, "RWormlet"))
+            behind(ScreenTrash, g.sceneAs<TTrashCanForm>(ScreenTrash)->drinkTimer.get(), "the wormlets' drinking");
         behind(ScreenLily, g.sceneAs<TLilyForm>(ScreenLily)->BugTimer.get(), "the lily's bugs");
         behind(ScreenIllWorm, g.sceneAs<TIllWormHomeForm>(ScreenIllWorm)->eyeTimer.get(), "the mouse's eyes");
         behind(ScreenDed, g.sceneAs<TDedHomeForm>(ScreenDed)->clocktimer.get(), "the clock");
