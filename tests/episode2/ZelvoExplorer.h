@@ -404,7 +404,7 @@ public:
             }
         }
         if (isle && game().IsleForm->isle_ashore && game().IsleForm->isle_door_locked) out.append({Action::Lock, ModeTake, QStringLiteral("door"), {}});
-        if (canSave() && !qEnvironmentVariableIsSet("ZELVO_NO_SAVELOAD")) out.append({Action::SaveLoad, 0, {}, {}});
+        if (canSave()) out.append({Action::SaveLoad, 0, {}, {}});
         return out;
     }
 
@@ -734,11 +734,6 @@ private:
         n.end = player.ended();
         if (player.canSave()) n.save = player.saved();
         if (n.end && missingAtEnd) n.missing = missingAtEnd(player);
-        if (m_dump) {
-            static QFile f(QString::fromLocal8Bit(qgetenv("ZELVO_EXPLORE_DUMP")));
-            if (!f.isOpen()) f.open(QIODevice::WriteOnly);
-            f.write((player.describe().join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
-        }
         nodes.push_back(std::move(n));
         index.insert(k, int(nodes.size()) - 1);
         return int(nodes.size()) - 1;
@@ -918,7 +913,6 @@ private:
     qint64 m_walks = 0;
     std::vector<qint64> m_mark;
     qint64 m_generation = 0;
-    bool m_dump = qEnvironmentVariableIsSet("ZELVO_EXPLORE_DUMP");
     std::vector<std::pair<int, Action>> m_way;
 };
 
