@@ -5,12 +5,15 @@
 //
 // A state is what the puzzles can see:
 //   - the program-wide flags (`key_rusty` ... `petrol_loaded`, `cooler_x`);
+//   - the case's contents;
+//   - the pictures on the scenes a saved game records (each the only trace of
+//     its puzzle step), the island's two flags;
 //   - the scene in front (the island included) and whether the game has ended
-//     (Trindle started);
-//   - every picture of every scene and of the case: shown or not, and which
-//     picture it shows; the hero's visibility;
-//   - the lab's two gauges, the island's own flags, whether the case and the
-//     save menu still open.
+//     (Trindle started).
+// Every other picture of the scenes and the case (shown or not, enabled or not,
+// which picture), the lab's gauges, and whether the case and the save menu open,
+// follow from those: they are checked to do so (the same state must always look
+// the same), not counted as states.
 // Left out, because no puzzle reads them: whether the hero has talked with the
 // three worms (it chooses only the length of their answer; a saved game must
 // still keep it, which the save-and-load action checks), the hero's place inside a scene and
@@ -95,6 +98,19 @@ inline const Flag Flags[] = {
     {"leaves_taken", &GameState::leaves_taken},   {"tubing_taken", &GameState::tubing_taken},
     {"have_petrol", &GameState::have_petrol},
     {"onboard", &GameState::onboard},             {"petrol_loaded", &GameState::petrol_loaded},
+};
+
+// The pictures on the scenes that a saved game records: each is a puzzle's own
+// fact (the coconut picked up, the worm cured, the boat untied...), held by
+// nothing else. The sea's hero is hidden while he sits in the boat.
+struct RecordedPicture {
+    int screen;
+    const char *name;
+};
+inline const RecordedPicture RecordedPictures[] = {
+    {ScreenPalm, "coconut"},     {ScreenTrash, "LWormlet"}, {ScreenTrash, "bottle"},  {ScreenGrass, "DrunkenWorm"},
+    {ScreenGrass, "Barf"},       {ScreenIllWorm, "emptybed"}, {ScreenLab, "closedcork"}, {ScreenLab, "tubing"},
+    {ScreenSea, "magnet"},       {ScreenSea, "HiddenKnecht"}, {ScreenSea, "worm"},
 };
 
 struct Action {
@@ -292,30 +308,68 @@ public:
         return part.name() != QLatin1String("worm") && part.rect().size() != QSize(510, 360);
     }
 
-    // `withScene` false: leaves out the scene in front and where the heroes are.
+    // The puzzle state, one byte a field (`keyNames` names them): the flags, the
+    // case's contents, the pictures the saved game records, the scene in front
+    // (`withScene` false leaves it out), the island's two flags and whether the
+    // game has ended. Everything else a player sees follows from these and is
+    // the `detail`.
     QByteArray key(bool withScene = true)
     {
         QByteArray k;
-        k.reserve(512);
+        k.reserve(64);
         const GameState &st = game().state;
         for (const Flag &f : Flags) k.append(char(st.*f.byte));
         k.append(char(st.cooler_x));
-        if (withScene) k.append(char(game().front()->number()));
-        k.append(char(ended()));
-        k.append(char(game().MainForm->savepoint->isEnabled()));
+        for (const char *item : ItemPictures) k.append(char(game().Chumodan->item(QString::fromLatin1(item)).isVisible()));
+        for (const RecordedPicture &p : RecordedPictures) k.append(char((*game().scene(p.screen))[QString::fromLatin1(p.name)].isVisible()));
         k.append(char(game().IsleForm->isle_ashore));
         k.append(char(game().IsleForm->isle_door_locked));
+        k.append(char(ended()));
+        if (withScene) k.append(char(game().front()->number()));
+        return k;
+    }
+    static QStringList keyNames()
+    {
+        QStringList out;
+        for (const Flag &f : Flags) out << QString::fromLatin1(f.name);
+        out << QStringLiteral("cooler_x");
+        for (const char *item : ItemPictures) out << QStringLiteral("case/%1").arg(QString::fromLatin1(item));
+        for (const RecordedPicture &p : RecordedPictures) out << QStringLiteral("%1/%2").arg(p.screen).arg(QString::fromLatin1(p.name));
+        out << QStringLiteral("isle_ashore") << QStringLiteral("isle_door_locked") << QStringLiteral("ended") << QStringLiteral("scene");
+        return out;
+    }
+
+    // What the player sees besides the key, one number a field (`detailNames`):
+    // whether the save menu opens, the lab's gauges, and every part of every
+    // scene and of the case, shown or not, enabled or not, and its picture. The
+    // same key must always show the same detail, so it is checked, not counted.
+    std::vector<quint32> detail()
+    {
+        std::vector<quint32> d;
+        d.reserve(512);
+        d.push_back(game().MainForm->savepoint->isEnabled());
+        d.push_back(game().MainForm->Use->toolTip() == QStringLiteral("Предметы уже не нужны"));
         const TLabForm &lab = *game().sceneAs<TLabForm>(ScreenLab);
-        k.append(char(lab.oil->value()));
-        k.append(char(lab.petrol->value()));
+        d.push_back(quint32(lab.oil->value()));
+        d.push_back(quint32(lab.petrol->value()));
         for (lim::SceneCanvas *c : canvases())
             for (const auto &part : c->components()) {
-                if (ambient(part->name()) || (!withScene && part->name() == QLatin1String("worm"))) continue;
-                const quint32 id = pictureCounts(*part) ? pictureId(part->picture()) : 0;
-                k.append(char(part->isVisible() | (part->isEnabled() << 1)));
-                k.append(reinterpret_cast<const char *>(&id), sizeof id);
+                if (ambient(part->name()) || part->name() == QLatin1String("worm")) continue;
+                d.push_back(quint32(part->isVisible() | (part->isEnabled() << 1)));
+                d.push_back(pictureCounts(*part) ? pictureId(part->picture()) : 0);
             }
-        return k;
+        return d;
+    }
+    QStringList detailNames()
+    {
+        QStringList out{QStringLiteral("save menu"), QStringLiteral("case closed"), QStringLiteral("lab/oil"), QStringLiteral("lab/petrol")};
+        for (lim::SceneCanvas *c : canvases())
+            for (const auto &part : c->components()) {
+                if (ambient(part->name()) || part->name() == QLatin1String("worm")) continue;
+                out << QStringLiteral("%1/%2 shown|enabled").arg(c->objectName(), part->name());
+                out << QStringLiteral("%1/%2 picture").arg(c->objectName(), part->name());
+            }
+        return out;
     }
 
     QByteArray talks()
@@ -596,6 +650,7 @@ public:
     };
     struct Node {
         QByteArray key;
+        std::vector<quint32> detail;   // how it looks: the same every time it is reached
         int parent = -1;   // the state it was first reached from, by `via`
         Action via;
         QByteArray save;   // its saved game, when the game can be saved there
@@ -618,7 +673,7 @@ public:
     QHash<QByteArray, int> index;
     std::vector<Fault> faults;
     qint64 actionsPlayed = 0;
-    qint64 restores = 0, replays = 0;
+    qint64 restores = 0, replays = 0, loads = 0;
 
     void run()
     {
@@ -711,7 +766,7 @@ private:
     {
         // One report per kind of fault and action is enough to replay it.
         const QString seen = (a ? a->text() : QString()) + QLatin1Char('|') + what;
-        if (m_reported.contains(seen)) return;
+        if (m_reported.contains(seen) || faults.size() >= 40) return;
         m_reported.insert(seen);
         faults.push_back({node, a, what});
     }
@@ -722,13 +777,25 @@ private:
         qtWarnings().clear();
     }
 
-    // Records the state the game is in, reached from `parent` by `via`.
+    // Records the state the game is in, reached from `parent` by `via`; a state
+    // met again must look as it did.
     int add(int parent, const Action &via)
     {
         const QByteArray k = player.key();
-        if (auto it = index.find(k); it != index.end()) return *it;
+        std::vector<quint32> d = player.detail();
+        if (auto it = index.find(k); it != index.end()) {
+            if (d != nodes[*it].detail && parent >= 0) {
+                const QStringList names = player.detailNames();
+                QStringList diff;
+                for (std::size_t n = 0; n < d.size() && n < nodes[*it].detail.size(); ++n)
+                    if (d[n] != nodes[*it].detail[n]) diff << QStringLiteral("%1: %2 -> %3").arg(names.value(int(n))).arg(nodes[*it].detail[n]).arg(d[n]);
+                note(parent, via, QStringLiteral("the same state looks different from when it was first reached: ") + diff.join(QStringLiteral("; ")));
+            }
+            return *it;
+        }
         Node n;
         n.key = k;
+        n.detail = std::move(d);
         n.parent = parent;
         n.via = via;
         n.end = player.ended();
@@ -821,14 +888,14 @@ private:
         if (!n.save.isEmpty()) {
             if (!player.canSave()) player.fresh();
             player.load(n.save);
-            if (player.key() == n.key) return true;
+            if (player.key() == n.key && player.detail() == n.detail) return true;
         }
         ++replays;
         QList<Action> way;
         for (int k = i; k > 0; k = nodes[k].parent) way.prepend(nodes[k].via);
         player.fresh();
         for (const Action &a : way) player.play(a);
-        if (player.key() == n.key) return true;
+        if (player.key() == n.key && player.detail() == n.detail) return true;
         note(i, std::nullopt, QStringLiteral("the same actions from a new game led elsewhere"));
         return false;
     }
@@ -852,12 +919,12 @@ private:
         }
     }
 
-    // Saves, then loads the file into a new game: it must be the same state.
-    // Every new game is the same, so what a file gives is worked out once per
-    // file. The scene and the hero's place in it are left out of that: the
-    // restore only brings the scene to the front with the hero there, and every
-    // state brought back from its saved game during the walk (`reach`) checks
-    // that part exactly.
+    // Saves, then loads the file into a new game: it must be the same state and
+    // look the same. Every new game is the same, so what a file gives is worked
+    // out once per file; the scene and the hero's place are left out of the file
+    // for that (the restore only brings the scene to the front with the hero
+    // there, and every state brought back from its saved game during the walk,
+    // in `reach`, checks that part exactly).
     void saveLoad(int i)
     {
         const Action a{Action::SaveLoad, 0, {}, {}};
@@ -872,43 +939,44 @@ private:
         lines.setText(2, QStringLiteral("203"));
         const QByteArray file = lim::wsg::encodeLines(lines);
         auto it = m_loaded.find(file);
-        if (it == m_loaded.end()) it = m_loaded.insert(file, loadedKey(file, nullptr));
-        warned(i, a);
-        if (*it != here && m_differing++ < 20) {
-            QStringList after;
-            loadedKey(file, &after);
-            const QStringList before = player.describe();
-            QStringList diff;
-            for (int n = 0; n < before.size() && n < after.size(); ++n)
-                if (before[n] != after[n]) diff << before[n] + QStringLiteral(" -> ") + after[n];
-            note(i, a, QStringLiteral("the loaded game differs: ") + diff.join(QStringLiteral("; ")));
-        }
-    }
-    // The state a new game takes from the saved game `bytes`: its scenes not
-    // yet dressed, as a player starts it, then each shown as he will go there.
-    QByteArray loadedKey(const QByteArray &bytes, QStringList *described)
-    {
-        auto inGame = [&](Player &other) {
-            other.load(bytes);
-            other.dress();
-            QByteArray out = other.key(false) + other.talks();
-            if (described) out += '\0' + other.describe().join(QLatin1Char('\n')).toUtf8();
-            return out;
-        };
-        QByteArray out;
-        if (out.isEmpty()) {
+        if (it == m_loaded.end()) {
             Player other(m_folder, false);
-            out = inGame(other);
+            other.load(file);
+            other.dress();
+            ++loads;
+            it = m_loaded.insert(file, {other.key(false) + other.talks(), other.detail()});
         }
-        const qsizetype split = out.indexOf('\0', player.key(false).size() + qsizetype(std::size(Talks)));
-        if (described && split >= 0) *described = QString::fromUtf8(out.mid(split + 1)).split(QLatin1Char('\n'));
-        return split >= 0 ? out.left(split) : out;
+        warned(i, a);
+        QStringList diff;
+        if (it->key != here) {
+            const QStringList names = Player::keyNames();
+            for (int n = 0; n < names.size() && n < here.size() && n < it->key.size(); ++n)
+                if (here[n] != it->key[n]) diff << QStringLiteral("%1: %2 -> %3").arg(names[n]).arg(int(here[n])).arg(int(it->key[n]));
+            if (here.right(std::size(Talks)) != it->key.right(std::size(Talks))) diff << QStringLiteral("the talks");
+        }
+        const std::vector<quint32> look = player.detail();
+        const QStringList names = player.detailNames();
+        // The game's own rule: a restore puts the can back in the lab, full of
+        // oil, whenever it is not in the case, so a game saved after the fuel
+        // was made or poured comes back with the can and gauges of a new lab.
+        const bool canBack = !game().Chumodan->item(QStringLiteral("picCan")).isVisible();
+        const QString lab = game().scene(ScreenLab)->objectName();
+        const QStringList canParts{QStringLiteral("lab/oil"), QStringLiteral("lab/petrol"), lab + QStringLiteral("/Can shown|enabled"),
+                                   lab + QStringLiteral("/Can picture")};
+        for (std::size_t n = 0; n < look.size() && n < it->detail.size(); ++n)
+            if (look[n] != it->detail[n] && !(canBack && canParts.contains(names.value(int(n)))))
+                diff << QStringLiteral("%1: %2 -> %3").arg(names.value(int(n))).arg(look[n]).arg(it->detail[n]);
+        if (!diff.isEmpty()) note(i, a, QStringLiteral("the loaded game differs: ") + diff.join(QStringLiteral("; ")));
     }
+    Game &game() { return player.game(); }
 
     QString m_folder;
     QSet<QString> m_reported;
-    QHash<QByteArray, QByteArray> m_loaded;
-    int m_differing = 0;
+    struct Loaded {
+        QByteArray key;
+        std::vector<quint32> detail;
+    };
+    QHash<QByteArray, Loaded> m_loaded;
     int m_missed = 0;
     qint64 m_walks = 0;
     std::vector<qint64> m_mark;

@@ -54,6 +54,20 @@ const Necessary necessary[] = {
     {"the lock opened", [](Game &g) { return g.IsleForm->isle_door_locked == 0; }},
 };
 
+// Which fields of a state vary, and over how many values: where the count of
+// states comes from.
+QStringList varying(const Explorer &e)
+{
+    QStringList out;
+    const QStringList names = Player::keyNames();
+    for (int f = 0; f < names.size(); ++f) {
+        QSet<char> values;
+        for (const auto &n : e.nodes) values.insert(n.key.at(f));
+        if (values.size() > 1) out << QString("%1 %2").arg(names[f]).arg(values.size());
+    }
+    return out;
+}
+
 QStringList missingSteps(Player &p)
 {
     QStringList out;
@@ -80,12 +94,14 @@ private slots:
         e.missingAtEnd = missingSteps;
         e.progress = [&](const Explorer &x) {
             if (qEnvironmentVariableIsSet("ZELVO_EXPLORE_PROGRESS"))
-                qInfo("%zu states, %lld actions, %lld restores, %lld replays, %.1f s", x.nodes.size(), x.actionsPlayed,
-                      x.restores, x.replays, clock.elapsed() / 1000.0);
+                qInfo("%zu states, %lld actions, %lld restores, %lld replays, %.1f s; fields that vary: %s", x.nodes.size(),
+                      x.actionsPlayed, x.restores, x.replays, clock.elapsed() / 1000.0, qPrintable(varying(x).join(", ")));
         };
         e.run();
         const std::size_t ends = std::count_if(e.nodes.begin(), e.nodes.end(), [](const auto &n) { return n.end; });
-        qInfo("%zu states (%zu of them ending), %lld actions, %.1f s", e.nodes.size(), ends, e.actionsPlayed, clock.elapsed() / 1000.0);
+        qInfo("%zu states (%zu of them ending), %lld actions, %lld saved games loaded into a new game, %.1f s", e.nodes.size(),
+              ends, e.actionsPlayed, e.loads, clock.elapsed() / 1000.0);
+        qInfo("fields that vary: %s", qPrintable(varying(e).join(", ")));
 
         QStringList report;
         for (const Fault &f : e.faults)
