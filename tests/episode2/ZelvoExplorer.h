@@ -322,6 +322,11 @@ public:
         k.append(char(st.cooler_x));
         for (const char *item : ItemPictures) k.append(char(game().Chumodan->item(QString::fromLatin1(item)).isVisible()));
         for (const RecordedPicture &p : RecordedPictures) k.append(char((*game().scene(p.screen))[QString::fromLatin1(p.name)].isVisible()));
+        // A restore puts the can back in the lab full of oil whenever it is not
+        // in the case, so after a load these no longer follow from the flags.
+        const TLabForm &lab = *game().sceneAs<TLabForm>(ScreenLab);
+        k.append(char(lab.Can->isVisible()));
+        k.append(char(lab.oil->value()));
         k.append(char(game().IsleForm->isle_ashore));
         k.append(char(game().IsleForm->isle_door_locked));
         k.append(char(ended()));
@@ -335,6 +340,7 @@ public:
         out << QStringLiteral("cooler_x");
         for (const char *item : ItemPictures) out << QStringLiteral("case/%1").arg(QString::fromLatin1(item));
         for (const RecordedPicture &p : RecordedPictures) out << QStringLiteral("%1/%2").arg(p.screen).arg(QString::fromLatin1(p.name));
+        out << QStringLiteral("lab/Can") << QStringLiteral("lab/oil");
         out << QStringLiteral("isle_ashore") << QStringLiteral("isle_door_locked") << QStringLiteral("ended") << QStringLiteral("scene");
         return out;
     }
@@ -350,7 +356,6 @@ public:
         d.push_back(game().MainForm->savepoint->isEnabled());
         d.push_back(game().MainForm->Use->toolTip() == QStringLiteral("Предметы уже не нужны"));
         const TLabForm &lab = *game().sceneAs<TLabForm>(ScreenLab);
-        d.push_back(quint32(lab.oil->value()));
         d.push_back(quint32(lab.petrol->value()));
         for (lim::SceneCanvas *c : canvases())
             for (const auto &part : c->components()) {
@@ -362,7 +367,7 @@ public:
     }
     QStringList detailNames()
     {
-        QStringList out{QStringLiteral("save menu"), QStringLiteral("case closed"), QStringLiteral("lab/oil"), QStringLiteral("lab/petrol")};
+        QStringList out{QStringLiteral("save menu"), QStringLiteral("case closed"), QStringLiteral("lab/petrol")};
         for (lim::SceneCanvas *c : canvases())
             for (const auto &part : c->components()) {
                 if (ambient(part->name()) || part->name() == QLatin1String("worm")) continue;
@@ -574,7 +579,14 @@ public:
             if (!solved && fault.isEmpty()) fault = QStringLiteral("the lock did not open");
             break;
         }
-        case Action::SaveLoad: break;   // played by the explorer, which owns the files
+        case Action::SaveLoad: {
+            // The explorer checks each file against a new game; a way that
+            // passes here loads it into this one.
+            save();
+            QFile f(savePath());
+            if (f.open(QIODevice::ReadOnly)) load(f.readAll());
+            break;
+        }
         }
     }
 
@@ -820,10 +832,7 @@ private:
     int one(int i, const Action &a)
     {
         if (progress && ++actionsPlayed % 50000 == 0) progress(*this);
-        if (a.kind == Action::SaveLoad) {
-            saveLoad(i);
-            return i;
-        }
+        if (a.kind == Action::SaveLoad) return saveLoad(i);
         const bool walked = player.play(a);
         if (!player.fault.isEmpty()) note(i, a, player.fault);
         warned(i, a);
@@ -925,7 +934,7 @@ private:
     // for that (the restore only brings the scene to the front with the hero
     // there, and every state brought back from its saved game during the walk,
     // in `reach`, checks that part exactly).
-    void saveLoad(int i)
+    int saveLoad(int i)
     {
         const Action a{Action::SaveLoad, 0, {}, {}};
         player.save();
@@ -947,26 +956,38 @@ private:
             it = m_loaded.insert(file, {other.key(false) + other.talks(), other.detail()});
         }
         warned(i, a);
-        QStringList diff;
-        if (it->key != here) {
-            const QStringList names = Player::keyNames();
-            for (int n = 0; n < names.size() && n < here.size() && n < it->key.size(); ++n)
-                if (here[n] != it->key[n]) diff << QStringLiteral("%1: %2 -> %3").arg(names[n]).arg(int(here[n])).arg(int(it->key[n]));
-            if (here.right(std::size(Talks)) != it->key.right(std::size(Talks))) diff << QStringLiteral("the talks");
-        }
-        const std::vector<quint32> look = player.detail();
-        const QStringList names = player.detailNames();
         // The game's own rule: a restore puts the can back in the lab, full of
         // oil, whenever it is not in the case, so a game saved after the fuel
         // was made or poured comes back with the can and gauges of a new lab.
+        // The game goes on from there: it is a state of its own.
         const bool canBack = !game().Chumodan->item(QStringLiteral("picCan")).isVisible();
         const QString lab = game().scene(ScreenLab)->objectName();
-        const QStringList canParts{QStringLiteral("lab/oil"), QStringLiteral("lab/petrol"), lab + QStringLiteral("/Can shown|enabled"),
-                                   lab + QStringLiteral("/Can picture")};
-        for (std::size_t n = 0; n < look.size() && n < it->detail.size(); ++n)
-            if (look[n] != it->detail[n] && !(canBack && canParts.contains(names.value(int(n)))))
-                diff << QStringLiteral("%1: %2 -> %3").arg(names.value(int(n))).arg(look[n]).arg(it->detail[n]);
-        if (!diff.isEmpty()) note(i, a, QStringLiteral("the loaded game differs: ") + diff.join(QStringLiteral("; ")));
+        const QStringList canParts{QStringLiteral("lab/Can"), QStringLiteral("lab/oil"), QStringLiteral("lab/petrol"),
+                                   lab + QStringLiteral("/Can shown|enabled"), lab + QStringLiteral("/Can picture")};
+        QStringList diff;
+        bool canDiffers = false;
+        const auto differ = [&](const QString &name, qint64 before, qint64 after) {
+            if (before == after) return;
+            if (canBack && canParts.contains(name)) canDiffers = true;
+            else diff << QStringLiteral("%1: %2 -> %3").arg(name).arg(before).arg(after);
+        };
+        const QStringList keys = Player::keyNames();
+        for (int n = 0; n < keys.size() && n < here.size() && n < it->key.size(); ++n) differ(keys[n], here[n], it->key[n]);
+        if (here.right(std::size(Talks)) != it->key.right(std::size(Talks))) diff << QStringLiteral("the talks");
+        const std::vector<quint32> look = player.detail();
+        const QStringList names = player.detailNames();
+        for (std::size_t n = 0; n < look.size() && n < it->detail.size(); ++n) differ(names.value(int(n)), look[n], it->detail[n]);
+        if (!diff.isEmpty()) {
+            note(i, a, QStringLiteral("the loaded game differs: ") + diff.join(QStringLiteral("; ")));
+            return i;
+        }
+        if (!canDiffers) return i;
+        player.load(bytes);
+        warned(i, a);
+        const int j = add(i, a);
+        std::vector<Edge> &next = nodes[i].next;
+        if (j != i && std::none_of(next.begin(), next.end(), [&](const Edge &e) { return e.to == j; })) next.push_back({j, a});
+        return j;
     }
     Game &game() { return player.game(); }
 

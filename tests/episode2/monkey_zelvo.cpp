@@ -1,12 +1,13 @@
 // Random play of Episode 2 on the fake platform:
-//   monkey_zelvo SECONDS [SEED] [--states FILE]
+//   monkey_zelvo SECONDS [SEED] [--states FILE|-]
 // Actions of the explorer's set, with random waits between them (so clicks fall
 // in the middle of walks and loads in the middle of animations), the window
 // minimised and restored, the menus' dialogs opened and cancelled. After every
 // action: at most one hero per scene, no hidden scene's timer running that
 // should not, the case agreeing with the flags, and, once the game is still,
 // a state the explorer found reachable (FILE, one state a line as the explorer
-// writes it with --write-states; without it the explorer runs first).
+// writes it with --write-states; without it the explorer runs first; "-" leaves
+// that check out, for a run too short to wait for the explorer).
 // The last line is "N actions, F faults"; the exit status is 1 when F > 0.
 
 #include "ZelvoExplorer.h"
@@ -82,6 +83,7 @@ public:
     Player p;
     std::mt19937 rng;
     QSet<QByteArray> reachable;
+    bool anyState = false;   // no states to check against
     qint64 actions = 0;
     int faults = 0;
     QList<QByteArray> saves;   // games saved along the way, loaded again at random moments
@@ -224,7 +226,7 @@ public:
                 if (t->isActive()) fault(QStringLiteral("an island timer runs behind %1").arg(g.front()->caption()));
         for (const Agreement &a : agreements)
             if (!a.holds(g)) fault(QStringLiteral("the case and the flags disagree: %1").arg(QLatin1String(a.what)));
-        if (p.still() && !reachable.contains(p.key())) fault(QStringLiteral("a state the explorer never reached"));
+        if (!anyState && p.still() && !reachable.contains(p.key())) fault(QStringLiteral("a state the explorer never reached"));
     }
 };
 
@@ -243,7 +245,7 @@ int main(int argc, char **argv)
     bool ok = false;
     const double seconds = args.value(0).toDouble(&ok);
     if (!ok || args.size() > 2) {
-        fprintf(stderr, "usage: monkey_zelvo SECONDS [SEED] [--states FILE]\n");
+        fprintf(stderr, "usage: monkey_zelvo SECONDS [SEED] [--states FILE|-]\n");
         return 2;
     }
     const quint32 seed = args.size() > 1 ? args[1].toUInt() : quint32(QDateTime::currentMSecsSinceEpoch());
@@ -251,13 +253,14 @@ int main(int argc, char **argv)
 
     QTemporaryDir folder;
     QSet<QByteArray> states;
-    if (!statesFile.isEmpty()) {
+    const bool anyState = statesFile == QLatin1String("-");
+    if (!anyState && !statesFile.isEmpty()) {
         states = readStates(statesFile);
         if (states.isEmpty()) {
             fprintf(stderr, "no states in %s\n", qPrintable(statesFile));
             return 2;
         }
-    } else {
+    } else if (!anyState) {
         fprintf(stderr, "exploring the reachable states first...\n");
         Explorer e(folder.path());
         e.run();
@@ -267,6 +270,7 @@ int main(int argc, char **argv)
     fflush(stdout);
 
     Monkey m(folder.path(), seed, std::move(states));
+    m.anyState = anyState;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < seconds * 1000) m.step();
