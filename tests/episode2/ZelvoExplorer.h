@@ -928,9 +928,9 @@ private:
         }
     }
 
-    // Saves, then loads the file into a new game: it must be the same state and
-    // look the same. Every new game is the same, so what a file gives is worked
-    // out once per file; the scene and the hero's place are left out of the file
+    // Saves, then loads the file into a new game (`newGame`): it must be the
+    // same state and look the same. Every new game is the same, so what a file
+    // gives is worked out once per file; the scene and the hero's place are left out of the file
     // for that (the restore only brings the scene to the front with the hero
     // there, and every state brought back from its saved game during the walk,
     // in `reach`, checks that part exactly).
@@ -949,9 +949,8 @@ private:
         const QByteArray file = lim::wsg::encodeLines(lines);
         auto it = m_loaded.find(file);
         if (it == m_loaded.end()) {
-            Player other(m_folder, false);
+            Player &other = newGame();
             other.load(file);
-            other.dress();
             ++loads;
             it = m_loaded.insert(file, {other.key(false) + other.talks(), other.detail()});
         }
@@ -991,6 +990,25 @@ private:
     }
     Game &game() { return player.game(); }
 
+    // A game to load files into, made once: a new game for each file costs a
+    // tenth of a second, most of it drawing pictures. Before each file it is
+    // made new again by loading the file a new game saves, and it must then be
+    // exactly the new game it was, or the check is worth nothing.
+    Player &newGame()
+    {
+        if (!m_loader) {
+            m_loader = std::make_unique<Player>(m_folder);
+            m_newGameFile = m_loader->saved();
+            m_newGameLooks = {m_loader->key() + m_loader->talks(), m_loader->detail()};
+        }
+        m_loader->load(m_newGameFile);
+        if (m_loader->key() + m_loader->talks() != m_newGameLooks.key || m_loader->detail() != m_newGameLooks.detail) {
+            note(0, std::nullopt, QStringLiteral("a new game's saved game does not load as a new game"));
+            m_loader = std::make_unique<Player>(m_folder);
+        }
+        return *m_loader;
+    }
+
     QString m_folder;
     QSet<QString> m_reported;
     struct Loaded {
@@ -998,6 +1016,9 @@ private:
         std::vector<quint32> detail;
     };
     QHash<QByteArray, Loaded> m_loaded;
+    std::unique_ptr<Player> m_loader;
+    QByteArray m_newGameFile;
+    Loaded m_newGameLooks;
     int m_missed = 0;
     qint64 m_walks = 0;
     std::vector<qint64> m_mark;
