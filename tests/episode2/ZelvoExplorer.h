@@ -303,9 +303,11 @@ public:
 
     // The hero's picture is his walking frame; a scene-sized picture is let go
     // while its scene is behind and drawn again when it comes to the front.
+    // The wormlets' pictures are their drinking poses, which their own timer turns.
     static bool pictureCounts(const lim::ImageComponent &part)
     {
-        return part.name() != QLatin1String("worm") && part.rect().size() != QSize(510, 360);
+        return part.name() != QLatin1String("worm") && !part.name().endsWith(QLatin1String("Wormlet"))
+            && part.rect().size() != QSize(510, 360);
     }
 
     // The puzzle state, one byte a field (`keyNames` names them): the flags, the
@@ -957,17 +959,19 @@ private:
         warned(i, a);
         // The game's own rule: a restore puts the can back in the lab, full of
         // oil, whenever it is not in the case, so a game saved after the fuel
-        // was made or poured comes back with the can and gauges of a new lab.
-        // The game goes on from there: it is a state of its own.
+        // was made or poured comes back with the can and gauges of a new lab;
+        // and the gauges are not in the file, so with the can in the case they
+        // come back as a new game has them. The game goes on from there: it is
+        // a state of its own.
         const bool canBack = !game().Chumodan->item(QStringLiteral("picCan")).isVisible();
         const QString lab = game().scene(ScreenLab)->objectName();
-        const QStringList canParts{QStringLiteral("lab/Can"), QStringLiteral("lab/oil"), QStringLiteral("lab/petrol"),
-                                   lab + QStringLiteral("/Can shown|enabled"), lab + QStringLiteral("/Can picture")};
+        const QStringList gauges{QStringLiteral("lab/oil"), QStringLiteral("lab/petrol")};
+        const QStringList canParts{QStringLiteral("lab/Can"), lab + QStringLiteral("/Can shown|enabled"), lab + QStringLiteral("/Can picture")};
         QStringList diff;
         bool canDiffers = false;
         const auto differ = [&](const QString &name, qint64 before, qint64 after) {
             if (before == after) return;
-            if (canBack && canParts.contains(name)) canDiffers = true;
+            if (gauges.contains(name) || (canBack && canParts.contains(name))) canDiffers = true;
             else diff << QStringLiteral("%1: %2 -> %3").arg(name).arg(before).arg(after);
         };
         const QStringList keys = Player::keyNames();
