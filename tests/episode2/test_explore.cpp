@@ -47,7 +47,9 @@ const Necessary necessary[] = {
     {"the cork in the tank", [](Game &g) { return shown(g, ScreenLab, "closedcork"); }},
     {"the cooler mended, screwed and switched on", [](Game &g) { return g.state.cooler_x == 9; }},
     {"the fuel distilled", [](Game &g) { return g.state.have_petrol == 1; }},
-    {"the can taken from the lab", [](Game &g) { return !shown(g, ScreenLab, "Can"); }},
+    // A restore puts the can back in the lab once the fuel has left it, so after
+    // a load the poured fuel is the can's only trace.
+    {"the can taken from the lab", [](Game &g) { return !shown(g, ScreenLab, "Can") || g.state.petrol_loaded == 1; }},
     {"the fuel poured into the boat", [](Game &g) { return g.state.petrol_loaded == 1; }},
     {"the hero in the boat", [](Game &g) { return g.state.onboard == 1; }},
     {"the boat untied", [](Game &g) { return shown(g, ScreenSea, "HiddenKnecht"); }},
