@@ -148,32 +148,6 @@ struct Action {
     }
 };
 
-// The presses that release every key of the lock: chase the pressed keys down
-// row by row, trying each way to begin on the top row.
-inline QList<QPoint> lockSolution(const TfmLockPanel &panel)
-{
-    for (int top = 0; top < 64; ++top) {
-        bool down[8][8] = {};
-        for (int r = 1; r <= 6; ++r)
-            for (int c = 1; c <= 6; ++c) down[r][c] = panel.key(r, c).pressed();
-        QList<QPoint> presses;
-        const auto press = [&](int r, int c) {
-            presses << QPoint(r, c);
-            for (const QPoint d : {QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-                down[r + d.x()][c + d.y()] = !down[r + d.x()][c + d.y()];
-        };
-        for (int c = 1; c <= 6; ++c)
-            if (top & (1 << (c - 1))) press(1, c);
-        for (int r = 2; r <= 6; ++r)
-            for (int c = 1; c <= 6; ++c)
-                if (down[r - 1][c]) press(r, c);
-        bool clear = true;
-        for (int c = 1; c <= 6; ++c) clear = clear && !down[6][c];
-        if (clear) return presses;
-    }
-    return {};
-}
-
 // Qt's warnings, gathered while the game plays; a test fails on any.
 inline QStringList &qtWarnings()
 {
@@ -642,7 +616,6 @@ private:
     std::unique_ptr<Zelvo> m_z;
     QHash<qint64, quint32> m_byCacheKey;
 };
-
 
 // What went wrong: in which state (its shortest path from a new game), on which action.
 struct Fault {

@@ -4,6 +4,7 @@
 #include "AnimUnit.h"
 #include "ChumUnit.h"
 #include "Game.h"
+#include "LockPanelUnit.h"
 #include "MainUnit.h"
 #include "SceneForm.h"
 
@@ -124,3 +125,31 @@ struct Zelvo {
         return seen;
     }
 };
+
+// The presses that release every key of the lock, worked out as a player would:
+// chase the pressed keys down row by row (a key is released by pressing the one
+// below it), trying each of the 64 ways to begin on the top row, until the
+// bottom row comes out released too.
+inline QList<QPoint> lockSolution(const ep2::TfmLockPanel &panel)
+{
+    for (int top = 0; top < 64; ++top) {
+        bool down[8][8] = {};
+        for (int r = 1; r <= 6; ++r)
+            for (int c = 1; c <= 6; ++c) down[r][c] = panel.key(r, c).pressed();
+        QList<QPoint> presses;
+        const auto press = [&](int r, int c) {
+            presses << QPoint(r, c);
+            for (const QPoint d : {QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+                down[r + d.x()][c + d.y()] = !down[r + d.x()][c + d.y()];
+        };
+        for (int c = 1; c <= 6; ++c)
+            if (top & (1 << (c - 1))) press(1, c);
+        for (int r = 2; r <= 6; ++r)
+            for (int c = 1; c <= 6; ++c)
+                if (down[r - 1][c]) press(r, c);
+        bool released = true;
+        for (int c = 1; c <= 6; ++c) released = released && !down[6][c];
+        if (released) return presses;
+    }
+    return {};
+}
