@@ -65,7 +65,9 @@ total_faults=0
 for m in "${present[@]}"; do
     exe=$(find "$build/tests" -type f -name "$m" -perm -u+x | head -1)
     out="$run/$m.out" err="$run/$m.err"
-    timeout -k 10 $((share + 300)) "$exe" "$share" "$seed" >"$out" 2>"$err"
+    # A scene monkey first explores its episode's reachable states, which
+    # takes minutes under the sanitizers; its own time starts after that.
+    timeout -k 10 $((share + 1800)) "$exe" "$share" "$seed" >"$out" 2>"$err"
     rc=$?
     last=$(tail -n 1 "$out")
     actions=0 faults=0 extra=0
