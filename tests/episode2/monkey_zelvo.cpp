@@ -101,16 +101,7 @@ public:
     // A menu item whose window opens modally, closed again as a player cancels it.
     void menu(QAction *item)
     {
-        QTimer guard;
-        guard.setInterval(0);
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w) return;
-            guard.stop();
-            w->close();
-        });
-        guard.start();
-        item->trigger();
+        closingModals([item] { item->trigger(); });
     }
 
     void step()
