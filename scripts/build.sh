@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configure and build into build/ (or $LIMBASTO_BUILD). Shared by ./play and ./test.
-#   LIMBASTO_BUILD_TYPE  the CMake build type of a new build folder (RelWithDebInfo)
+#   LIMBASTO_BUILD_TYPE  the CMake build type of a new build folder (Release: -O2,
+#                        no debug information; RelWithDebInfo to debug)
 #   LIMBASTO_TARGETS     the targets to build, separated by spaces (all)
 #   LIMBASTO_JOBS        parallel jobs (2)
 #   LIMBASTO_CCACHE=0    build without the compiler cache
@@ -19,7 +20,7 @@ if [ "${LIMBASTO_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${LIMBASTO_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${LIMBASTO_BUILD_TYPE:-Release}" "${launcher[@]}" "$@"
 fi
 targets=()
 for t in ${LIMBASTO_TARGETS:-}; do targets+=(--target "$t"); done
