@@ -77,7 +77,7 @@ int main(int argc, char **argv)
                 if (speech->voice()) heardNs = speech->voice()->firstSoundNs();
             }
             if (heardNs == 0 || watch.shownNs == 0) {
-                if (nowNs() - askedNs > 5'000'000'000) heardNs = -1;   // never heard: give up on it
+                if (nowNs() - askedNs > 5'000'000'000) heardNs = -1; // never heard: give up on it
                 else return;
             }
             poll.stop();

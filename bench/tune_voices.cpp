@@ -42,7 +42,7 @@ bool writeWav(const char *path, const std::vector<float> &frames)
     u32(36 + bytes);
     std::fwrite("WAVEfmt ", 1, 8, f);
     u32(16);
-    u16(1);   // PCM
+    u16(1); // PCM
     u16(2);
     u32(AudioOutput::kRate);
     u32(AudioOutput::kRate * 4);

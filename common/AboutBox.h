@@ -18,23 +18,23 @@ class AboutBox : public QDialog {
 public:
     struct Layout {
         QSize client;
-        QRect Bevel2;                 // frames the picture
-        QRect Image1;                 // the picture
-        QRect StaticText9;            // invitation to write, with an address
-        QRect Bevel1;                 // frames the texts
-        QPoint StaticText7;           // "ЛИМБАСТО"
-        QPoint StaticText1;           // "Приветствует Вас !"
-        QPoint StaticText2;           // first story line; the other three follow 24 px apart
-        QPoint Label1;                // "Играйте на здоровье !"
-        QRect StaticText8;            // credit line with author and date
-        QPoint StaticText6;           // "доработано 16.02.2004"
-        QRect Bevel3;                 // frames the bottom row
-        QPoint Image2, Image3;        // the small pictures, 44 x 44
-        QRect Button1;                // "Играть !"
-        QString credit;               // text of StaticText8
-        QString contact;              // text of StaticText9
-        QImage picture;               // Image1
-        QImage smallPicture;          // Image2 and Image3
+        QRect Bevel2;          // frames the picture
+        QRect Image1;          // the picture
+        QRect StaticText9;     // invitation to write, with an address
+        QRect Bevel1;          // frames the texts
+        QPoint StaticText7;    // "ЛИМБАСТО"
+        QPoint StaticText1;    // "Приветствует Вас !"
+        QPoint StaticText2;    // first story line; the other three follow 24 px apart
+        QPoint Label1;         // "Играйте на здоровье !"
+        QRect StaticText8;     // credit line with author and date
+        QPoint StaticText6;    // "доработано 16.02.2004"
+        QRect Bevel3;          // frames the bottom row
+        QPoint Image2, Image3; // the small pictures, 44 x 44
+        QRect Button1;         // "Играть !"
+        QString credit;        // text of StaticText8
+        QString contact;       // text of StaticText9
+        QImage picture;        // Image1
+        QImage smallPicture;   // Image2 and Image3
     };
 
     explicit AboutBox(const Layout &layout, QWidget *parent = nullptr);
@@ -42,7 +42,7 @@ public:
     QLabel *StaticText7, *StaticText1, *StaticText2, *StaticText3, *StaticText4, *StaticText5;
     QLabel *Label1, *StaticText6, *StaticText8, *StaticText9;
     QLabel *Image1, *Image2, *Image3;
-    QPushButton *Button1;   // "Играть !"
+    QPushButton *Button1; // "Играть !"
 
     void Button1Click() { accept(); }
 

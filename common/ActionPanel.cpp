@@ -29,10 +29,12 @@ int actionPointer(int mode)
 void registerActionPointers(CursorRegistry &cursors, const QString &folder, int rightNumber)
 {
     // Hotspots: where on each picture the pointer acts.
+    // clang-format off
     static const struct { int number; const char *name; int x, y; } pointers[] = {
         {PointerEye, "EYE", 15, 14}, {PointerTake, "TAKE", 15, 9}, {PointerTalk, "TALK", 15, 15},
         {PointerLeft, "LEFT", 15, 15}, {PointerGo, "GO", 16, 21}, {0, "RIGHT", 0, 0},
     };
+    // clang-format on
     for (const auto &p : pointers)
         cursors.add(p.number ? p.number : rightNumber, folder + QLatin1Char('/') + QLatin1String(p.name) + QStringLiteral(".svg"),
                     {p.x, p.y});

@@ -14,10 +14,21 @@ class IconButton;
 class PictureStore;
 
 // `CursorMode` values; 5 and up are items in the hand, 3 is never used.
-enum ActionMode : std::uint8_t { ModeLook = 0, ModeTalk = 1, ModeTake = 2, ModeWalk = 4 };
+enum ActionMode : std::uint8_t {
+    ModeLook = 0,
+    ModeTalk = 1,
+    ModeTake = 2,
+    ModeWalk = 4
+};
 
 // Pointer numbers of the actions and of the left exit.
-enum ActionPointer { PointerEye = 5, PointerTake = 6, PointerTalk = 7, PointerLeft = 8, PointerGo = 9 };
+enum ActionPointer {
+    PointerEye = 5,
+    PointerTake = 6,
+    PointerTalk = 7,
+    PointerLeft = 8,
+    PointerGo = 9
+};
 
 // The right-click cycle: walk -> look -> take -> talk -> walk; an item in the
 // hand goes back to walk.
@@ -36,11 +47,11 @@ public:
     // Icons at x -1, the first at `firstTop` and the others 56 px below each other.
     ActionPanel(const PictureStore &pictures, const QRect &geometry, int firstTop, QWidget *parent);
 
-    IconButton *Norml;   // "Марш"
-    IconButton *Look;    // "Осмотр"
-    IconButton *Take;    // "Обыск"
-    IconButton *Talk;    // "Допрос"
-    IconButton *Use;     // "Кейс"
+    IconButton *Norml; // "Марш"
+    IconButton *Look;  // "Осмотр"
+    IconButton *Take;  // "Обыск"
+    IconButton *Talk;  // "Допрос"
+    IconButton *Use;   // "Кейс"
 
     // Highlights the icon of an action mode; any other value shows all four plain.
     void showMode(int mode);

@@ -46,7 +46,10 @@ QImage renderSvg(const QString &resource, QSize size, qreal scale)
     for (int y = 0; y < image.height() && opaque; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 255) { opaque = false; break; }
+            if (qAlpha(line[x]) != 255) {
+                opaque = false;
+                break;
+            }
     }
     if (opaque) image.convertTo(QImage::Format_RGB32);
     if (keptPictures) keptPictures->insert(key, image);

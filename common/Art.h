@@ -34,7 +34,10 @@ class PictureStore {
 public:
     // Big pictures shown one at a time (slides) need not all stay in memory:
     // such a picture is kept only until the next one of its kind is rendered.
-    enum class Keep { Always, UntilNextOfItsKind };
+    enum class Keep {
+        Always,
+        UntilNextOfItsKind
+    };
 
     // name -> resource path, e.g. "upright" -> ":/ep2/hero/upright.svg"
     void add(const QString &name, const QString &resource, QSize size = {}, Keep keep = Keep::Always);
@@ -47,7 +50,11 @@ public:
     void release(const QString &name) const { m_rendered.remove(name); }
 
 private:
-    struct Source { QString resource; QSize size; Keep keep; };
+    struct Source {
+        QString resource;
+        QSize size;
+        Keep keep;
+    };
     QHash<QString, Source> m_sources;
     mutable QHash<QString, QImage> m_rendered;
     mutable QString m_lastOfItsKind;
@@ -62,7 +69,10 @@ public:
     QPoint hotspot(int number) const;
 
 private:
-    struct Source { QString resource; QPoint hotspot; };
+    struct Source {
+        QString resource;
+        QPoint hotspot;
+    };
     QHash<int, Source> m_sources;
     mutable QHash<int, QCursor> m_cursors;
 };

@@ -153,7 +153,7 @@ void AutoSave::watchSessionEnd()
 #ifdef Q_OS_UNIX
     int type = SOCK_STREAM;
 #ifdef SOCK_CLOEXEC
-    type |= SOCK_CLOEXEC;   // kept from the programs this one starts
+    type |= SOCK_CLOEXEC; // kept from the programs this one starts
 #endif
     if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, type, 0, signalPipe) != 0) return;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());

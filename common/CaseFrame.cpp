@@ -18,7 +18,7 @@ QFrame *bevel(QWidget *parent, QRect r, int style)
     auto *f = new QFrame(parent);
     f->setFrameStyle(style);
     f->setGeometry(r);
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);   // clicks reach the items under it
+    f->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks reach the items under it
     return f;
 }
 } // namespace
@@ -36,14 +36,15 @@ CaseFrame::CaseFrame(const PictureStore &pictures, const CursorRegistry &cursors
     m_canvas->setGeometry(rect());
     auto &lining = m_canvas->add(QStringLiteral("lining"), layout.itemArea);
     lining.setPicture(renderSvg(layout.lining, layout.itemArea.size()));
-    lining.setEnabled(false);   // only a picture: clicks between the items go nowhere
+    lining.setEnabled(false); // only a picture: clicks between the items go nowhere
 
     const int c = layout.column;
     bevel(this, QRect(c, 184, 73, 201), QFrame::Panel | QFrame::Raised)->setObjectName(QStringLiteral("Bevel1"));
     bevel(this, layout.itemArea, QFrame::Box | QFrame::Sunken)->setObjectName(QStringLiteral("Bevel2"));
     auto icon = [&](const char *hint, int top, const char *picture, void (CaseFrame::*click)()) {
-        return new IconButton(pictures, QString::fromUtf8(hint), QString::fromUtf8(picture), {c + 16, top},
-                              [this, click] { (this->*click)(); }, this);
+        return new IconButton(
+            pictures, QString::fromUtf8(hint), QString::fromUtf8(picture), {c + 16, top},
+            [this, click] { (this->*click)(); }, this);
     };
     Look = icon("Рассмотреть предмет", 192, "eye", &CaseFrame::LookClick);
     Take = icon("Взять предмет", 264, "hand", &CaseFrame::TakeClick);

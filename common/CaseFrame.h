@@ -19,10 +19,10 @@ class PictureStore;
 class SceneCanvas;
 
 struct CaseLayout {
-    QRect itemArea;     // the sunken frame round the items (`Bevel2`)
-    int column;         // left of the right-hand column: icons, label, map panel
-    QPoint lamp;        // the case's lamp
-    QString lining;     // picture resource drawn in the item area
+    QRect itemArea; // the sunken frame round the items (`Bevel2`)
+    int column;     // left of the right-hand column: icons, label, map panel
+    QPoint lamp;    // the case's lamp
+    QString lining; // picture resource drawn in the item area
 };
 
 class CaseFrame : public QDialog {
@@ -39,11 +39,11 @@ public:
     // The plain arrow, number 0 (the final state of Episode 1's case).
     void setArrowPointer();
 
-    IconButton *Look;      // "Рассмотреть предмет"
-    IconButton *Take;      // "Взять предмет"
-    IconButton *OkImage;   // "Закрыть кейс"
-    QLabel *Label1;        // "Карта"
-    QFrame *Panel2;        // the map panel, 74 x 145
+    IconButton *Look;    // "Рассмотреть предмет"
+    IconButton *Take;    // "Взять предмет"
+    IconButton *OkImage; // "Закрыть кейс"
+    QLabel *Label1;      // "Карта"
+    QFrame *Panel2;      // the map panel, 74 x 145
     LampPanel *Lamp;
 
     virtual void LookClick() = 0;

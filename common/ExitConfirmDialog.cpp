@@ -29,7 +29,7 @@ ExitConfirmDialog::ExitConfirmDialog(const QString &question, const QImage &pict
     yes->setObjectName(QStringLiteral("yes"));
     yes->setGeometry(173, 70, 75, 25);
     yes->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);   // Esc rejects as well
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
     connect(yes, &QPushButton::clicked, this, &QDialog::accept);
 }
 

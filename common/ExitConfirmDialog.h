@@ -14,8 +14,8 @@ class ExitConfirmDialog : public QDialog {
 public:
     ExitConfirmDialog(const QString &question, const QImage &picture, QWidget *parent = nullptr);
 
-    QPushButton *BitBtn1;   // "&Нет"
-    QPushButton *yes;       // "&Да"
+    QPushButton *BitBtn1; // "&Нет"
+    QPushButton *yes;     // "&Да"
 
     // Runs the dialog modally; true when the player chose "&Да".
     bool confirm();

@@ -125,7 +125,7 @@ QStringList copyOldSaves(const QString &oldSaves, const QString &folder)
     const QString fromReal = QFileInfo(from).canonicalFilePath();
     const QString toReal = QFileInfo(folder).canonicalFilePath();
     if (!toReal.isEmpty() && (toReal == fromReal || toReal.startsWith(fromReal + QLatin1Char('/'))))
-        return copied;   // the player's folder is the old one, or inside it
+        return copied; // the player's folder is the old one, or inside it
 
     // The whole list first: the copies must not be met again on the way.
     QStringList names;

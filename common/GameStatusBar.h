@@ -12,7 +12,10 @@ namespace lim {
 class GameStatusBar : public QWidget {
     Q_OBJECT
 public:
-    struct Panel { int width; QString text; };
+    struct Panel {
+        int width;
+        QString text;
+    };
 
     GameStatusBar(QVector<Panel> panels, QImage emblem, QWidget *parent = nullptr);
     const QVector<Panel> &panels() const { return m_panels; }

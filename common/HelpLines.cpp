@@ -7,6 +7,7 @@ namespace lim {
 QStringList sceneHelpLines(const QString &credit)
 {
     const QString rule = HelpWindow::ruleLine();
+    // clang-format off
     return {
         QString(), rule, QString(),
         QStringLiteral("ЛИМБАСТО"),
@@ -37,6 +38,7 @@ QStringList sceneHelpLines(const QString &credit)
         QString(), rule, QString(),
         QStringLiteral("Brelloft"),
     };
+    // clang-format on
 }
 
 } // namespace lim

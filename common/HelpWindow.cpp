@@ -38,7 +38,7 @@ HelpWindow::HelpWindow(const QStringList &lines, QWidget *parent)
     // A rule line of hyphens is drawn closer together so it stays one line
     // across the box instead of leaving a stub on the next one.
     const int room = Memo1->width() - Memo1->verticalScrollBar()->sizeHint().width()
-                     - 2 * int(Memo1->document()->documentMargin()) - 2 * Memo1->frameWidth() - 2;
+                   - 2 * int(Memo1->document()->documentMargin()) - 2 * Memo1->frameWidth() - 2;
     const QFontMetricsF metrics(font);
     auto ruleFormat = [&](const QString &line) {
         QTextCharFormat f;

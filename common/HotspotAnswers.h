@@ -8,7 +8,7 @@
 namespace lim {
 
 struct ItemAnswer {
-    QList<int> items;   // item codes (`CursorMode` 5 and up)
+    QList<int> items; // item codes (`CursorMode` 5 and up)
     const char *text;
 };
 
@@ -19,7 +19,7 @@ struct HotspotAnswers {
     const char *take = nullptr;
     const char *walk = nullptr;
     QList<ItemAnswer> items = {};
-    const char *anyItem = nullptr;   // any item not listed above
+    const char *anyItem = nullptr; // any item not listed above
 };
 
 // The text of the row for `mode` (an action or an item code); nullptr where

@@ -21,7 +21,10 @@ public:
 
     void setPicture(const QString &name);
     const QString &pictureName() const { return m_name; }
-    void click() { if (onClick) onClick(); }
+    void click()
+    {
+        if (onClick) onClick();
+    }
 
     std::function<void()> onClick;
 

@@ -21,7 +21,11 @@ inline bool isShortcutPress(const QKeyEvent &e)
 {
     if (!shiftCtrlAltHeld(e.modifiers()) || e.isAutoRepeat()) return false;
     switch (e.key()) {
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
         return false;
     default:
         return true;

@@ -14,10 +14,10 @@ class LoaderWindow : public QWidget {
 public:
     struct Layout {
         QSize client{373, 124};
-        QString title;                       // first label, e.g. "Загружается модуль: "
+        QString title; // first label, e.g. "Загружается модуль: "
         QPoint titlePos{31, 25};
-        QPoint modulePos{153, 25};           // the module label `edit1`
-        QString note;                        // e.g. "пожалуйста, подождите..."
+        QPoint modulePos{153, 25}; // the module label `edit1`
+        QString note;              // e.g. "пожалуйста, подождите..."
         QPoint notePos{121, 57};
         QRect bar{6, 93, 361, 9};
         int steps = 0;

@@ -94,9 +94,9 @@ public:
     // Opens a file given as the game writes it ("..\Music\MusLvl2.mid").
     virtual bool open(const QString &gamePath) = 0;
     virtual bool isOpen() const = 0;
-    virtual void play() = 0;     // from the current position
-    virtual void stop() = 0;     // pauses; the position stays
-    virtual void rewind() = 0;   // back to the start
+    virtual void play() = 0;   // from the current position
+    virtual void stop() = 0;   // pauses; the position stays
+    virtual void rewind() = 0; // back to the start
     virtual int position() const = 0;
     virtual int length() const = 0;
     virtual bool isPlaying() const = 0;
@@ -124,9 +124,9 @@ public:
 
 struct FileDialogSettings {
     QString title;
-    QString filter;            // e.g. "Сохранённые игры (*.wsg)"
-    QString defaultSuffix;     // without the dot
-    QString initialDirectory;  // the folder it opens in: the player's saved games
+    QString filter;           // e.g. "Сохранённые игры (*.wsg)"
+    QString defaultSuffix;    // without the dot
+    QString initialDirectory; // the folder it opens in: the player's saved games
 };
 
 class FileDialogs {

@@ -14,13 +14,22 @@ public:
         : m_platform(platform), m_boxes(std::move(boxes))
     {
     }
-    void info(const QString &text) override { shown(text, [&] { m_boxes->info(text); }); }
-    void error(const QString &text) override { shown(text, [&] { m_boxes->error(text); }); }
+    void info(const QString &text) override
+    {
+        shown(text, [&] { m_boxes->info(text); });
+    }
+    void error(const QString &text) override
+    {
+        shown(text, [&] { m_boxes->error(text); });
+    }
     void plainAt(const QString &text, QPoint topLeft) override
     {
         shown(text, [&] { m_boxes->plainAt(text, topLeft); });
     }
-    void errorOk(const QString &text) override { shown(text, [&] { m_boxes->errorOk(text); }); }
+    void errorOk(const QString &text) override
+    {
+        shown(text, [&] { m_boxes->errorOk(text); });
+    }
     bool anyOpen() const override { return m_boxes->anyOpen(); }
 
 private:

@@ -20,9 +20,9 @@ QAction *addReadAloudItem(QMenu *options, Platform &platform)
     const auto refresh = [item, &platform] {
         const bool voice = platform.speech && platform.speech->available();
         item->setEnabled(voice);
-        item->setToolTip(voice ? QString()
-                               : platform.speech ? platform.speech->unavailableReason()
-                                                 : QStringLiteral("Нет синтезатора речи"));
+        item->setToolTip(voice             ? QString()
+                         : platform.speech ? platform.speech->unavailableReason()
+                                           : QStringLiteral("Нет синтезатора речи"));
         item->setChecked(voice && platform.settings && readAloudOn(*platform.settings));
     };
     QObject::connect(options, &QMenu::aboutToShow, item, refresh);

@@ -77,7 +77,7 @@ public:
     bool isActive() const override { return m_timer.isActive(); }
 
 protected:
-    void begin(int ms) override { m_timer.start(ms); }   // QTimer::start restarts a running timer
+    void begin(int ms) override { m_timer.start(ms); } // QTimer::start restarts a running timer
     void end() override { m_timer.stop(); }
 
 private:
@@ -167,7 +167,6 @@ public:
 private:
     QStringList m_args;
 };
-
 
 } // namespace
 

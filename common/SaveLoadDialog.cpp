@@ -128,7 +128,7 @@ void SaveLoadDialog::BitBtn1Click()
     // A folder that cannot be made has nothing to open; the dialog starts elsewhere.
     makeSavesFolder(GameLoader.initialDirectory);
     const QString path = platform.fileDialogs->openFile(GameLoader);
-    if (path.isEmpty()) return;   // the dialog stays open
+    if (path.isEmpty()) return; // the dialog stays open
     LoadAccepted = false;
     if (!readSavefile(path)) return;
     LoadAccepted = true;
@@ -142,7 +142,7 @@ void SaveLoadDialog::BitBtn1Click()
         handOver(path);
         return;
     case wsg::LoadAction::Restore:
-        done(Accepted);   // closing restores
+        done(Accepted); // closing restores
         return;
     }
 }

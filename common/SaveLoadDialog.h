@@ -22,10 +22,10 @@ public:
     // `own`: the layout this program writes and restores.
     SaveLoadDialog(Platform &platform, wsg::Layout own, QWidget *parent = nullptr);
 
-    QPushButton *SaveButton;   // "Сохранить игру"
-    QPushButton *BitBtn1;      // "Загрузить игру"
-    QPushButton *BitBtn2;      // "Закрыть это окно"
-    QPlainTextEdit *Memo1;     // what each line holds, for whoever opens a file by hand; never shown
+    QPushButton *SaveButton; // "Сохранить игру"
+    QPushButton *BitBtn1;    // "Загрузить игру"
+    QPushButton *BitBtn2;    // "Закрыть это окно"
+    QPlainTextEdit *Memo1;   // what each line holds, for whoever opens a file by hand; never shown
 
     // The lines of the file being written or read.
     wsg::Lines savefile;
@@ -52,7 +52,11 @@ public slots:
     void reject() override;
 
 protected:
-    enum class Saved { Written, Cancelled, Failed };
+    enum class Saved {
+        Written,
+        Cancelled,
+        Failed
+    };
     // Fills `savefile` from the game, asks where to put it and writes it
     // there. A failed write keeps any old file as it was and tells the player why.
     Saved writeChosenFile();
@@ -66,9 +70,9 @@ protected:
     bool readForCommandLine(const QString &path);
 
     struct HandOverTarget {
-        QString program;            // game-style path of the other episode
-        QString workingDirectory;   // empty: the one this program has
-        QString failedMessage;      // when it cannot be started
+        QString program;          // game-style path of the other episode
+        QString workingDirectory; // empty: the one this program has
+        QString failedMessage;    // when it cannot be started
     };
     virtual HandOverTarget handOverTarget() const = 0;
     // Before the other episode starts: the music stops, the program minimises.

@@ -20,11 +20,13 @@ namespace lim {
 
 struct ScaleChoice {
     const char *label;
-    qreal factor;   // 0 for "Авто"
+    qreal factor; // 0 for "Авто"
 };
+// clang-format off
 inline constexpr ScaleChoice ScaleChoices[] = {
     {"Авто", 0}, {"×1", 1}, {"×1,5", 1.5}, {"×2", 2}, {"×3", 3},
 };
+// clang-format on
 
 // The largest window of the three programs (a scene window with its menu bar),
 // in logical pixels at ×1.

@@ -118,7 +118,8 @@ void ImageComponent::paint(QPainter &p) const
         p.save();
         p.setClipRect(m_rect);
         p.drawImage(QPoint(m_rect.left() + (m_rect.width() - size.width()) / 2,
-                           m_rect.top() + (m_rect.height() - size.height()) / 2), img);
+                           m_rect.top() + (m_rect.height() - size.height()) / 2),
+                    img);
         p.restore();
         break;
     }

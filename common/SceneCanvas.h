@@ -19,7 +19,11 @@ class SceneCanvas;
 
 class ImageComponent {
 public:
-    enum class Draw { Plain, Centered, Stretched };
+    enum class Draw {
+        Plain,
+        Centered,
+        Stretched
+    };
 
     ImageComponent(SceneCanvas &canvas, QString name, QRect rect);
 
@@ -42,7 +46,11 @@ public:
     void paintPicture(const std::function<void(class QPainter &)> &paint);
 
     Draw draw() const { return m_draw; }
-    void setDraw(Draw d) { m_draw = d; update(); }
+    void setDraw(Draw d)
+    {
+        m_draw = d;
+        update();
+    }
     bool transparent() const { return m_transparent; }
     void setTransparent(bool t);
 
@@ -70,7 +78,7 @@ private:
     QString m_name;
     QRect m_rect;
     QImage m_picture;
-    QImage m_masked;   // picture with its key colour made transparent
+    QImage m_masked; // picture with its key colour made transparent
     Draw m_draw = Draw::Plain;
     bool m_transparent = false;
     bool m_visible = true;

@@ -29,7 +29,7 @@ private:
 QString settingsFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/limbasto/limbasto.conf");
+         + QStringLiteral("/limbasto/limbasto.conf");
 }
 
 std::unique_ptr<Settings> makeFileSettings()

@@ -20,7 +20,7 @@ SoundPanel::SoundPanel(QSize client, bool closeButton, QWidget *parent)
     auto box = [this](const char *name, const char *text, int top) {
         auto *b = new QCheckBox(QString::fromUtf8(text), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setLayoutDirection(Qt::RightToLeft);   // caption on the left of the box
+        b->setLayoutDirection(Qt::RightToLeft); // caption on the left of the box
         b->setGeometry(21, top, 97, 17);
         b->setChecked(true);
         // toggled() comes for the player's clicks and the program's changes alike,
@@ -32,7 +32,7 @@ SoundPanel::SoundPanel(QSize client, bool closeButton, QWidget *parent)
     musics = box("musics", "Музыка", 49);
 
     if (closeButton) {
-        auto *line = new QFrame(this);   // separates the switches from the button
+        auto *line = new QFrame(this); // separates the switches from the button
         line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
         line->setGeometry(0, 80, 145, 2);
         Button1 = new QPushButton(QStringLiteral("Закрыть"), this);

@@ -18,9 +18,9 @@ public:
     // `client` is 140 x 126 with the close button, 140 x 91 without.
     SoundPanel(QSize client, bool closeButton, QWidget *parent = nullptr);
 
-    QCheckBox *sounds;                // "Звуки"
-    QCheckBox *musics;                // "Музыка"
-    QPushButton *Button1 = nullptr;   // "Закрыть", when the program has it
+    QCheckBox *sounds;              // "Звуки"
+    QCheckBox *musics;              // "Музыка"
+    QPushButton *Button1 = nullptr; // "Закрыть", when the program has it
 
     virtual void soundsClick() = 0;
     virtual void musicsClick() = 0;

@@ -107,7 +107,7 @@ void SpeedDialog::closeEvent(QCloseEvent *e)
         e->accept();
         return;
     }
-    QDialog::closeEvent(e);   // the close box as "Отмена"
+    QDialog::closeEvent(e); // the close box as "Отмена"
 }
 
 void SpeedDialog::FormShow() { Tag = TrackBar1->value(); }

@@ -20,16 +20,19 @@ public:
 
     // What the title bar's close box does: Episode 2 takes it for "Отмена",
     // Episode 1 keeps the new position as "OK" does.
-    enum class CloseBox { Cancels, Keeps };
+    enum class CloseBox {
+        Cancels,
+        Keeps
+    };
 
     explicit SpeedDialog(QWidget *parent = nullptr, CloseBox closeBox = CloseBox::Cancels);
 
-    QLabel *Label1;         // "Медленнее"
-    QLabel *Label2;         // "Быстрее"
+    QLabel *Label1; // "Медленнее"
+    QLabel *Label2; // "Быстрее"
     QSlider *TrackBar1;
-    QPushButton *Button3;   // "Отмена"
-    QPushButton *Button1;   // "Сброс"
-    QPushButton *Button2;   // "OK"
+    QPushButton *Button3; // "Отмена"
+    QPushButton *Button1; // "Сброс"
+    QPushButton *Button2; // "OK"
     // The slider position when the dialog was opened; "Отмена" goes back to it.
     int Tag = StartPosition;
 

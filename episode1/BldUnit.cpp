@@ -7,6 +7,7 @@ namespace ep1 {
 
 namespace {
 
+// clang-format off
 const SceneData building = {
     ScreenBuilding,
     "Лимбасто - [У каменного здания]",
@@ -20,6 +21,7 @@ const SceneData building = {
      "Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения",
      "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
 };
+// clang-format on
 
 const lim::HotspotAnswers wallsRow = {
     "awebuilding",
@@ -36,7 +38,7 @@ const lim::HotspotAnswers doorShut = {
     "Двери выглядят отпугивающе",
     "Двери с тобой не разговаривают. А если бы они ответили?",
     "Двери наглухо закрыты",
-    nullptr,   // walks to the door
+    nullptr, // walks to the door
     {{{ItemPole, ItemShovel}, "Твои попытки раздолбать дверь не приводят к успеху. Нельзя ли придумать что-нибудь умнее?"}},
     "Это тебе не поможет",
 };
@@ -46,7 +48,7 @@ const lim::HotspotAnswers doorOpen = {
     "Двери выглядят открытыми",
     "Двери с тобой не разговаривают. А если бы они ответили?",
     "Заходи!",
-    nullptr,   // walks to the door and goes in
+    nullptr, // walks to the door and goes in
     {},
     "Это тебе не поможет",
 };
@@ -55,7 +57,7 @@ const lim::HotspotAnswers carpetWithPiece = {
     "carpet",
     "Ты замечаешь неровность на коврике",
     "Коврик тебя не слышит. Похоже, у нео вообще нет органов слуха",
-    nullptr,   // finds the middle third of the map
+    nullptr, // finds the middle third of the map
     "Учитывая то, как ты перемещаешься, понятно, ЧТО ты будешь вытирать об коврик",
     {},
     "Это тебе не поможет",
@@ -65,7 +67,7 @@ const lim::HotspotAnswers carpetBare = {
     "carpet",
     "Коврик для вытирания ног. Для тех, у кого они есть",
     "Коврик тебя не слышит. Похоже, у нео вообще нет органов слуха",
-    nullptr,   // lifts it once more, and finds the mat
+    nullptr, // lifts it once more, and finds the mat
     "Учитывая то, как ты перемещаешься, понятно, ЧТО ты будешь вытирать об коврик",
     {},
     "Это тебе не поможет",
@@ -75,7 +77,7 @@ const lim::HotspotAnswers panelLocked = {
     "buttonspanel",
     "У панели есть три кнопочки, каждая из которых может быть нажата или отпущена",
     "Это не голосовая панель",
-    nullptr,   // the panel comes up
+    nullptr, // the panel comes up
     "Лучше \"рукой\"",
     {{{ItemPole, ItemShovel}, "Твои попытки раздолбать панель не приводят к успеху"}},
     "Это тебе не поможет",
@@ -106,7 +108,7 @@ constexpr int CrowHome = 471;
 // this window stands centred with its client area at (119, 126): that is here,
 // beside the door, wherever the window stands on today's screens.
 constexpr QPoint PanelPlace(237 - 119, 288 - 126);
-constexpr int DoorLeft = 143;   // where the hero stands at the door
+constexpr int DoorLeft = 143; // where the hero stands at the door
 
 } // namespace
 

@@ -25,8 +25,8 @@ public:
     lim::ImageComponent *awebuilding, *buttonspanel, *door, *sky, *carpet, *vorona;
     // Drawn over the mat while the middle third of the map lies under it.
     lim::ImageComponent *matBump;
-    std::unique_ptr<lim::Timer> animtimer;   // one wing beat of the crow's flight
-    std::unique_ptr<lim::Timer> turneron;    // the pause between flights
+    std::unique_ptr<lim::Timer> animtimer; // one wing beat of the crow's flight
+    std::unique_ptr<lim::Timer> turneron;  // the pause between flights
 
     void animtimerTimer();
     void turneronTimer();

@@ -27,8 +27,8 @@ Tbtpn::Tbtpn(Game &g) : QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Q
     auto button = [this](int left, void (Tbtpn::*click)()) {
         auto *b = new QPushButton(this);
         b->setGeometry(left, 8, 23, 22);
-        b->setCheckable(true);     // each alone in its group: a click presses or releases it
-        b->setAutoDefault(false);  // Enter must not press a button behind the player's back
+        b->setCheckable(true);    // each alone in its group: a click presses or releases it
+        b->setAutoDefault(false); // Enter must not press a button behind the player's back
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, click);
         return b;

@@ -38,15 +38,16 @@ struct Answer {
 // работают"; the tablets on the dog food are the one combination that works.
 struct Row {
     const char *picture;
-    ItemCode code;          // the item in the hand when this picture is taken
+    ItemCode code; // the item in the hand when this picture is taken
     int pointer;
-    int x;                  // its slot; all four lie at top 16
-    bool owned;             // in the case at the start
+    int x;      // its slot; all four lie at top 16
+    bool owned; // in the case at the start
     const char *look;
-    const char *lookWithSurprise;   // after the mixing, where it differs
+    const char *lookWithSurprise; // after the mixing, where it differs
     QList<Answer> answers;
 };
 
+// clang-format off
 const Row rows[] = {
     {"PicTablets", ItemTablets, PointerTablet, 13, true,
      "Это снотворное. При правильном применении может быть хорошим оружием в борьбе с женой, тещей и т. п.", nullptr,
@@ -60,6 +61,7 @@ const Row rows[] = {
      "Это хорошая металлическая дубинка, но тебе (к твоему большому сожалению!) разрешают пользоваться только резиновыми",
      nullptr, {{ItemShovel, Noise}}},
 };
+// clang-format on
 
 const Row *rowOf(const QString &picture)
 {
@@ -319,7 +321,7 @@ void TChumodan::mixTablets()
     Lamp->show();
     game.platform.messages->info(QString::fromUtf8(MixText));
     Lamp->hide();
-    item(QStringLiteral("PicTablets")).hide();   // used up
+    item(QStringLiteral("PicTablets")).hide(); // used up
     game.state.surprize = 1;
     TakeClick();
 }
@@ -332,7 +334,8 @@ void TChumodan::mapperClick()
     mapTimer->start();
     Panel1->show();
     lim::readAloud(game.platform, QStringList{Label2->text(), Label3->text(), Label4->text(), Label5->text(),
-                                              Label6->text() + u' ' + Button1->text()}.join(u'\n'));
+                                              Label6->text() + u' ' + Button1->text()}
+                                      .join(u'\n'));
     OkImage->hide();
     Look->hide();
     Take->hide();

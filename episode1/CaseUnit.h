@@ -14,7 +14,9 @@
 class QLabel;
 class QPushButton;
 
-namespace lim { class SceneCanvas; }
+namespace lim {
+class SceneCanvas;
+}
 
 namespace ep1 {
 
@@ -33,13 +35,13 @@ public:
     // The map panel's own canvas with `mapu`, `mapm`, `mapd`.
     lim::SceneCanvas *mapCanvas() const { return m_map; }
 
-    QPushButton *mapper;        // hidden; its click runs the map check
-    QWidget *redim;             // the red frame round the map, blinking at the end
-    QWidget *Panel1;            // "БРАВО !!!"
+    QPushButton *mapper; // hidden; its click runs the map check
+    QWidget *redim;      // the red frame round the map, blinking at the end
+    QWidget *Panel1;     // "БРАВО !!!"
     QLabel *Label2, *Label3, *Label4, *Label5, *Label6;
-    QPushButton *Button1;       // "ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ"
-    QWidget *Plane;             // white, with the plane picture `Image2`
-    QPushButton *CheatButton;   // "CHEAT", over the map
+    QPushButton *Button1;     // "ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ"
+    QWidget *Plane;           // white, with the plane picture `Image2`
+    QPushButton *CheatButton; // "CHEAT", over the map
     std::unique_ptr<lim::Timer> mapTimer;
     std::unique_ptr<lim::Timer> PlaneTimer;
     // The pointer handed back to the scene when the case closes.

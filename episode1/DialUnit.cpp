@@ -93,7 +93,7 @@ void TForm2::Button1Click()
     if (lim::MediaPlayer *tune = game.Form1->MediaPlayer1.get(); tune && tune->isPlaying()) tune->stop();
     m_leaving = true;
     lim::stopReading(game.platform);
-    accept();   // and the briefing is gone for good
+    accept(); // and the briefing is gone for good
     game.Form1->openLake();
     game.soundpanel->startMusic();
 }

@@ -16,8 +16,8 @@ class TForm2 : public QDialog {
 public:
     TForm2(Game &game, QWidget *parent);
 
-    QList<QLabel *> lines;   // Label1 .. Label11
-    QPushButton *Button1;    // "За дело !"
+    QList<QLabel *> lines; // Label1 .. Label11
+    QPushButton *Button1;  // "За дело !"
 
     void Button1Click();
 

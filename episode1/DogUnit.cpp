@@ -6,6 +6,7 @@ namespace ep1 {
 
 namespace {
 
+// clang-format off
 const SceneData dogYard = {
     ScreenDog,
     "Лимбасто - [У собачьей будки]",
@@ -19,13 +20,16 @@ const SceneData dogYard = {
      "Ты громко кричишь. Даже эхо не отвечает",
      "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
 };
+// clang-format on
 
+// clang-format off
 const lim::HotspotAnswers yardWithDogAsleep = {
     "DogScreen",
     "Ты находишься рядом с конурой. Злобный червепёс спит так крепко, что сейчас он безопасен",
     "Ты громко кричишь. Даже эхо не отвечает",
     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет",
 };
+// clang-format on
 
 const lim::HotspotAnswers blockRow = {
     "block",
@@ -56,15 +60,15 @@ const lim::HotspotAnswers asleepRow = {
     "Спит так, что не растолкаешь",
     "Не надо на него наступать",
     {{{ItemPole, ItemShovel}, "Втихаря убить? А что он тебе сделал? Пусть себе спит - он и так тебе уже не мешает"}},
-    nullptr,   // the tablets and the dog food: no answer
+    nullptr, // the tablets and the dog food: no answer
 };
 
 const lim::HotspotAnswers doghouseWithPiece = {
     "doghouse",
     "Ты видишь что-то на полу собачьей будки",
     "Никого нет дома! Хозяин на улице!",
-    nullptr,   // searched while the dog sleeps
-    nullptr,   // the dog, or the size of the doghouse
+    nullptr, // searched while the dog sleeps
+    nullptr, // the dog, or the size of the doghouse
     {},
     "Это тебе не поможет",
 };
@@ -132,13 +136,13 @@ void TDogForm::feed()
     block->hide();
     asleep->show();
     successSignal(QStringLiteral("...и сладко и крепко засыпает - путь открыт!"));
-    game.Chumodan->item(QStringLiteral("PicDogfood")).hide();   // eaten, tin and all
+    game.Chumodan->item(QStringLiteral("PicDogfood")).hide(); // eaten, tin and all
     // Walk with nothing in the hand; the icons stay as they were.
     setPointer(PointerGo);
     state.CursorMode = ModeWalk;
     starTimer->stop();
     blinkTimer->stop();
-    star->hide();   // a glint lit at this moment would stay on the sleeping dog
+    star->hide(); // a glint lit at this moment would stay on the sleeping dog
 }
 
 bool TDogForm::bottomPieceFound() const

@@ -17,8 +17,8 @@ public:
     lim::ImageComponent *sky, *star, *asleep, *block, *dog, *doghouse;
     // Drawn on the doghouse floor while the bottom third of the map lies there.
     lim::ImageComponent *kennelMap;
-    std::unique_ptr<lim::Timer> starTimer;    // darkness between glints
-    std::unique_ptr<lim::Timer> blinkTimer;   // the glint itself
+    std::unique_ptr<lim::Timer> starTimer;  // darkness between glints
+    std::unique_ptr<lim::Timer> blinkTimer; // the glint itself
 
     void starTimerTimer();
     void blinkTimerTimer();

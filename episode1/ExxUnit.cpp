@@ -30,7 +30,7 @@ void Tareyousure::showEvent(QShowEvent *e)
 {
     lim::ExitConfirmDialog::showEvent(e);
     game.stopWalks();
-    yes->setFocus();   // Enter answers "&Да"
+    yes->setFocus(); // Enter answers "&Да"
 }
 
 } // namespace ep1

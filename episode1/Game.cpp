@@ -95,12 +95,12 @@ void Game::createWindows(lim::LoaderWindow *loader)
     }
 
     autosave = std::make_unique<lim::AutoSave>(platform, lim::wsg::Layout::Type1, lim::AutoSave::Source{
-        // A game begins with the first scene window: the newspaper and the
-        // briefing are no place to go on from.
-        [this] { return this->scene(state.CurrentScreen)->isVisible(); },
-        {},
-        [this] { return savegame->gameLines(); },
-    });
+                                                                                      // A game begins with the first scene window: the newspaper and the
+                                                                                      // briefing are no place to go on from.
+                                                                                      [this] { return this->scene(state.CurrentScreen)->isVisible(); },
+                                                                                      {},
+                                                                                      [this] { return savegame->gameLines(); },
+                                                                                  });
 }
 
 void Game::stopWalks()

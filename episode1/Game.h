@@ -74,7 +74,7 @@ public:
     lim::CursorRegistry cursors;
 
     TForm1 *Form1 = nullptr;
-    QPointer<TForm2> Form2;   // destroys itself when the briefing closes
+    QPointer<TForm2> Form2; // destroys itself when the briefing closes
     TAnimation *Animation = nullptr;
     TLakeForm *LakeForm = nullptr;
     TBuildingForm *BuildingForm = nullptr;
@@ -87,8 +87,8 @@ public:
     Tvelocity *velocity = nullptr;
     Taboutbox *aboutbox = nullptr;
     Thelper *helper = nullptr;
-    Tbtpn *btpn = nullptr;   // the button panel beside the stone building's door
-    CaseWindow *Chumodan = nullptr;   // arrives with the case
+    Tbtpn *btpn = nullptr;          // the button panel beside the stone building's door
+    CaseWindow *Chumodan = nullptr; // arrives with the case
     // "Автосохранение (часть I).wsg"; `autosave->saveNow()` writes it at once.
     std::unique_ptr<lim::AutoSave> autosave;
 

@@ -17,17 +17,35 @@ using lim::ModeTake;
 using lim::ModeWalk;
 
 // Items in the hand, as `CursorMode` holds them.
-enum ItemCode : std::uint8_t { ItemTablets = 5, ItemPole = 6, ItemShovel = 7, ItemDogFood = 8 };
+enum ItemCode : std::uint8_t {
+    ItemTablets = 5,
+    ItemPole = 6,
+    ItemShovel = 7,
+    ItemDogFood = 8
+};
 
 // Scene numbers, as `CurrentScreen` holds them.
-enum Screen : std::uint8_t { ScreenLake = 0, ScreenBuilding = 1, ScreenInside = 2, ScreenDog = 3, ScreenKipaut = 4 };
+enum Screen : std::uint8_t {
+    ScreenLake = 0,
+    ScreenBuilding = 1,
+    ScreenInside = 2,
+    ScreenDog = 3,
+    ScreenKipaut = 4
+};
 constexpr int SceneCount = 5;
 
 // Pointer numbers registered by the lake window.
 enum Pointer {
-    PointerEye = lim::PointerEye, PointerTake = lim::PointerTake, PointerTalk = lim::PointerTalk,
-    PointerLeft = lim::PointerLeft, PointerGo = lim::PointerGo,
-    PointerTablet = 10, PointerPole = 11, PointerShovel = 12, PointerDogFood = 13, PointerRight = 14,
+    PointerEye = lim::PointerEye,
+    PointerTake = lim::PointerTake,
+    PointerTalk = lim::PointerTalk,
+    PointerLeft = lim::PointerLeft,
+    PointerGo = lim::PointerGo,
+    PointerTablet = 10,
+    PointerPole = 11,
+    PointerShovel = 12,
+    PointerDogFood = 13,
+    PointerRight = 14,
 };
 
 struct GameState {

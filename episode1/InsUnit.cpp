@@ -6,6 +6,7 @@ namespace ep1 {
 
 namespace {
 
+// clang-format off
 const SceneData inside = {
     ScreenInside,
     "Лимбасто - [Внутри каменного здания]",
@@ -19,6 +20,7 @@ const SceneData inside = {
      "- Эг-ге-гей! - орешь ты\n- Эг-ге-гей! - отвечает эхо",
      "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
 };
+// clang-format on
 
 const lim::HotspotAnswers windowRow = {
     "Window",
@@ -34,7 +36,7 @@ const lim::HotspotAnswers cabinetRow = {
     "cabinet",
     "В темноте ты с трудом различаешь стол с ящиками",
     "Зачем попусту болтать с неживым предметом?",
-    nullptr,   // the dog food, or nothing once it is taken
+    nullptr, // the dog food, or nothing once it is taken
     "Ага, станцуй на столе!",
     {},
     "Это тебе ничем не поможет",
@@ -44,10 +46,10 @@ const lim::HotspotAnswers shovelRow = {
     "shovel",
     "В темноте ты с трудом различаешь лопату",
     "Зачем попусту болтать с неживым предметом?",
-    nullptr,   // picked up
+    nullptr, // picked up
     "Не надо залезать на лопату, лучше подбери её",
     {},
-    nullptr,   // an item on the shovel: no answer at all
+    nullptr, // an item on the shovel: no answer at all
 };
 
 } // namespace

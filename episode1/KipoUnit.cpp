@@ -6,6 +6,7 @@ namespace ep1 {
 
 namespace {
 
+// clang-format off
 const SceneData kipaut = {
     ScreenKipaut,
     "Лимбасто - [У деревянного здания]",
@@ -19,6 +20,7 @@ const SceneData kipaut = {
      "Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения",
      "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
 };
+// clang-format on
 
 const lim::HotspotAnswers buildingRow = {
     "building",
@@ -47,7 +49,7 @@ const lim::HotspotAnswers doorRow = {
     "Взять оттуда нечего",
     "Там внутри - просто голые грязные стены и кучка дерьма на полу, так что вход туда не только запрещён, но и бесполезен",
     {},
-    nullptr,   // items: no answer
+    nullptr, // items: no answer
 };
 
 const lim::HotspotAnswers wallRow = {
@@ -77,7 +79,7 @@ const lim::HotspotAnswers poleRow = {
     "Столб намертво вкопан в землю",
     "Урок физкультуры! Упражнения на шесте!",
     {},
-    nullptr,   // the shovel digs it out; other items: no answer
+    nullptr, // the shovel digs it out; other items: no answer
 };
 
 constexpr int SnailFoot = 325;

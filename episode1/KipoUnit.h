@@ -15,7 +15,7 @@ public:
 
     lim::ImageComponent *sky, *building, *table, *door, *wall, *snail, *pole;
     std::unique_ptr<lim::Timer> snailTimer;
-    bool climbing = true;   // the snail creeps up; false while it drops
+    bool climbing = true; // the snail creeps up; false while it drops
 
     void snailTimerTimer();
 

@@ -10,6 +10,7 @@
 namespace ep1 {
 
 namespace {
+// clang-format off
 const SceneData lakeScene = {
     ScreenLake,
     "Лимбасто - [У озера]",
@@ -24,6 +25,7 @@ const SceneData lakeScene = {
      "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
     false,
 };
+// clang-format on
 
 // The hotspots' answers. The pole on the boulder lifts it until it is up.
 const char *const BoulderTalk = "Ты повествуешь камню о своей нелегкой жизни. Ни разу не перебив тебя, он выслушивает до конца и сочувственно молчит в ответ... (02 или уже 03?)";
@@ -32,6 +34,7 @@ const char *const BoulderWalk = "Тебе в лом лезть на такую �
 const char *const BoulderShovel = "И лезвие погнётся, и ручка поломается";
 const char *const BoulderItem = "Это тебе не поможет";
 
+// clang-format off
 const lim::HotspotAnswers boulderDown = {
     "boulder",
     "Булыжник как булыжник. Лежит, никого не трогает. И ты его не стронешь. Хотя под ним что-то есть",
@@ -46,6 +49,7 @@ const lim::HotspotAnswers boulderUp = {
     {{{ItemPole}, "На фига теперь поднимать такую тяжесть"}, {{ItemShovel}, BoulderShovel}},
     BoulderItem,
 };
+// clang-format on
 const lim::HotspotAnswers water = {
     "lake",
     "Спокойная вода. Желтый песок. Скоро отпуск... Но сейчас - РАБОТАТЬ! (Если это можно так назвать)",
@@ -60,6 +64,7 @@ const char *const LiftText = "Используя столб как рычаг, �
                              "После этого камень грузно падает на свое место, не прищемив (что удивительно!) тебя";
 
 // The wave sprites in the order they lie, lowest first.
+// clang-format off
 const struct { int number, left, top; } waves[] = {
     {27, 56, 176}, {1, 56, 208}, {2, 56, 240}, {3, 80, 200}, {4, 80, 264}, {5, 88, 232}, {6, 120, 216},
     {7, 112, 288}, {8, 120, 240}, {9, 152, 240}, {10, 112, 264}, {11, 144, 264}, {12, 80, 296},
@@ -67,16 +72,19 @@ const struct { int number, left, top; } waves[] = {
     {19, 192, 280}, {20, 200, 328}, {21, 168, 328}, {22, 136, 336}, {23, 88, 328}, {24, 56, 328},
     {25, 104, 344}, {26, 176, 352},
 };
+// clang-format on
 } // namespace
 
 TLakeForm::TLakeForm(Game &g) : TSceneWindow(g, lakeScene)
 {
     // The first scene made registers the pointers of all five.
     lim::registerActionPointers(game.cursors, QStringLiteral(":/ep1/cursors"), PointerRight);
+    // clang-format off
     static const struct { int number; const char *name; int x, y; } items[] = {
         {PointerTablet, "TABLET", 15, 15}, {PointerPole, "POLE", 4, 4},
         {PointerShovel, "SHOVEL", 5, 5}, {PointerDogFood, "DOGFOOD", 15, 15},
     };
+    // clang-format on
     for (const auto &p : items)
         game.cursors.add(p.number, QStringLiteral(":/ep1/cursors/%1.svg").arg(QLatin1String(p.name)), {p.x, p.y});
     setPointer(PointerGo);
@@ -93,7 +101,7 @@ TLakeForm::TLakeForm(Game &g) : TSceneWindow(g, lakeScene)
     mappiece = &canvas->add(QStringLiteral("mappiece"), {368, 256, 33, 33});
     mappiece->setPicture(game.Animation->picture(QStringLiteral("mappiece")));
     mappiece->setTransparent(true);
-    mappiece->setEnabled(false);   // a click on the corner lifts nothing: it reaches the boulder
+    mappiece->setEnabled(false); // a click on the corner lifts nothing: it reaches the boulder
 
     addHero();
 

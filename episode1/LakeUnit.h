@@ -25,7 +25,7 @@ public:
 
     lim::ImageComponent *boulder;
     lim::ImageComponent *sky;
-    lim::ImageComponent *mappiece;   // the corner of the map under the boulder
+    lim::ImageComponent *mappiece; // the corner of the map under the boulder
     lim::ImageComponent *lake;
     // `Wave1`..`Wave27` by their numbers; the tag is a wave's sideways phase.
     std::array<lim::ImageComponent *, 28> Wave{};

@@ -93,7 +93,8 @@ int runZari(int argc, char **argv)
     // end by itself after a while.
     lim::reportFirstPaint(news);
     // The chain test's way in: a scene menu's save/load dialog, its load button pressed.
-    lim::armTestLoad(*platform, &news, [&game] { game.LakeForm->N3->trigger(); }, game.savegame->BitBtn1);
+    lim::armTestLoad(
+        *platform, &news, [&game] { game.LakeForm->N3->trigger(); }, game.savegame->BitBtn1);
     // The tour (LIMBASTO_TOUR=1): what a player meets once, in the order of
     // play: the briefing, "За дело !", each scene window in turn as if walked
     // to, the button panel on the stone building's wall, and the case.

@@ -52,6 +52,7 @@ QImage TForm1::frontPage(const lim::PictureStore &pictures, QStringList *words)
     const int caption = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     const QFont column = face("DejaVu Sans Condensed", 8);
     const QFont small = face("DejaVu Sans Condensed", 6);
+    // clang-format off
     const PageText texts[] = {
         {{44, 3, 267, 34}, face("DejaVu Serif Condensed", 27, true), ink, Qt::AlignCenter, "ЧЕРВЕДОМОСТИ"},
         {{8, 41, 60, 10}, small, ink, Qt::AlignLeft | Qt::AlignVCenter, "№ 113"},
@@ -73,6 +74,7 @@ QImage TForm1::frontPage(const lim::PictureStore &pictures, QStringList *words)
          "СЕКРЕТНОЙ КАРТЕ, КОТОРАЯ РАЗДЕЛЕНА НА ТРИ ЧАСТИ И СПРЯТАНА НЕИЗВЕСТНО ГДЕ."},
         {{242, 292, 104, 16}, small, ink, caption, "КАРТА ИЗ ТРЁХ ЧАСТЕЙ"},
     };
+    // clang-format on
     QPainter p(&page);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const PageText &t : texts) {
@@ -108,7 +110,7 @@ TForm1::TForm1(Game &g)
         auto *b = new QPushButton(QString::fromUtf8(text), Panel2);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(left, 5, 75, 25);
-        b->setFocusPolicy(Qt::NoFocus);   // not in the tab order
+        b->setFocusPolicy(Qt::NoFocus); // not in the tab order
         connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
         return b;
     };
@@ -135,7 +137,8 @@ void TForm1::paintEvent(QPaintEvent *e)
     QWidget::paintEvent(e);
     // After the paint: the start from a saved game hides this window, which a
     // paint must not do to itself.
-    QMetaObject::invokeMethod(this, [this] { FormPaint(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { FormPaint(); }, Qt::QueuedConnection);
 }
 
 void TForm1::FormPaint()
@@ -191,7 +194,7 @@ void TForm1::Button3Click()
 void TForm1::openLake()
 {
     hide();
-    game.LakeForm->show();   // its show handler releases the page
+    game.LakeForm->show(); // its show handler releases the page
     game.LakeForm->raise();
     game.LakeForm->activateWindow();
 }
@@ -229,7 +232,7 @@ void TForm1::sceneRestored()
 void TForm1::AppStartTimer()
 {
     MinTimer->start();
-    if (game.state.MusicOn) game.soundpanel->bluesplayer->play();   // on from where it stopped
+    if (game.state.MusicOn) game.soundpanel->bluesplayer->play(); // on from where it stopped
     game.restoreWindows();
 }
 

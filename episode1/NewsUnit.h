@@ -25,11 +25,11 @@ public:
     QPointer<QFrame> Panel1;
     QPointer<QLabel> Image1;
     QPointer<QFrame> Panel2;
-    QPointer<QPushButton> Button2;   // "<< выход"
-    QPointer<QPushButton> Button1;   // "далее >>"
-    QPushButton *Button3;            // never shown: starts the game from a saved file
-    std::unique_ptr<lim::MediaPlayer> MediaPlayer1;   // "music\News.mid"
-    std::unique_ptr<lim::Timer> MinTimer;             // the minimise watcher, 50 ms
+    QPointer<QPushButton> Button2;                  // "<< выход"
+    QPointer<QPushButton> Button1;                  // "далее >>"
+    QPushButton *Button3;                           // never shown: starts the game from a saved file
+    std::unique_ptr<lim::MediaPlayer> MediaPlayer1; // "music\News.mid"
+    std::unique_ptr<lim::Timer> MinTimer;           // the minimise watcher, 50 ms
 
     // Runs on every paint: the tune without an argument, the saved game with one.
     void FormPaint();
@@ -59,7 +59,7 @@ private:
     Game &game;
     bool m_minimized = false;
     bool m_placed = false;
-    QStringList m_pageWords;   // read aloud as the page first shows
+    QStringList m_pageWords; // read aloud as the page first shows
 };
 
 } // namespace ep1

@@ -106,7 +106,7 @@ void Tsavegame::SaveButtonClick()
 void Tsavegame::FormClose()
 {
     if (!LoadAccepted) return;
-    if (savefile.text(TagLine) != lim::wsg::layoutName(Layout::Type1)) return;   // handed over
+    if (savefile.text(TagLine) != lim::wsg::layoutName(Layout::Type1)) return; // handed over
     restoreGame();
 }
 

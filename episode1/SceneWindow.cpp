@@ -99,7 +99,7 @@ void TSceneWindow::addHero()
     worm = &canvas->add(QStringLiteral("worm"), QRect(m_data.hero, QSize(HeroWidth, HeroHeight)));
     worm->setPicture(game.Animation->picture(QString::fromLatin1(m_data.heroPicture)));
     worm->setTransparent(true);
-    worm->setEnabled(false);   // clicks on the hero reach what lies beneath
+    worm->setEnabled(false); // clicks on the hero reach what lies beneath
 }
 
 lim::ImageComponent &TSceneWindow::addHotspot(const QRect &rect, const lim::HotspotAnswers &row)
@@ -198,7 +198,7 @@ void TSceneWindow::changecursor()
 
 void TSceneWindow::UseClick()
 {
-    if (!game.Chumodan) return;   // nothing to open before the case exists
+    if (!game.Chumodan) return; // nothing to open before the case exists
     Panel1->showMode(-1);
     const int chosen = game.Chumodan->openFromScene();
     setPointer(chosen);
@@ -340,7 +340,7 @@ void TSceneWindow::closeEvent(QCloseEvent *e)
 void TSceneWindow::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    if (e->spontaneous()) return;   // a restore from the task bar is no new showing
+    if (e->spontaneous()) return; // a restore from the task bar is no new showing
     canvas->restorePictures(*game.Animation);
     if (!m_placed) {
         m_placed = true;

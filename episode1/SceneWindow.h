@@ -32,7 +32,7 @@ namespace ep1 {
 struct SceneExit {
     Screen to;
     int left, top;
-    const char *picture;   // "upleft" / "upright"
+    const char *picture; // "upleft" / "upright"
 };
 
 // The sky over every outdoor scene answers alike.
@@ -48,14 +48,14 @@ inline const lim::HotspotAnswers skyAnswers = {
 
 struct SceneData {
     Screen number;
-    const char *caption;       // "Лимбасто - [У озера]"
-    const char *picture;       // the scene picture in the holder
-    QPoint hero;               // where the hero stands before the first visit
+    const char *caption; // "Лимбасто - [У озера]"
+    const char *picture; // the scene picture in the holder
+    QPoint hero;         // where the hero stands before the first visit
     const char *heroPicture;
     std::optional<SceneExit> leftExit, rightExit;
     // The scene picture's name ("LakeScreen") and answers; in walk mode it walks.
     lim::HotspotAnswers screen;
-    bool tahomaStatus = true;  // the lake's status bar keeps the window's own font
+    bool tahomaStatus = true; // the lake's status bar keeps the window's own font
 };
 
 class TSceneWindow : public QMainWindow {
@@ -86,19 +86,19 @@ public:
     void gotimerTimer();
 
     // Menu.
-    void N1Click();   // "Выход"
-    void N3Click();   // "Загрузить/Сохранить"
-    void N7Click();   // "Скорость героя"
-    void N8Click();   // "Звуковая панель"
-    void N2Click();   // "Помощь"
-    void N10Click();  // "О программе"
+    void N1Click();  // "Выход"
+    void N3Click();  // "Загрузить/Сохранить"
+    void N7Click();  // "Скорость героя"
+    void N8Click();  // "Звуковая панель"
+    void N2Click();  // "Помощь"
+    void N10Click(); // "О программе"
 
     // The window's pointer, by registered number.
     void setPointer(int number);
     int pointer() const { return m_pointer; }
 
     lim::SceneCanvas *canvas;
-    lim::ImageComponent *screenPicture;   // `LakeScreen`, `BuildScreen`, ...
+    lim::ImageComponent *screenPicture; // `LakeScreen`, `BuildScreen`, ...
     lim::ImageComponent *worm = nullptr;
     lim::ActionPanel *Panel1;
     lim::LampPanel *Lamp;
@@ -107,9 +107,9 @@ public:
     std::unique_ptr<lim::Timer> gotimer;
 
     // This window's walk.
-    bool WalkDirection = false;   // true: to the right
-    int WalkTargetX = 0;          // a click x within the scene picture
-    bool StepPhase = true;        // true: the upright frame next
+    bool WalkDirection = false; // true: to the right
+    int WalkTargetX = 0;        // a click x within the scene picture
+    bool StepPhase = true;      // true: the upright frame next
 
     // Puts the hero of this scene at (left, top) with a named picture.
     void placeHero(int left, int top, const QString &picture);

@@ -15,8 +15,8 @@ public:
     explicit Tsoundpanel(Game &game);
     ~Tsoundpanel() override;
 
-    std::unique_ptr<lim::MediaPlayer> bluesplayer;   // "music\MusLvl1.mid", opened by its first start
-    std::unique_ptr<lim::MediaPlayer> verno;         // "sound\Right.wav"
+    std::unique_ptr<lim::MediaPlayer> bluesplayer; // "music\MusLvl1.mid", opened by its first start
+    std::unique_ptr<lim::MediaPlayer> verno;       // "sound\Right.wav"
 
     void soundsClick() override;
     void musicsClick() override;

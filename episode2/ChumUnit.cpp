@@ -44,11 +44,11 @@ struct Answer {
 
 struct Row {
     const char *picture;
-    int code;                  // the item in the hand when this picture is taken
-    int x, y;                  // its slot
-    bool owned;                // visible at the start
-    Text look;                 // empty: built in code (the cup)
-    QList<Answer> answers;     // to an item in the hand; any other: "Эти вещи вместе не работают"
+    int code;              // the item in the hand when this picture is taken
+    int x, y;              // its slot
+    bool owned;            // visible at the start
+    Text look;             // empty: built in code (the cup)
+    QList<Answer> answers; // to an item in the hand; any other: "Эти вещи вместе не работают"
 };
 
 const char *const WrongPair = "Эти вещи вместе не работают";
@@ -82,6 +82,7 @@ const char *const NowhereToScrew = "Ты сначала найди, куда в�
 const char *const KeyClean = "Ключ уже не нуждается в очистке";
 
 // One row per picture, in the order of the case, texts as the player reads them.
+// clang-format off
 const Row rows[] = {
     {"picKnife", ItemKnife, 16, 16, true,
      "Бандитский (милицейский после экспроприации) раскладной нож",
@@ -228,6 +229,7 @@ const Row rows[] = {
          {{ItemKnife, ItemScrewdriver}, NutHoled},
      }},
 };
+// clang-format on
 
 const Row *rowOf(const QString &picture)
 {
@@ -259,7 +261,7 @@ struct CaseChanges {
     static void pourMilk(TChumodan &c) { c.game.state.bk_milk = 1; }
     static void holeCoconut(TChumodan &c)
     {
-        c.game.state.boot_thrown = 1;   // the restore shows the holed coconut by this flag
+        c.game.state.boot_thrown = 1; // the restore shows the holed coconut by this flag
         c.item(QStringLiteral("picCoconut")).hide();
         c.item(QStringLiteral("PicHoleCoconut")).show();
     }
@@ -305,7 +307,7 @@ QFrame *frame(QWidget *parent, QRect r, int style)
     auto *f = new QFrame(parent);
     f->setFrameStyle(style);
     f->setGeometry(r);
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);   // clicks reach the items under it
+    f->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks reach the items under it
     return f;
 }
 
@@ -322,7 +324,7 @@ TChumodan::TChumodan(Game &g)
     m_canvas->setGeometry(rect());
     auto &lining = m_canvas->add(QStringLiteral("lining"), QRect(8, 8, 449, 377));
     lining.setPicture(lim::renderSvg(QStringLiteral(":/ep2/dialogs/caselining.svg"), QSize(449, 377)));
-    lining.setEnabled(false);   // only a picture: clicks between the items go nowhere
+    lining.setEnabled(false); // only a picture: clicks between the items go nowhere
     for (const Row &r : rows) {
         auto &c = m_canvas->add(QString::fromUtf8(r.picture), QRect(r.x, r.y, 65, 65));
         c.setPicture(game.Animation->picture(c.name()));
@@ -339,11 +341,12 @@ TChumodan::TChumodan(Game &g)
     rustykey.setPicture(game.Animation->picture(QStringLiteral("picPodvalKey")));
     rustykey.hide();
 
-    frame(this, QRect(464, 184, 73, 201), QFrame::Panel | QFrame::Raised);   // Bevel1
-    frame(this, QRect(8, 8, 449, 377), QFrame::Box | QFrame::Sunken);        // Bevel2
+    frame(this, QRect(464, 184, 73, 201), QFrame::Panel | QFrame::Raised); // Bevel1
+    frame(this, QRect(8, 8, 449, 377), QFrame::Box | QFrame::Sunken);      // Bevel2
     auto icon = [this](const char *hint, int top, const char *picture, void (TChumodan::*click)()) {
-        return new lim::IconButton(*game.Animation, QString::fromUtf8(hint), QString::fromUtf8(picture), {480, top},
-                                   [this, click] { (this->*click)(); }, this);
+        return new lim::IconButton(
+            *game.Animation, QString::fromUtf8(hint), QString::fromUtf8(picture), {480, top},
+            [this, click] { (this->*click)(); }, this);
     };
     Look = icon("Рассмотреть предмет", 192, "eye", &TChumodan::LookClick);
     Take = icon("Взять предмет", 264, "hand", &TChumodan::TakeClick);
@@ -368,7 +371,7 @@ TChumodan::TChumodan(Game &g)
     Button1 = new QPushButton(QStringLiteral("CHEAT"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(168, 232, 233, 65);
-    Button1->setAutoDefault(false);   // Enter in the case presses nothing
+    Button1->setAutoDefault(false); // Enter in the case presses nothing
     Button1->hide();
     // Nothing in the case takes the keyboard focus, so every key reaches the
     // case itself first (the shortcut below).
@@ -454,12 +457,12 @@ void TChumodan::itemClick(const QString &picture)
         game.platform.messages->info(row->code == ItemBeaker ? beakerText() : row->look.resolve(game.state));
         return;
     }
-    if (mode < ItemKnife || mode > ItemHoleCoconut) {   // take mode
+    if (mode < ItemKnife || mode > ItemHoleCoconut) { // take mode
         game.state.CursorMode = std::uint8_t(row->code);
         setPointer(itemPointer(row->code));
         return;
     }
-    if (mode == row->code) {   // the same item again: back into the case
+    if (mode == row->code) { // the same item again: back into the case
         TakeClick();
         return;
     }

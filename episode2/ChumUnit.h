@@ -13,7 +13,9 @@
 class QFrame;
 class QPushButton;
 
-namespace lim { class IconButton; }
+namespace lim {
+class IconButton;
+}
 
 namespace ep2 {
 
@@ -28,11 +30,11 @@ public:
     // The case's own pointer, by registered number.
     int pointer() const { return m_pointer; }
 
-    lim::IconButton *Look;     // "Рассмотреть предмет"
-    lim::IconButton *Take;     // "Взять предмет"
-    lim::IconButton *OkImage;  // "Закрыть кейс"
-    QFrame *Lamp;              // the case's own lamp
-    QPushButton *Button1;      // "CHEAT"
+    lim::IconButton *Look;    // "Рассмотреть предмет"
+    lim::IconButton *Take;    // "Взять предмет"
+    lim::IconButton *OkImage; // "Закрыть кейс"
+    QFrame *Lamp;             // the case's own lamp
+    QPushButton *Button1;     // "CHEAT"
 
     void FormShow();
     void LookClick();

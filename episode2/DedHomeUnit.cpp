@@ -42,7 +42,7 @@ const HotspotAnswers radiator = {
     "Батарея, или, попросту, радиатор парового отопления",
     "Батарея весьма неразговорчива",
     "Сойдет в качестве струнно-ударного инструмента! Д-р-р-р-р-р-р-рень!",
-    nullptr,   // walks to the radiator
+    nullptr, // walks to the radiator
     {
         {{ItemKnife, ItemPodvalKey, ItemScrewdriver, ItemBoatKey},
          "Сойдет в качестве струнно-ударного инструмента! Д-р-р-р-р-р-р-рень!"},
@@ -69,9 +69,9 @@ const HotspotAnswers clockFace = clockPart("clock");
 const HotspotAnswers ded = {
     "Ded",
     "Бодренький, крепко сложенный старичок",
-    nullptr,   // walks up to him and talks
+    nullptr, // walks up to him and talks
     "Ты всегда мечтал шлёпнуть кого-нибудь по лысине...\nНо сейчас этого делать не стоит",
-    nullptr,   // walks up to him
+    nullptr, // walks up to him
     {
         {{ItemKnife}, "Нет, ты не убийца, не садист и даже не маньяк"},
         {{ItemPodvalKey}, "Деду больше не нужны ни подвал, ни ключ от него"},

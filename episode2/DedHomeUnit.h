@@ -13,7 +13,7 @@ public:
     TDedHomeForm(Game &game, QWidget *parent);
 
     std::unique_ptr<lim::Timer> clocktimer;
-    int clock_phase = 1;   // 1..4
+    int clock_phase = 1; // 1..4
     // Walk-then-act: the pouch is handed over, or the old worm talks, on arrival.
     bool ded_sack_pending = false;
     bool ded_talk_pending = false;

@@ -106,11 +106,11 @@ void Game::createWindows(lim::LoaderWindow *loader)
     }
 
     autosave = std::make_unique<lim::AutoSave>(platform, lim::wsg::Layout::Type2, lim::AutoSave::Source{
-        // As the menu's save: never on the island, whose scene a file cannot hold.
-        [this] { return m_front && m_front->number() >= 0 && MainForm->savepoint->isEnabled(); },
-        [this] { return sceneAs<TLabForm>(ScreenLab)->mainWindowLocked(); },
-        [this] { return savegame->gameLines(); },
-    });
+                                                                                      // As the menu's save: never on the island, whose scene a file cannot hold.
+                                                                                      [this] { return m_front && m_front->number() >= 0 && MainForm->savepoint->isEnabled(); },
+                                                                                      [this] { return sceneAs<TLabForm>(ScreenLab)->mainWindowLocked(); },
+                                                                                      [this] { return savegame->gameLines(); },
+                                                                                  });
 }
 
 void Game::bringToFront(TSceneForm *target)

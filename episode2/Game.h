@@ -65,13 +65,14 @@ public:
     std::unique_ptr<lim::AutoSave> autosave;
 
     TSceneForm *scene(int number) const { return scenes.at(number); }
-    template <class T> T *sceneAs(int number) const { return static_cast<T *>(scenes.at(number)); }
+    template <class T>
+    T *sceneAs(int number) const { return static_cast<T *>(scenes.at(number)); }
     // The scene in front, whatever its number.
     TSceneForm *front() const { return m_front; }
 
     struct Entry {
         int left, top;
-        QString picture;   // "upleft" / "upright"
+        QString picture; // "upleft" / "upright"
     };
     // Brings `target` to the front with its hero placed, sets `CurrentScreen` and
     // runs the leaving and entering timer rules of the two scenes.

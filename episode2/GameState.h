@@ -8,26 +8,60 @@
 namespace ep2 {
 
 // Action modes; 5..23 are items in the hand (ItemCode).
-enum Mode : std::uint8_t { ModeLook = 0, ModeTalk = 1, ModeTake = 2, ModeWalk = 4 };
+enum Mode : std::uint8_t {
+    ModeLook = 0,
+    ModeTalk = 1,
+    ModeTake = 2,
+    ModeWalk = 4
+};
 
 enum ItemCode : std::uint8_t {
-    ItemKnife = 5, ItemBoot = 6, ItemRope = 7, ItemMagnet = 8, ItemScrew = 9,
-    ItemPodvalKey = 10, ItemSack = 11, ItemBeer = 12, ItemCork = 13, ItemBeaker = 14,
-    ItemLeaves = 15, ItemCoconut = 16, ItemScrewdriver = 17, ItemTubing = 18,
-    ItemAnchor = 19, ItemCan = 20, ItemBoatKey = 21, ItemRopMagnet = 22, ItemHoleCoconut = 23,
+    ItemKnife = 5,
+    ItemBoot = 6,
+    ItemRope = 7,
+    ItemMagnet = 8,
+    ItemScrew = 9,
+    ItemPodvalKey = 10,
+    ItemSack = 11,
+    ItemBeer = 12,
+    ItemCork = 13,
+    ItemBeaker = 14,
+    ItemLeaves = 15,
+    ItemCoconut = 16,
+    ItemScrewdriver = 17,
+    ItemTubing = 18,
+    ItemAnchor = 19,
+    ItemCan = 20,
+    ItemBoatKey = 21,
+    ItemRopMagnet = 22,
+    ItemHoleCoconut = 23,
 };
 
 // Scene numbers, as `CurrentScreen` holds them.
 enum Screen : std::uint8_t {
-    ScreenSea = 0, ScreenPalm = 1, ScreenIllWormHouse = 2, ScreenTrash = 3, ScreenDedHouse = 4,
-    ScreenLily = 5, ScreenGrass = 6, ScreenIllWorm = 7, ScreenDed = 8, ScreenPodval = 9,
-    ScreenLabTree = 10, ScreenLab = 11,
+    ScreenSea = 0,
+    ScreenPalm = 1,
+    ScreenIllWormHouse = 2,
+    ScreenTrash = 3,
+    ScreenDedHouse = 4,
+    ScreenLily = 5,
+    ScreenGrass = 6,
+    ScreenIllWorm = 7,
+    ScreenDed = 8,
+    ScreenPodval = 9,
+    ScreenLabTree = 10,
+    ScreenLab = 11,
 };
 constexpr int SceneCount = 12;
 
 // Pointer numbers registered by the main window.
 enum Pointer {
-    PointerEye = 5, PointerTake = 6, PointerTalk = 7, PointerLeft = 8, PointerGo = 9, PointerRight = 10,
+    PointerEye = 5,
+    PointerTake = 6,
+    PointerTalk = 7,
+    PointerLeft = 8,
+    PointerGo = 9,
+    PointerRight = 10,
 };
 
 struct GameState {

@@ -49,7 +49,7 @@ TfmLockHelp::TfmLockHelp(QWidget *parent)
     // The lines were broken by hand for a small system face: the largest narrow
     // face that keeps each of them on one line of the box.
     const qreal room = Memo1->width() - 2 * Memo1->frameWidth() - 2 * Memo1->document()->documentMargin()
-                       - Memo1->verticalScrollBar()->sizeHint().width() - 2;
+                     - Memo1->verticalScrollBar()->sizeHint().width() - 2;
     QFont font = lim::narrowFont(11);
     for (int px = 11; px >= 8; --px) {
         font = lim::narrowFont(px);

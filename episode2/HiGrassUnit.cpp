@@ -35,7 +35,7 @@ HotspotAnswers grassRow(const char *name)
         "Интересная травка... Но ты милиционер!",
         "Из травы никто не отзывается",
         "Замахаешься обыскивать траву!",
-        nullptr,   // walks to the grass
+        nullptr, // walks to the grass
         {
             {{ItemKnife}, "Из того, что крестьяне косят траву косами, вовсе не следует то, что милиция косит траву перочинными ножами"},
             {{ItemBoot}, "Не топчи траву!"},
@@ -51,9 +51,9 @@ const HotspotAnswers grassFront = grassRow("Bgrass");
 const HotspotAnswers drunk = {
     "DrunkenWorm",
     "А кто себя хорошо чувствовал с будунища?",
-    nullptr,   // talked to from close by
+    nullptr, // talked to from close by
     "Не забирай его хотя бы сегодня, а? Ведь он уже почти трезвый",
-    nullptr,   // walks to the bench
+    nullptr, // walks to the bench
     {
         {{ItemKnife}, "Ты не убийца, не садист и даже не маньяк"},
         {{ItemPodvalKey}, "Интересно, а во что ты ему вставишь ключ, чтобы там повернуть?"},
@@ -106,7 +106,7 @@ THighGrassForm::THighGrassForm(Game &g, QWidget *parent)
     Barf = &addHotspot(QRect(268, 288, 52, 49), barf);
     Barf->setDraw(lim::ImageComponent::Draw::Centered);
     Barf->setTransparent(true);
-    vstal = &add(QStringLiteral("vstal"), QRect(344, 200, 160, 139));   // seen only behind his thanks
+    vstal = &add(QStringLiteral("vstal"), QRect(344, 200, 160, 139)); // seen only behind his thanks
     vstal->setTransparent(true);
     vstal->hide();
     addHero(136, 208);

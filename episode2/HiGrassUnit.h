@@ -13,11 +13,11 @@ class THighGrassForm : public TSceneForm {
 public:
     THighGrassForm(Game &game, QWidget *parent);
 
-    lim::ImageComponent *grass;        // the grass behind the hero
-    lim::ImageComponent *DrunkenWorm;  // lying on the bench
+    lim::ImageComponent *grass;       // the grass behind the hero
+    lim::ImageComponent *DrunkenWorm; // lying on the bench
     lim::ImageComponent *Barf;
-    lim::ImageComponent *vstal;        // the same worm standing up, only while he thanks
-    lim::ImageComponent *Bgrass;       // the grass in front of the hero
+    lim::ImageComponent *vstal;  // the same worm standing up, only while he thanks
+    lim::ImageComponent *Bgrass; // the grass in front of the hero
 
     // Walk-then-act flags; a background click clears both.
     bool drunk_talk_pending = false;

@@ -65,17 +65,17 @@ const HotspotAnswers cupboard = {
     "cupboard",
     "Это шкаф. Понятно?",
     "Тот, кто сидит в шкафу, тебе не отвечает. Потому что в шкафу никто не сидит",
-    nullptr,   // searched
-    nullptr,   // walks to the cupboard
+    nullptr, // searched
+    nullptr, // walks to the cupboard
     {{{ItemKnife, ItemPodvalKey, ItemScrewdriver, ItemAnchor, ItemBoatKey}, "Не царапай мебель!"}},
 };
 
 const HotspotAnswers illbed = {
     "illwormbed",
     "В постели лежит червяк, который, по всей видимости, болен",
-    nullptr,   // walks up to him and talks
+    nullptr, // walks up to him and talks
     "Не стаскивай с него одеяло. Он болеет",
-    nullptr,   // walks to the bed
+    nullptr, // walks to the bed
     {{{ItemKnife, ItemScrewdriver}, "Ты что, хочешь его добить? Может, лучше попробовать вылечить?"}},
 };
 
@@ -84,7 +84,7 @@ const HotspotAnswers emptyBed = {
     "Кровать пуста, как твоя черепная коробка",
     "Зачем попусту болтать с неживым предметом?",
     "Не твоё - не трогай",
-    nullptr,   // walks to the bed
+    nullptr, // walks to the bed
     {
         {{ItemKnife}, "Разрезать подушку и раскидать перья? Ну ты же не дитя малое!"},
         {{ItemBoot}, "Когда в кровати человек без ботинок - это нормально, но когда ботинок без человека..."},

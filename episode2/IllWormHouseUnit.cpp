@@ -27,9 +27,9 @@ constexpr const char *bomb = "Мешок с табаком - метательн�
 const HotspotAnswers house = {
     "House",
     "Это дом. Или сарай? Нет, всё-таки, дом",
-    nullptr,   // the same call as at the door
+    nullptr, // the same call as at the door
     "Руки на стену должен класть не ты",
-    nullptr,   // walks up to the house
+    nullptr, // walks up to the house
     {
         {{ItemSack}, bomb},
         {{ItemAnchor}, "Ты запросто заберёшься на крышу, но милицию, кажется, не обучают ниндзюцу. Может, попытаться просто войти?"},
@@ -39,9 +39,9 @@ const HotspotAnswers house = {
 const HotspotAnswers door = {
     "door",
     "Это дверной проём - место, где проимели стену, чтобы вставить дверь",
-    nullptr,   // who answers depends on the sick worm
+    nullptr, // who answers depends on the sick worm
     "Дверь открыта - стучать незачем",
-    nullptr,   // walks in
+    nullptr, // walks in
     {{{ItemSack}, bomb}},
 };
 

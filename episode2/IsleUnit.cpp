@@ -13,7 +13,7 @@ const HotspotAnswers background = {
     "Из всех деталей острова твоё внимание больше всего привлекает какое-то здание-сейф",
     "Кричи-не кричи, а миссию выполнить надо",
     "Не трогай зря",
-    nullptr,   // steps ashore
+    nullptr, // steps ashore
 };
 
 const HotspotAnswers sky = {
@@ -28,12 +28,13 @@ const HotspotAnswers boatAnswers = {
     "boat",
     "Это лодка, на которой ты сюда зачем-то приплыл",
     "Эта модель моторной лодки не распознаёт голосовые команды",
-    nullptr,   // depends on being ashore
+    nullptr, // depends on being ashore
     nullptr,
 };
 
-const HotspotAnswers doorAnswers = {"door"};   // all in code: locked or not
+const HotspotAnswers doorAnswers = {"door"}; // all in code: locked or not
 
+// clang-format off
 const QPoint isleWaves[28] = {
     {},
     {456, 264}, {312, 336}, {488, 136}, {376, 256}, {480, 168}, {440, 344}, {464, 160}, {488, 312}, {488, 152},
@@ -41,9 +42,10 @@ const QPoint isleWaves[28] = {
     {352, 320}, {440, 288}, {472, 336}, {400, 336}, {368, 344}, {485, 265}, {496, 163}, {335, 337},
     {367, 295}, {472, 296},
 };
+// clang-format on
 
-constexpr int ArrivalEnd = 336;   // the boat's left edge when it lies at the landing
-constexpr int SailOutEnd = 504;   // ... and when it has gone off to the right
+constexpr int ArrivalEnd = 336; // the boat's left edge when it lies at the landing
+constexpr int SailOutEnd = 504; // ... and when it has gone off to the right
 const QPoint HeroAshore(156, 163);
 
 const char *const NotThereYet = "Подошёл бы сначала!";
@@ -126,7 +128,7 @@ bool TIsleForm::dispatchButton(Qt::MouseButton button)
         game.MainForm->ChangeCursorClick();
         return true;
     case Qt::LeftButton:
-    case Qt::MiddleButton:   // the case is shut for good here
+    case Qt::MiddleButton: // the case is shut for good here
         return false;
     default:
         return true;

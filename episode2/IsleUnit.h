@@ -16,14 +16,14 @@ public:
     TIsleForm(Game &game, QWidget *parent);
 
     lim::ImageComponent *IsleScreen;
-    lim::ImageComponent *door;      // the lock panel puts the open door in it
-    lim::ImageComponent *boat;      // the arriving boat
-    lim::ImageComponent *sonboat;   // the boat that leaves with the son aboard
+    lim::ImageComponent *door;    // the lock panel puts the open door in it
+    lim::ImageComponent *boat;    // the arriving boat
+    lim::ImageComponent *sonboat; // the boat that leaves with the son aboard
     lim::ImageComponent *son;
     WaveArray Waves{};
 
-    std::unique_ptr<lim::Timer> swimTimer;     // the arrival
-    std::unique_ptr<lim::Timer> swimoutTimer;  // the sail-out
+    std::unique_ptr<lim::Timer> swimTimer;    // the arrival
+    std::unique_ptr<lim::Timer> swimoutTimer; // the sail-out
     std::unique_ptr<lim::Timer> waveTimer;
 
     // The island's own flags, never saved: no saved game ever holds the island.

@@ -31,7 +31,7 @@ const HotspotAnswers tree = {
     "Хинное дерево",
     Druid,
     "Нереально вскарабкаться по стволу",
-    nullptr,   // walks to the trunk
+    nullptr, // walks to the trunk
     {
         {{ItemKnife, ItemScrewdriver, ItemCan}, "Интересно, а экологическая милиция может арестовывать обычную?"},
         {{ItemBeer}, "\"Поливание растений пивом приводит к окосению их стеблей!\""},
@@ -56,7 +56,7 @@ const HotspotAnswers lab = {
     "Вход в лабораторию",
     "\"Милиция! Разрешите войти!\" Никто не отвечает. Может, залезть без разрешения?",
     "Дверь открыта",
-    nullptr,   // walks in
+    nullptr, // walks in
     {
         {{ItemKnife}, "В такую дверку ножик вряд ли воткнётся"},
         {{ItemMagnet, ItemRopMagnet}, "Магнит притягивается к двери лаборатории, т.к. дверь содержит элемент № 26, Ar 56, символ Fe"},

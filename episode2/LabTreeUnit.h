@@ -12,7 +12,7 @@ class TLabTreeForm : public TSceneForm {
 public:
     TLabTreeForm(Game &game, QWidget *parent);
 
-    lim::ImageComponent *Lab;   // the building with its open door
+    lim::ImageComponent *Lab; // the building with its open door
 
     // Pending walk-then-act: the hero is on his way to the lab door.
     bool enter_lab = false;

@@ -94,7 +94,7 @@ const HotspotAnswers hcl = {
     "Целая бадья соляной кислоты",
     "Ты не обладаешь достаточными вокальными данными для исполнения acid-композиций",
     "Нечего таскать с собой такую лохань, да ещё с агрессивным веществом!",
-    nullptr,   // a random refusal
+    nullptr, // a random refusal
     {
         {{ItemKnife, ItemScrewdriver, ItemBoatKey}, Stir},
         {{ItemMagnet, ItemRopMagnet}, MagneticStirrer},
@@ -111,7 +111,7 @@ const HotspotAnswers bak = {
     "Бак с нефтью",
     "Не о чем говорить с баком!",
     "Бак на ощупь жирный. Угадай, почему?",
-    nullptr,   // a random refusal
+    nullptr, // a random refusal
     {
         {{ItemRope, ItemSack, ItemBeer, ItemAnchor}, SpoilOil},
         {{ItemMagnet, ItemRopMagnet}, NotIronTank},
@@ -125,7 +125,7 @@ const HotspotAnswers tubingAnswers = {
     "Резиновый шланг",
     "Не о чем говорить со шлангом!",
     "Не забирай шланг - он здесь очень неплохо смотрится!",
-    nullptr,   // a random refusal
+    nullptr, // a random refusal
     {
         {{ItemKnife}, "Не стоит разрезать шланг"},
     },
@@ -133,10 +133,10 @@ const HotspotAnswers tubingAnswers = {
 
 const HotspotAnswers coolerAnswers = {
     "cooler",
-    nullptr,   // by the cooler's state
+    nullptr, // by the cooler's state
     "Холодильник весьма неразговорчив",
-    nullptr,   // mends it, or feels it
-    nullptr,   // walks to it
+    nullptr, // mends it, or feels it
+    nullptr, // walks to it
     // the screw, the screwdriver and the hose act in code
 };
 
@@ -144,20 +144,26 @@ const HotspotAnswers canAnswers = {
     "Can",
     "Канистра - премник перегнанной жидкости",
     "Канистра весьма неразговорчива",
-    nullptr,   // taken once it holds fuel
-    nullptr,   // walks to it
+    nullptr, // taken once it holds fuel
+    nullptr, // walks to it
 };
 
 const HotspotAnswers switchAnswers = {
     "switchoff",
     "Выключено",
     "Выключатель этой модели не распознаёт голосовые команды",
-    nullptr,   // starts the distillation
-    nullptr,   // a random refusal
+    nullptr, // starts the distillation
+    nullptr, // a random refusal
 };
 
 // Cooler states (`cooler_x`).
-enum { CasingBroken = 1, ScrewMissing = 2, ScrewLoose = 4, Ready = 8, Started = 9 };
+enum {
+    CasingBroken = 1,
+    ScrewMissing = 2,
+    ScrewLoose = 4,
+    Ready = 8,
+    Started = 9
+};
 
 QFrame *lowered(QWidget *parent, const QRect &r)
 {
@@ -196,7 +202,7 @@ protected:
         if (!w || w->window() != m_window) return false;
         switch (e->type()) {
         case QEvent::ShortcutOverride:
-            e->accept();   // taken here, so no menu shortcut fires
+            e->accept(); // taken here, so no menu shortcut fires
             return true;
         case QEvent::Close:
             if (!e->spontaneous()) return false;
@@ -245,7 +251,7 @@ TLabForm::TLabForm(Game &g, QWidget *parent)
     addHotspot(QRect(296, 160, 57, 33), hren);
     closedcork = &add(QStringLiteral("closedcork"), QRect(90, 181, 13, 7));
     closedcork->setTransparent(true);
-    closedcork->setEnabled(false);   // clicks reach the tank under it
+    closedcork->setEnabled(false); // clicks reach the tank under it
     closedcork->hide();
     SwitchOn = &add(QStringLiteral("SwitchOn"), QRect(66, 299, 16, 24));
     SwitchOn->setTransparent(true);
@@ -446,7 +452,7 @@ void TLabForm::cleanKey()
     correctAction({QStringLiteral("...и ржавчина растворяется - ключ готов к работе!")});
     auto &key = game.Chumodan->item(QStringLiteral("picPodvalKey"));
     key.setPicture(game.Chumodan->item(QStringLiteral("hiddenKey")).picture());
-    state.key_rusty = 0;   // the key stays in the hand
+    state.key_rusty = 0; // the key stays in the hand
 }
 
 void TLabForm::lockMainWindow(bool locked)

@@ -29,7 +29,7 @@ const HotspotAnswers lily = {
     "Белая лилия",
     "Ей что ни скажи - она всё кивает. Но от ветра",
     "Ты дёргаешь стебель лилии, в ответ на что пыльца с неё сыпется на землю",
-    nullptr,   // walks to the lily
+    nullptr, // walks to the lily
     {
         {{ItemKnife, ItemScrewdriver, ItemCan}, "Интересно, а экологическая милиция может арестовывать обычную?"},
         {{ItemBeer}, "\"Поливание растений пивом приводит к окосению их стеблей!\""},
@@ -48,12 +48,12 @@ const HotspotAnswers doorAnswers = {
     "door",
     "Это дверь, ведущая в подвал",
     "\"Милиция, откройте!..\"\nНе открывают",
-    nullptr,   // locked or open
-    nullptr,   // walks to the door, and in when it is open
+    nullptr, // locked or open
+    nullptr, // walks to the door, and in when it is open
 };
 
 constexpr QRgb White = 0xFFFFFFFF;
-constexpr QRgb Lime = 0xFF00FF00;   // the termite layer's transparent colour
+constexpr QRgb Lime = 0xFF00FF00; // the termite layer's transparent colour
 
 // The box the termites keep to inside their 47 x 40 layer.
 constexpr int BoxLeft = 3, BoxRight = 44, BoxTop = 3, BoxBottom = 37;

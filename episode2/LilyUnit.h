@@ -21,10 +21,12 @@ public:
 
     lim::ImageComponent *Lily;
     lim::ImageComponent *door;
-    lim::ImageComponent *Bugs;   // the termites, white dots on lime that is not drawn
+    lim::ImageComponent *Bugs; // the termites, white dots on lime that is not drawn
     std::unique_ptr<lim::Timer> BugTimer;
 
-    struct Termite { int x, y, dx, dy; };
+    struct Termite {
+        int x, y, dx, dy;
+    };
     Termite termites[20];
 
     // Set by a walk click on the open door; a background click clears it.

@@ -27,12 +27,12 @@ TLockKey::TLockKey(const Game &game, int row, int column, bool sentinel, QWidget
     : QAbstractButton(parent), m_game(game), m_row(row), m_column(column), m_sentinel(sentinel)
 {
     setObjectName(QStringLiteral("xSpeedButton%1%2").arg(row).arg(column));
-    setFocusPolicy(Qt::NoFocus);   // every key press goes to the panel itself
+    setFocusPolicy(Qt::NoFocus); // every key press goes to the panel itself
 }
 
 void TLockKey::flip()
 {
-    if (m_sentinel) return;   // the ring around the field never stays pressed
+    if (m_sentinel) return; // the ring around the field never stays pressed
     m_pressed = !m_pressed;
     update();
 }
@@ -113,9 +113,9 @@ TfmLockPanel::TfmLockPanel(Game &g)
         auto *b = new QPushButton(QString::fromUtf8(text), this);
         b->setObjectName(QString::fromUtf8(name));
         b->setGeometry(at.x(), at.y(), 101, 33);
-        b->setFocusPolicy(Qt::ClickFocus);   // not reached by tabbing
+        b->setFocusPolicy(Qt::ClickFocus); // not reached by tabbing
         b->setAutoDefault(false);
-        b->installEventFilter(this);         // keys reach the panel first
+        b->installEventFilter(this); // keys reach the panel first
         return b;
     };
     BitBtn1 = button("BitBtn1", "&Рестарт", {54, 368});

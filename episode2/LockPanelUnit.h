@@ -48,12 +48,12 @@ public:
     explicit TfmLockPanel(Game &game);
 
     QFrame *Panel1;
-    QFrame *Panel3;                 // hidden: holds the sentinels
-    QLabel *Label1;                 // "SEQURITY LEVEL"
+    QFrame *Panel3; // hidden: holds the sentinels
+    QLabel *Label1; // "SEQURITY LEVEL"
     QProgressBar *ProgressBar;
-    QPushButton *BitBtn1;           // "&Рестарт"
-    QPushButton *BitBtn2;           // "&Правила"
-    QPushButton *cheat;             // "CHEAT", hidden until the shortcut
+    QPushButton *BitBtn1; // "&Рестарт"
+    QPushButton *BitBtn2; // "&Правила"
+    QPushButton *cheat;   // "CHEAT", hidden until the shortcut
 
     // The 8 x 8 key field: [1..6][1..6] playable, the ring around it sentinels.
     std::array<std::array<TLockKey *, 8>, 8> field{};
@@ -64,8 +64,8 @@ public:
 
     // The one click handler of the 36 playable keys.
     void AllButtonsClick(TLockKey &key);
-    void BitBtn1Click();   // restart
-    void BitBtn2Click();   // rules
+    void BitBtn1Click(); // restart
+    void BitBtn2Click(); // rules
     void FormKeyDown(QKeyEvent *e);
     void cheatClick();
 

@@ -74,6 +74,7 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     help->addAction(QStringLiteral("О программе"), this, [this] { game.aboutbox->exec(); });
 
     // The pointers every window chooses by number.
+    // clang-format off
     static const struct { int number; const char *name; int x, y; } pointers[] = {
         {5, "EYE", 15, 14}, {6, "TAKE", 15, 9}, {7, "TALK", 15, 15}, {8, "LEFT", 15, 15},
         {9, "GO", 16, 21}, {10, "RIGHT", 0, 0}, {11, "ANCHOR", 5, 5}, {12, "BEAKER", 15, 15},
@@ -83,6 +84,7 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
         {25, "ROPMAGNET", 15, 15}, {26, "SACK", 15, 15}, {27, "SCREW", 15, 15}, {28, "SCREWDRIVER", 28, 28},
         {29, "TUBING", 15, 15},
     };
+    // clang-format on
     for (const auto &p : pointers)
         game.cursors.add(p.number, QStringLiteral(":/ep2/cursors/%1.svg").arg(QLatin1String(p.name)), {p.x, p.y});
 

@@ -12,7 +12,9 @@
 class QAction;
 class QFrame;
 
-namespace lim { class GameStatusBar; }
+namespace lim {
+class GameStatusBar;
+}
 
 namespace ep2 {
 
@@ -41,13 +43,13 @@ public:
     // Where the scenes live.
     QWidget *sceneArea() const { return m_client; }
 
-    QFrame *idea;    // the lamp of correct actions
-    QFrame *idea2;   // the lamp of the thank-you gifts
+    QFrame *idea;  // the lamp of correct actions
+    QFrame *idea2; // the lamp of the thank-you gifts
     QFrame *Panel1;
     lim::IconButton *Use, *Talk, *Take, *Look, *Norml;
     lim::GameStatusBar *StatusBar1;
     QAction *savepoint;
-    QAction *N1;    // "Выход"
+    QAction *N1; // "Выход"
 
     // Application-wide minimise and restore.
     void ApplicationEvents1Minimize();

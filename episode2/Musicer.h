@@ -15,8 +15,8 @@ public:
     explicit Tsoundpanel(Game &game);
     ~Tsoundpanel() override;
 
-    std::unique_ptr<lim::MediaPlayer> verno;         // "..\sound\Right.wav"
-    std::unique_ptr<lim::MediaPlayer> bluesplayer;   // "..\Music\MusLvl2.mid"
+    std::unique_ptr<lim::MediaPlayer> verno;       // "..\sound\Right.wav"
+    std::unique_ptr<lim::MediaPlayer> bluesplayer; // "..\Music\MusLvl2.mid"
 
     void soundsClick() override;
     void musicsClick() override;

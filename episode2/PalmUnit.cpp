@@ -26,7 +26,7 @@ const HotspotAnswers palm = {
     "Это пальма. Похоже, кокосовая. Термиты безуспешно пытаются проникнуть внутрь орехов",
     "К сожалению, пальма тебя не слышит",
     "Ну ты же не обезьянка! А кто? Удав? Всё равно нечего лезть на пальму",
-    nullptr,   // walks to the palm
+    nullptr, // walks to the palm
     {
         {{ItemKnife, ItemScrewdriver, ItemCan}, "Не губи деревья понапрасну!"},
         {{ItemRope}, "По такой верёвочке ты на пальму не заберёшься. Да и на фига это тебе?"},
@@ -40,14 +40,14 @@ const HotspotAnswers coconutAnswers = {
     "coconut",
     "Это орех. Похоже, кокосовый",
     "К сожалению, орех - неработающая версия собеседника",
-    nullptr,   // picked up
+    nullptr, // picked up
     "Не стоит залезать на орех",
     {},
     "Может, лучше сначала подобрать кокос?",
 };
 
 constexpr QRgb White = 0xFFFFFFFF;
-constexpr QRgb Green = 0xFF00FF00;   // the sprites' transparent colour
+constexpr QRgb Green = 0xFF00FF00; // the sprites' transparent colour
 
 } // namespace
 
@@ -58,7 +58,7 @@ TPalmForm::TPalmForm(Game &g, QWidget *parent)
     addHero(200, 203);
     addHotspot(QRect(1, 2, 509, 106), sky);
     auto &incor = add(QStringLiteral("incor"), QRect(104, 136, 23, 22));
-    incor.hide();   // an invisible button that only carries `incorClick`
+    incor.hide(); // an invisible button that only carries `incorClick`
 
     // Termite boxes: all transparent green; the termites are single white pixels.
     const QPoint boxes[3] = {{340, 74}, {335, 95}, {320, 81}};

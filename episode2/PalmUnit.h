@@ -14,7 +14,9 @@ public:
     lim::ImageComponent *coconut;
     std::unique_ptr<lim::Timer> termitsTimer;
 
-    struct Termite { int x, y, dx, dy; };
+    struct Termite {
+        int x, y, dx, dy;
+    };
     Termite termites[3] = {{4, 4, +1, +1}, {19, 4, -1, +1}, {4, 19, +1, -1}};
 
     void termitsTimerTimer();

@@ -30,14 +30,14 @@ const HotspotAnswers ladder = {
     "Это лестница",
     "Лестница не желает с тобой общаться",
     "На ощупь очень похоже на лестницу",
-    nullptr,   // walks to the ladder and climbs
+    nullptr, // walks to the ladder and climbs
 };
 
 const HotspotAnswers table = {
     "table",
     "В темноте ты с трудом различаешь стол с ящиками",
     "Незачем попусту болтать с неживым предметом",
-    nullptr,   // searched
+    nullptr, // searched
     "Ага, станцуй на столе",
     {{{ItemKnife, ItemScrewdriver}, "Взломать замки ящиков стола нельзя, потому что их нет"}},
 };
@@ -58,7 +58,7 @@ const HotspotAnswers secondhalf = {
     "Не допрыгнешь!",
 };
 
-constexpr int FloorTop = 203;     // the hero's top when he stands on the cellar floor
+constexpr int FloorTop = 203; // the hero's top when he stands on the cellar floor
 constexpr int FallStep = 44;
 constexpr int ClimbStartTop = 145;
 constexpr int ClimbUp = 43, ClimbSlip = 14;
@@ -111,7 +111,7 @@ void TPodvalForm::onLeave()
 
 void TPodvalForm::falltimerTimer()
 {
-    if (game.front() != this) {   // a restored game took the player elsewhere
+    if (game.front() != this) { // a restored game took the player elsewhere
         falltimer->stop();
         return;
     }
@@ -165,7 +165,7 @@ void TPodvalForm::startClimb()
 
 void TPodvalForm::uppestTimer()
 {
-    if (game.front() != this) {   // a restored game took the player elsewhere
+    if (game.front() != this) { // a restored game took the player elsewhere
         endClimb();
         return;
     }

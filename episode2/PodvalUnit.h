@@ -12,9 +12,9 @@ class TPodvalForm : public TSceneForm {
 public:
     TPodvalForm(Game &game, QWidget *parent);
 
-    std::unique_ptr<lim::Timer> uppest;      // the climb up the ladder
-    std::unique_ptr<lim::Timer> falltimer;   // the fall through the hatch
-    bool climb_pending = false;   // set by a walk click on the ladder
+    std::unique_ptr<lim::Timer> uppest;    // the climb up the ladder
+    std::unique_ptr<lim::Timer> falltimer; // the fall through the hatch
+    bool climb_pending = false;            // set by a walk click on the ladder
     bool climb_phase = false;
 
     void falltimerTimer();

@@ -34,10 +34,12 @@ namespace {
 
 // Lines 6..21: the case pictures, in line order. Line 16 is the coconut,
 // whole or holed.
+// clang-format off
 constexpr const char *CaseLines[] = {
     "picBoot", "picRope", "picMagnet", "picScrew", "picPodvalKey", "picSack", "picBeer", "picCork",
     "picBeaker", "picLeaves", "picCoconut", "picScrewdriver", "picTubing", "picAnchor", "picCan", "picBoatKey",
 };
+// clang-format on
 constexpr int FirstCaseLine = 6;
 constexpr int CoconutLine = 16;
 
@@ -72,12 +74,14 @@ struct ScenePicture {
     int screen;
     const char *name;
 };
+// clang-format off
 constexpr ScenePicture ScenePictures[] = {
     {41, ScreenPalm, "coconut"},     {42, ScreenTrash, "LWormlet"}, {43, ScreenTrash, "bottle"},
     {45, ScreenGrass, "DrunkenWorm"}, {46, ScreenGrass, "Barf"},    {47, ScreenIllWorm, "emptybed"},
     {48, ScreenLab, "closedcork"},    {49, ScreenLab, "tubing"},    {50, ScreenSea, "magnet"},
     {51, ScreenSea, "HiddenKnecht"},  {52, ScreenSea, "worm"},
 };
+// clang-format on
 constexpr int BottleLine = 43;
 constexpr int BottleCopyLine = 44;
 
@@ -142,7 +146,7 @@ void Tsavegame::FormClose()
 {
     if (!LoadAccepted) return;
     stopSceneTimers();
-    if (savefile.text(TagLine) != lim::wsg::layoutName(Layout::Type2)) return;   // handed over
+    if (savefile.text(TagLine) != lim::wsg::layoutName(Layout::Type2)) return; // handed over
     restoreGame();
 }
 
@@ -285,7 +289,7 @@ void Tsavegame::restoreGame()
     case 4:
     case 8:
     case 9: setSprite(ScreenLab, "cooler", "colderbolt"); break;
-    default: break;   // 3, 5, 6, 7 keep whatever the cooler shows
+    default: break; // 3, 5, 6, 7 keep whatever the cooler shows
     }
     st.have_petrol = f.flag(37);
     st.ded_talked = f.flag(38);

@@ -13,7 +13,7 @@ namespace {
 constexpr int HeroWidth = 160;
 constexpr int HeroHeight = 139;
 constexpr int Step = 30;
-constexpr int RightmostLeft = 348;   // the hero's left edge never goes further right
+constexpr int RightmostLeft = 348; // the hero's left edge never goes further right
 constexpr int DesignWalkInterval = 250;
 
 const char *const refusals[3] = {
@@ -125,7 +125,7 @@ void TSceneForm::addHero(int left, int top)
     worm = &add(QStringLiteral("worm"), QRect(left, top, HeroWidth, HeroHeight));
     worm->setPicture(game.Animation->picture(QStringLiteral("stand")));
     worm->setTransparent(true);
-    worm->setEnabled(false);   // clicks pass through the hero
+    worm->setEnabled(false); // clicks pass through the hero
 }
 
 void TSceneForm::act(const QString &hotspot, int mode, std::function<void()> action)
@@ -184,7 +184,8 @@ void TSceneForm::backgroundDown(Qt::MouseButton button, QPoint point)
     case ModeLook:
     case ModeTalk:
     case ModeTake: {
-        const char *text = mode == ModeLook ? m_background->look : mode == ModeTalk ? m_background->talk : m_background->take;
+        const char *text = mode == ModeLook ? m_background->look : mode == ModeTalk ? m_background->talk
+                                                                                    : m_background->take;
         if (text) say(QString::fromUtf8(text));
         return;
     }
@@ -252,7 +253,7 @@ void TSceneForm::endWalk()
     arrived();
     // What the walk had queued and did not run ends with it.
     clearPending();
-    if (game.front() != this) return;   // an arrival action may have left the scene
+    if (game.front() != this) return; // an arrival action may have left the scene
     // A walk to something on the scene ends there, even when its mark lies in the
     // edge band (the sick worm's house stands at 340): only the player's click on
     // the ground near an edge leaves the scene.

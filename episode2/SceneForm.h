@@ -26,7 +26,7 @@ struct HotspotAnswers {
     const char *take = nullptr;
     const char *walk = nullptr;
     QList<ItemAnswer> items = {};
-    const char *anyItem = nullptr;   // nullptr: `incorClick`
+    const char *anyItem = nullptr; // nullptr: `incorClick`
 };
 
 class TSceneForm : public lim::SceneCanvas {
@@ -113,8 +113,8 @@ private:
     int m_number;
     QString m_caption;
     int m_pointer = 9;
-    bool m_walkToObject = false;   // the walk was started by a hotspot, not the ground
-    int m_walkTarget = 0;          // where that hotspot's walk goes
+    bool m_walkToObject = false; // the walk was started by a hotspot, not the ground
+    int m_walkTarget = 0;        // where that hotspot's walk goes
     const HotspotAnswers *m_background = nullptr;
     std::map<std::pair<QString, int>, std::function<void()>> m_actions;
 };

@@ -35,10 +35,10 @@ const HotspotAnswers sea = {
 
 const HotspotAnswers boatAnswers = {
     "boat",
-    nullptr,   // depends on being aboard
+    nullptr, // depends on being aboard
     "Эта модель моторной лодки не распознаёт голосовые команды",
-    nullptr,   // boards
-    nullptr,   // boards
+    nullptr, // boards
+    nullptr, // boards
     {
         {{ItemMagnet, ItemRopMagnet}, "Корпус лодки металлический, но к магниту не притягивается"},
         {{ItemPodvalKey}, "Этот ключ не подходит"},
@@ -50,7 +50,7 @@ const HotspotAnswers knechtAnswers = {
     "knecht",
     "Эта штука, к которой привязан канат, называется безобразным словом КНЕХТ",
     "Зачем попусту болтать с неживым предметом?",
-    nullptr,   // unties from aboard
+    nullptr, // unties from aboard
     "А милиция умеет ходить по канату?",
     {{{ItemKnife}, "Лучше не резать, а отвязать"}},
 };
@@ -68,19 +68,20 @@ const HotspotAnswers boatSeparatedAnswers = {
     "Красивая моторная лодка дождалась-таки капитана",
     "Эта модель моторной лодки не распознаёт голосовые команды",
     "Холодный металл, тёплый салон... Великолепно!",
-    nullptr,   // as the tied boat
+    nullptr, // as the tied boat
 };
 
 const HotspotAnswers magnetAnswers = {
     "magnet",
     "Магнит частино погружён в прибрежный песок",
     "- Ко мне! - кричишь ты магниту, но он помнит, что он - не пёс и поэтому не слушается",
-    nullptr,   // picked up
+    nullptr, // picked up
     "Может, лучше подобрать магнит?",
     {},
     "Может, лучше подобрать магнит?",
 };
 
+// clang-format off
 const QPoint seaWaves[28] = {
     {},
     {24, 160}, {48, 272}, {80, 144}, {80, 264}, {72, 128}, {208, 336}, {24, 128}, {32, 312}, {56, 336},
@@ -88,9 +89,10 @@ const QPoint seaWaves[28] = {
     {48, 120}, {208, 280}, {240, 328}, {168, 328}, {136, 336}, {77, 313}, {16, 336}, {103, 329},
     {135, 287}, {48, 152},
 };
+// clang-format on
 
 constexpr QPoint UntiedBoatPlace(0, 164);
-constexpr int DepartureEnd = -176;   // the boat's left edge when it is out of sight
+constexpr int DepartureEnd = -176; // the boat's left edge when it is out of sight
 
 } // namespace
 
@@ -139,7 +141,7 @@ TSeaForm::TSeaForm(Game &g, QWidget *parent)
     magnet = &addHotspot(QRect(304, 272, 40, 29), magnetAnswers);
     magnet->setTransparent(true);
     addHero(308, 187);
-    addWave(3);   // the one wave that lies over everything
+    addWave(3); // the one wave that lies over everything
     Waves[3]->hide();
 
     // Untied, the boat has left the rope: the bollard answers only where the

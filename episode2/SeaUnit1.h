@@ -22,14 +22,14 @@ public:
     TSeaForm(Game &game, QWidget *parent);
 
     lim::ImageComponent *seaboat;
-    lim::ImageComponent *boat;           // the boat tied to the bollard
-    lim::ImageComponent *knecht;         // the bollard with the mooring rope
-    lim::ImageComponent *HiddenKnecht;   // the bare bollard, once untied
-    lim::ImageComponent *boatseparated;  // the untied boat, which also sails away
+    lim::ImageComponent *boat;          // the boat tied to the bollard
+    lim::ImageComponent *knecht;        // the bollard with the mooring rope
+    lim::ImageComponent *HiddenKnecht;  // the bare bollard, once untied
+    lim::ImageComponent *boatseparated; // the untied boat, which also sails away
     lim::ImageComponent *magnet;
     WaveArray Waves{};
 
-    std::unique_ptr<lim::Timer> swimTimer;   // the departure
+    std::unique_ptr<lim::Timer> swimTimer; // the departure
     std::unique_ptr<lim::Timer> waveTimer;
 
     void swimTimerTimer();

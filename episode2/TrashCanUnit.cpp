@@ -52,8 +52,8 @@ const HotspotAnswers trashCan = {
     "TrashCan",
     "Мусоркус Пластикус. Охраняемый вид",
     "Ты громко кричишь в мусорный бак, распугивая червекрыс",
-    nullptr,   // the boot, or nothing left
-    nullptr,   // walks to the can
+    nullptr, // the boot, or nothing left
+    nullptr, // walks to the can
     {},
     "Ничего не выбрасывай! Даже использованную туалетную бумагу можно сдать в химчистку!",
 };
@@ -64,9 +64,9 @@ HotspotAnswers wormletRow(const char *name)
     return {
         name,
         "Такие маленькие, а уже пиво хлещут. Безобразие!",
-        nullptr,   // shouted at from close by
+        nullptr, // shouted at from close by
         "Может, все-таки их не бить, а?",
-        nullptr,   // walks up to them
+        nullptr, // walks up to them
         {
             {{ItemKnife}, "Зарезать их за то, что они пьют? А ты знаешь, каково милиционеру сидеть?"},
             {{ItemBoot}, "Швырнуть в них ботинком? Пожалуй, не стоит"},
@@ -81,7 +81,7 @@ const HotspotAnswers bottleAnswers = {
     "bottle",
     "Загляденье !",
     "Для некоторых это единственный понимающий собеседник",
-    nullptr,   // taken with the cork
+    nullptr, // taken with the cork
     "Не влезешь!",
 };
 

@@ -63,7 +63,8 @@ int main(int argc, char *argv[])
 
     lim::reportFirstPaint(main);
     // The chain test's way in: the menu's save/load dialog, its load button pressed.
-    lim::armTestLoad(*platform, &main, [&main] { main.savepoint->trigger(); }, game.savegame->BitBtn1);
+    lim::armTestLoad(
+        *platform, &main, [&main] { main.savepoint->trigger(); }, game.savegame->BitBtn1);
     // Benchmarks and the smoke test may start on another scene (LIMBASTO_START_SCENE
     // = its number), entered as if walked there, its own timers running.
     bool numbered = false;

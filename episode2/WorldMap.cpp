@@ -26,11 +26,11 @@ const std::array<MapRow, SceneCount> map = {{
 }};
 
 const Passage passages[] = {
-    {ScreenDedHouse, ScreenDed, QPoint(20, 219), "upright"},          // the old worm's door
-    {ScreenIllWormHouse, ScreenIllWorm, QPoint(20, 219), "upright"},  // the sick worm's door
-    {ScreenLily, ScreenPodval, std::nullopt, "upright"},              // through the broken lid
-    {ScreenPodval, ScreenLily, QPoint(60, 219), "upright"},           // up the cellar ladder
-    {ScreenLabTree, ScreenLab, QPoint(20, 231), "upright"},           // into the laboratory
+    {ScreenDedHouse, ScreenDed, QPoint(20, 219), "upright"},         // the old worm's door
+    {ScreenIllWormHouse, ScreenIllWorm, QPoint(20, 219), "upright"}, // the sick worm's door
+    {ScreenLily, ScreenPodval, std::nullopt, "upright"},             // through the broken lid
+    {ScreenPodval, ScreenLily, QPoint(60, 219), "upright"},          // up the cellar ladder
+    {ScreenLabTree, ScreenLab, QPoint(20, 231), "upright"},          // into the laboratory
 };
 
 } // namespace

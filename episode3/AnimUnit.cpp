@@ -12,6 +12,7 @@ struct Entry {
 };
 
 // Every picture the program copies from here, by the name the game uses.
+// clang-format off
 const Entry kPictures[] = {
     {"SeaUp1", "tiles/SeaUp1"}, {"SeaUp2", "tiles/SeaUp2"}, {"SeaUp3", "tiles/SeaUp3"}, {"SeaUp4", "tiles/SeaUp4"},
     {"ShoreUp1", "tiles/ShoreUp1"}, {"ShoreUp2", "tiles/ShoreUp2"}, {"ShoreUp3", "tiles/ShoreUp3"}, {"ShoreUp4", "tiles/ShoreUp4"},
@@ -26,6 +27,7 @@ const Entry kPictures[] = {
     {"Savers", "slides/Savers"}, {"Helic", "slides/Helic"}, {"jail", "slides/jail"},
     {"WhiteHouse", "slides/WhiteHouse"}, {"chest", "slides/chest"},
 };
+// clang-format on
 
 } // namespace
 

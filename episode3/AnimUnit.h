@@ -28,10 +28,10 @@ public:
     QStringList playerFrames;
     QStringList banditFrames;
 
-    std::unique_ptr<lim::MediaPlayer> Shooter;     // shot
-    std::unique_ptr<lim::MediaPlayer> collision;   // the player's boat hits a mine
-    std::unique_ptr<lim::MediaPlayer> explo;       // a boat is wrecked
-    std::unique_ptr<lim::MediaPlayer> coll2;       // a bullet hits the bandits' boat
+    std::unique_ptr<lim::MediaPlayer> Shooter;   // shot
+    std::unique_ptr<lim::MediaPlayer> collision; // the player's boat hits a mine
+    std::unique_ptr<lim::MediaPlayer> explo;     // a boat is wrecked
+    std::unique_ptr<lim::MediaPlayer> coll2;     // a bullet hits the bandits' boat
 
     // Plays an effect from its start, as an effect player rewinds by itself.
     static void play(lim::MediaPlayer &effect);

@@ -154,7 +154,7 @@ TAwardForm::TAwardForm(Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     };
     Kadr = button(QStringLiteral("Kadr"), QStringLiteral("Дальше"), QRect(424, 328, 75, 25), true);
     Kadr->setIcon(QIcon(QPixmap::fromImage(lim::renderSvg(QStringLiteral(":/ep3/icons/next.svg"), QSize(16, 16)))));
-    Kadr->setLayoutDirection(Qt::RightToLeft);   // the picture to the right of the text
+    Kadr->setLayoutDirection(Qt::RightToLeft); // the picture to the right of the text
     Kadr->setDefault(true);
     Kadr->setAutoDefault(true);
     take = button(QStringLiteral("take"), QStringLiteral("ВЗЯТЬ !!!"), QRect(407, 59, 75, 25), false);

@@ -30,8 +30,8 @@ public:
 
     struct Line {
         QString text;
-        QPoint baseline;   // where the text starts, in the caption
-        QRect box;         // the line's strip, in the caption
+        QPoint baseline; // where the text starts, in the caption
+        QRect box;       // the line's strip, in the caption
     };
     struct Layout {
         QFont font;
@@ -58,19 +58,19 @@ public:
 
     QLabel *WrkScreen;
     TCaption *lbCapt;
-    QPushButton *Kadr;          // "Дальше"; its tag counts the slides
+    QPushButton *Kadr; // "Дальше"; its tag counts the slides
     int KadrTag = 0;
-    QPushButton *take;          // "ВЗЯТЬ !!!"
+    QPushButton *take; // "ВЗЯТЬ !!!"
     QLabel *lbMedalHang;
     QPushButton *btMedalHang;
     QLabel *medal;
     QLabel *lbMoneyPut;
     QPushButton *btMoneyPut;
     QLabel *Money;
-    QPushButton *EndButton;     // "КОНЕЦ"
+    QPushButton *EndButton; // "КОНЕЦ"
     QLabel *sndstate;
-    std::unique_ptr<lim::Timer> Timer1;     // one-shot: shows "КОНЕЦ"
-    std::unique_ptr<lim::Timer> SndTimer;   // one-shot: hides sndstate
+    std::unique_ptr<lim::Timer> Timer1;   // one-shot: shows "КОНЕЦ"
+    std::unique_ptr<lim::Timer> SndTimer; // one-shot: hides sndstate
 
     // Set by the chase before the window comes up.
     void setEntry(const QImage &picture, const QString &caption);

@@ -103,7 +103,7 @@ QString ChaseMoment::toArgument() const
 }
 
 std::optional<ChaseMoment> ChaseMoment::fromArgument(const QString &argument,
-                                                      const std::function<bool(const QString &)> &isPicture)
+                                                     const std::function<bool(const QString &)> &isPicture)
 {
     if (!argument.startsWith(Prefix)) return std::nullopt;
     QHash<QString, QString> fields;

@@ -21,7 +21,7 @@ struct ChaseMoment {
     struct Sprite {
         int x = 0, y = 0;
         bool shown = true;
-        QString picture;   // a name of the picture holder ("" for the bullet and mines)
+        QString picture; // a name of the picture holder ("" for the bullet and mines)
         friend bool operator==(const Sprite &, const Sprite &) = default;
     };
 
@@ -32,10 +32,10 @@ struct ChaseMoment {
     int KnockFrame = 1;
     int MineIndex = 1, MineStep = 1;
     int BanditSpeed = 3;
-    int damage = 0;      // MentGauge
-    int strength = 90;   // BandGauge
+    int damage = 0;    // MentGauge
+    int strength = 90; // BandGauge
     bool BoatHit = false, BanditsSunk = false, BoatSunk = false;
-    int scrollInterval = 130;   // Timer1's, longer once the bandits have sunk
+    int scrollInterval = 130; // Timer1's, longer once the bandits have sunk
     // Timer1, MentTimer, BanditTimer, upDownTimer, BulletTimer.
     std::array<bool, 5> running{};
     bool cheatLeft = true, cheatShown = false;

@@ -13,7 +13,9 @@
 class QDialog;
 class QWidget;
 
-namespace lim { class LoaderWindow; }
+namespace lim {
+class LoaderWindow;
+}
 
 namespace ep3 {
 

@@ -8,7 +8,11 @@
 namespace ep3 {
 
 // Screen cursors the chase window registers.
-enum Pointer { PointerUp = 5, PointerDown = 6, PointerDir = 7 };
+enum Pointer {
+    PointerUp = 5,
+    PointerDown = 6,
+    PointerDir = 7
+};
 
 struct GameState {
     std::uint8_t SoundOn = 1;

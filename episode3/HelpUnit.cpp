@@ -5,6 +5,7 @@ namespace ep3 {
 QStringList Thelper::helpLines()
 {
     const QString rule = ruleLine();
+    // clang-format off
     return {
         QString(), rule, QString(),
         QStringLiteral("     ЛИМБАСТО"),
@@ -36,6 +37,7 @@ QStringList Thelper::helpLines()
         QString(), rule, QString(),
         QStringLiteral("Brelloft"),
     };
+    // clang-format on
 }
 
 Thelper::Thelper(QWidget *parent) : lim::HelpWindow(helpLines(), parent) {}

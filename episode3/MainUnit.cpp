@@ -130,7 +130,7 @@ TMainForm::TMainForm(Game &game)
         lim::renderSvg(QStringLiteral(":/ep3/icons/emblem.svg"), QSize(14, 14)), client);
     QFont narrow(QStringLiteral("DejaVu Sans Condensed"));
     narrow.setPixelSize(11);
-    StatusBar1->setFont(narrow);   // the long part title fits its panel
+    StatusBar1->setFont(narrow); // the long part title fits its panel
     StatusBar1->setGeometry(0, 382 - lim::GameStatusBar::Height, 553, lim::GameStatusBar::Height);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -250,7 +250,7 @@ void TMainForm::showEvent(QShowEvent *e)
 bool TMainForm::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonPress && (watched == Panel1 || cursorPictures.contains(watched))) {
-        if (Panel1->isEnabled()) N11Click();   // the sleeping cursors only pause the chase
+        if (Panel1->isEnabled()) N11Click(); // the sleeping cursors only pause the chase
         return true;
     }
     if (e->type() == QEvent::KeyPress && watched->isWidgetType()) {

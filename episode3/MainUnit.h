@@ -13,7 +13,9 @@ class QFrame;
 class QLabel;
 class QMenu;
 
-namespace lim { class GameStatusBar; }
+namespace lim {
+class GameStatusBar;
+}
 
 namespace ep3 {
 
@@ -26,15 +28,15 @@ public:
     ~TMainForm() override;
 
     // Top menus; opening any of them pauses the chase.
-    QMenu *N11;          // "Игра"
-    QMenu *N6;           // "Опции"
-    QMenu *N22;          // "Справка"
-    QAction *savepoint;  // "Загрузить/Сохранить", never enabled
-    QAction *N1;         // "Выход"
-    QAction *N7;         // "Скорость героя", never enabled
-    QAction *N8;         // "Звуковая панель"
-    QAction *N2;         // "Помощь"
-    QAction *N10;        // "О программе"
+    QMenu *N11;         // "Игра"
+    QMenu *N6;          // "Опции"
+    QMenu *N22;         // "Справка"
+    QAction *savepoint; // "Загрузить/Сохранить", never enabled
+    QAction *N1;        // "Выход"
+    QAction *N7;        // "Скорость героя", never enabled
+    QAction *N8;        // "Звуковая панель"
+    QAction *N2;        // "Помощь"
+    QAction *N10;       // "О программе"
     // Hidden commands of the chase; mmFire answers to Space.
     QAction *mmUp;
     QAction *mmDown;
@@ -43,10 +45,10 @@ public:
     QFrame *Panel1;                 // right-hand panel
     QList<QLabel *> cursorPictures; // Norml, Look, Take, Talk, Use
     lim::GameStatusBar *StatusBar1;
-    QWidget *mdiArea;               // where the game windows lie, one in front
+    QWidget *mdiArea; // where the game windows lie, one in front
 
-    std::unique_ptr<lim::MediaPlayer> Chaseplayer;   // chase music, loops
-    std::unique_ptr<lim::MediaPlayer> WinPlayer;     // award music, once
+    std::unique_ptr<lim::MediaPlayer> Chaseplayer; // chase music, loops
+    std::unique_ptr<lim::MediaPlayer> WinPlayer;   // award music, once
 
     // The pause action.
     void N11Click();

@@ -52,8 +52,8 @@ public:
 
     static constexpr int Columns = 19;
     static constexpr int Rows = 6;
-    static constexpr int PlayerX = 54;      // where the player's boat sails
-    static constexpr int BanditX = 432;     // where the bandits' boat sails
+    static constexpr int PlayerX = 54;  // where the player's boat sails
+    static constexpr int BanditX = 432; // where the bandits' boat sails
     static constexpr int MineStartX = 405;
     static constexpr int RiverTop = 81;
     static constexpr int RiverBottom = 270;
@@ -63,30 +63,30 @@ public:
     lim::ImageComponent *ShoreUp;
     lim::ImageComponent *Sea;
     lim::ImageComponent *ShoreDown;
-    QList<lim::ImageComponent *> MineList;   // Mine1 ... Mine7; mine k runs in lane k
+    QList<lim::ImageComponent *> MineList; // Mine1 ... Mine7; mine k runs in lane k
     lim::ImageComponent *bullet;
     lim::ImageComponent *Bandits;
     lim::ImageComponent *WormBoat;
 
-    TGauge *MentGauge;   // damage of the player's boat
-    TGauge *BandGauge;   // strength of the bandits' boat
+    TGauge *MentGauge; // damage of the player's boat
+    TGauge *BandGauge; // strength of the bandits' boat
     QLabel *Label1;
     QLabel *Label2;
     QLabel *lbPause;
     QPushButton *btPause;
     QLabel *sndstate;
     QPushButton *CheatButton;
-    QFrame *Panel1;      // intro panel
+    QFrame *Panel1; // intro panel
     QPushButton *Button1;
 
-    std::unique_ptr<lim::Timer> Timer1;        // scroll step
-    std::unique_ptr<lim::Timer> MentTimer;     // the player's boat
-    std::unique_ptr<lim::Timer> BanditTimer;   // the bandits' boat
-    std::unique_ptr<lim::Timer> upDownTimer;   // the bandits' run and mine laying
-    std::unique_ptr<lim::Timer> BulletTimer;   // the bullet
-    std::unique_ptr<lim::Timer> SndTimer;      // one-shot: hides sndstate
-    std::unique_ptr<lim::Timer> dirTimer;      // one-shot: steering rest
-    std::unique_ptr<lim::Timer> tmmove;        // steering steps
+    std::unique_ptr<lim::Timer> Timer1;      // scroll step
+    std::unique_ptr<lim::Timer> MentTimer;   // the player's boat
+    std::unique_ptr<lim::Timer> BanditTimer; // the bandits' boat
+    std::unique_ptr<lim::Timer> upDownTimer; // the bandits' run and mine laying
+    std::unique_ptr<lim::Timer> BulletTimer; // the bullet
+    std::unique_ptr<lim::Timer> SndTimer;    // one-shot: hides sndstate
+    std::unique_ptr<lim::Timer> dirTimer;    // one-shot: steering rest
+    std::unique_ptr<lim::Timer> tmmove;      // steering steps
 
     // Values of the chase.
     std::array<std::array<std::uint8_t, Columns>, Rows> Scenery{};
@@ -96,7 +96,7 @@ public:
     int KnockFrame = 1;
     int MentToggle = 0;
     int BanditToggle = 0;
-    int MentPhase = 0;     // 0 sailing, 1 knocked away, 2 gliding back
+    int MentPhase = 0; // 0 sailing, 1 knocked away, 2 gliding back
     int BanditPhase = 0;
     std::uint8_t BoatHit = 0;
     std::uint8_t BanditsSunk = 0;

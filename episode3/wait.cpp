@@ -23,7 +23,7 @@ lim::LoaderWindow::Layout loaderLayout()
     l.client = QSize(373, 124);
     l.title = QStringLiteral("Загружаем погоню.");
     l.titlePos = QPoint(136, 25);
-    l.modulePos = QPoint(136, 40);   // this loader names no modules
+    l.modulePos = QPoint(136, 40); // this loader names no modules
     l.note = QStringLiteral("пожалуйста, подождите...");
     l.notePos = QPoint(121, 57);
     l.bar = QRect(6, 93, 361, 9);

@@ -40,7 +40,8 @@ Verdict validate(Layout layout, const Lines &lines)
         if (l.line >= lines.count())
             return reject(l.line, QStringLiteral("line %1 (%2) is missing").arg(l.line).arg(QLatin1String(l.label)));
         return reject(l.line, QStringLiteral("line %1 (%2): %3 is not a decimal integer")
-                                  .arg(l.line).arg(QLatin1String(l.label), quoted(lines.text(l.line))));
+                                  .arg(l.line)
+                                  .arg(QLatin1String(l.label), quoted(lines.text(l.line))));
     }
 
     if (sceneNumber(layout, lines.text(0)) < 0)
@@ -52,7 +53,11 @@ Verdict validate(Layout layout, const Lines &lines)
         const qint32 value = *lines.number(l.line);
         if (value < l.min || value > l.max)
             return reject(l.line, QStringLiteral("line %1 (%2): %3 is outside %4..%5")
-                                      .arg(l.line).arg(QLatin1String(l.label)).arg(value).arg(l.min).arg(l.max));
+                                      .arg(l.line)
+                                      .arg(QLatin1String(l.label))
+                                      .arg(value)
+                                      .arg(l.min)
+                                      .arg(l.max));
     }
     return Verdict::accept();
 }

@@ -10,8 +10,8 @@ namespace lim::wsg {
 
 struct Verdict {
     bool accepted = false;
-    int line = -1;    // the first line that failed; -1 when accepted or the file as a whole failed
-    QString reason;   // for the checker tool and logs; the player sees formatMessage()
+    int line = -1;  // the first line that failed; -1 when accepted or the file as a whole failed
+    QString reason; // for the checker tool and logs; the player sees formatMessage()
 
     static Verdict accept() { return {true, -1, {}}; }
 };
@@ -33,7 +33,7 @@ enum class LoadAction {
 
 struct LoadDecision {
     LoadAction action = LoadAction::Reject;
-    Verdict verdict;  // the tests' answer; empty for a hand-over, which is not checked
+    Verdict verdict; // the tests' answer; empty for a hand-over, which is not checked
 };
 
 // The load button of the program that owns `own`: line 23 must name a layout;

@@ -11,7 +11,10 @@ namespace lim::wsg {
 
 namespace {
 
-enum class Access { Read, Write };
+enum class Access {
+    Read,
+    Write
+};
 
 // The system's number for the error of the call just made. Only POSIX systems
 // keep it where Qt leaves it; elsewhere the other clues have to do.

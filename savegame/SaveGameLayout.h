@@ -13,7 +13,10 @@
 
 namespace lim::wsg {
 
-enum class Layout { Type1, Type2 };
+enum class Layout {
+    Type1,
+    Type2
+};
 
 enum class LineKind {
     SceneName, // line 0: one of the layout's scene names
@@ -33,21 +36,25 @@ struct LineInfo {
 inline constexpr int TagLine = 23;
 
 // Episode 2 screen numbers are indexes into this table; the order is fixed.
+// clang-format off
 inline constexpr std::array<const char *, 12> ScreenKeys = {
     "ek_Sea", "ek_Palm", "ek_IllWormHouse", "ek_Trash", "ek_DedHouse", "ek_Lily",
     "ek_Grass", "ek_IllWorm", "ek_Ded", "ek_Podval", "ek_LabTree", "ek_Lab",
 };
+// clang-format on
 
 // Episode 1 scene numbers 0..4: lake, stone building, inside, dog yard, wooden building.
+// clang-format off
 inline constexpr std::array<const char *, 5> Episode1Scenes = {
     "lake", "building", "inside", "dog", "kipaut",
 };
+// clang-format on
 
 struct LayoutInfo {
     Layout layout;
-    const char *tag;   // the text of line 23
-    int lineCount;     // lines a written file holds
-    std::span<const LineInfo> lines;        // one entry per line, in line order
+    const char *tag;                         // the text of line 23
+    int lineCount;                           // lines a written file holds
+    std::span<const LineInfo> lines;         // one entry per line, in line order
     std::span<const char *const> sceneNames; // texts allowed on line 0
 };
 

@@ -23,6 +23,8 @@ TEST_PACKAGES=(
   xvfb xauth xdotool imagemagick clang libclang-rt-14-dev time procps
   # a faster linker for the many test programs
   lld
+  # the house layout of the code (tests/style)
+  clang-format-14
   # the desktop entry and AppStream file: checked, and started as a desktop menu starts it
   desktop-file-utils libglib2.0-bin appstream
   # the Debian package: its library dependencies, and lintian's verdict

@@ -48,7 +48,7 @@ AudioOutput::AudioOutput(Mode mode) : m_mode(mode)
 
 AudioOutput::~AudioOutput()
 {
-    if (m_device != 0) SDL_CloseAudioDevice(m_device);   // joins SDL's audio thread
+    if (m_device != 0) SDL_CloseAudioDevice(m_device); // joins SDL's audio thread
     if (m_sdlAudioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (m_clock.joinable()) {
         m_clockRunning = false;
@@ -131,7 +131,8 @@ void AudioOutput::deviceCallback(float *stereo, int frames)
 {
     if (m_paceByClock) {
         const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::steady_clock::now().time_since_epoch()).count();
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count();
         if (!m_paceStarted) {
             m_paceStarted = true;
             m_paceStartNs = now;

@@ -23,7 +23,11 @@ public:
     virtual void mix(float *stereo, int frames) = 0;
 
     // The music steps back while a voice is speaking.
-    enum class Role { Effect, Music, Voice };
+    enum class Role {
+        Effect,
+        Music,
+        Voice
+    };
     virtual Role role() const { return Role::Effect; }
     // A voice with something left to say.
     virtual bool speaking() const { return false; }
@@ -40,8 +44,8 @@ public:
     static constexpr int kReturnFrames = kRate / 4;
 
     enum class Mode {
-        Device,   // SDL2 output, falling back to SDL's dummy driver, then to our own clock
-        Manual    // nothing runs by itself: whoever owns it calls render() (tests)
+        Device, // SDL2 output, falling back to SDL's dummy driver, then to our own clock
+        Manual  // nothing runs by itself: whoever owns it calls render() (tests)
     };
 
     explicit AudioOutput(Mode mode = Mode::Device);
@@ -52,8 +56,8 @@ public:
     // Opens the device on first use; later calls return at once.
     void ensureStarted();
 
-    void add(AudioSource *source);      // takes the mutex itself
-    void remove(AudioSource *source);   // takes the mutex itself; after it, mix() is never called again
+    void add(AudioSource *source);    // takes the mutex itself
+    void remove(AudioSource *source); // takes the mutex itself; after it, mix() is never called again
     std::mutex &mutex() { return m_mutex; }
 
     // Mixes `frames` stereo frames of every source into `stereo` (overwritten).
@@ -72,14 +76,14 @@ private:
     void startClock();
 
     Mode m_mode;
-    std::mutex m_mutex;                 // guards m_sources and every source's state
+    std::mutex m_mutex; // guards m_sources and every source's state
     std::vector<AudioSource *> m_sources;
-    float m_musicGain = 1.0f;           // audio thread only
+    float m_musicGain = 1.0f; // audio thread only
     std::vector<float> m_musicBlock = std::vector<float>(2 * kBlock);
     std::atomic<std::uint64_t> m_frames{0};
 
     std::once_flag m_started;
-    std::uint32_t m_device = 0;         // SDL_AudioDeviceID
+    std::uint32_t m_device = 0; // SDL_AudioDeviceID
     bool m_sdlAudioUp = false;
     QString m_driver;
 
@@ -92,7 +96,7 @@ private:
     std::uint64_t m_paceStartFrames = 0;
     std::vector<float> m_paceScratch;
 
-    std::thread m_clock;                // the last resort when not even SDL's dummy driver opens
+    std::thread m_clock; // the last resort when not even SDL's dummy driver opens
     std::atomic<bool> m_clockRunning{false};
 };
 

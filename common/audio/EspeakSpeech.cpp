@@ -29,7 +29,7 @@ struct Espeak {
     decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
     decltype(&espeak_Synth) synth = nullptr;
 };
-Espeak g_espeak;   // the library's state is one per process anyway
+Espeak g_espeak; // the library's state is one per process anyway
 #endif
 
 // The engine's callback has no room for the engine: the one synthesising now.
@@ -50,7 +50,7 @@ EspeakSpeech::~EspeakSpeech()
 {
     {
         std::lock_guard lock(m_output->mutex());
-        ++m_generation;   // a synthesis under way gives up at its next block
+        ++m_generation; // a synthesis under way gives up at its next block
     }
     {
         std::lock_guard lock(m_mutex);

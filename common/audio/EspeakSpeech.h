@@ -50,9 +50,9 @@ private:
     std::shared_ptr<AudioOutput> m_output;
     QString m_voiceName;
     std::unique_ptr<SpeechVoice> m_voice;
-    std::uint64_t m_generation = 0;   // guarded by the output's mutex
+    std::uint64_t m_generation = 0; // guarded by the output's mutex
 
-    std::mutex m_mutex;               // guards what follows
+    std::mutex m_mutex; // guards what follows
     std::condition_variable m_wake;
     std::condition_variable m_done;
     bool m_loadWanted = false;

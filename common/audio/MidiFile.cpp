@@ -52,7 +52,7 @@ bool MidiTiming::read(const QByteArray &data)
     r.skip(4);
     const long headerLen = r.be(4);
     if (headerLen < 6) return false;
-    r.be(2);   // format: 0, 1 and 2 all read alike here
+    r.be(2); // format: 0, 1 and 2 all read alike here
     const long tracks = r.be(2);
     const long division = r.be(2);
     if (!r.ok() || tracks < 1 || division <= 0 || (division & 0x8000) || !r.has(headerLen - 6)) return false;
@@ -62,7 +62,7 @@ bool MidiTiming::read(const QByteArray &data)
     m_tempos.clear();
 
     for (long t = 0; t < tracks;) {
-        if (!r.has(8)) return false;   // fewer tracks than the header promises
+        if (!r.has(8)) return false; // fewer tracks than the header promises
         const bool isTrack = std::equal(p + r.pos(), p + r.pos() + 4, "MTrk");
         r.skip(4);
         const long len = r.be(4);
@@ -95,7 +95,7 @@ bool MidiTiming::read(const QByteArray &data)
                     status = b;
                     b = tr.byte();
                 } else if (status == 0) {
-                    return false;   // data without a status byte
+                    return false; // data without a status byte
                 }
                 const int kind = status & 0xF0;
                 if (kind != 0xC0 && kind != 0xD0) tr.byte();

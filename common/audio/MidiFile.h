@@ -27,7 +27,7 @@ private:
     };
     int m_division = 480;
     long m_totalTicks = 0;
-    std::vector<Tempo> m_tempos;   // sorted by tick, first at tick 0
+    std::vector<Tempo> m_tempos; // sorted by tick, first at tick 0
 };
 
 } // namespace lim::audio

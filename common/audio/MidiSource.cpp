@@ -62,7 +62,7 @@ long MidiSource::currentTick() const
 void MidiSource::dropPlayer()
 {
     if (!m_player) return;
-    fluid_synth_all_notes_off(m_synth->synth, -1);   // release, not cut
+    fluid_synth_all_notes_off(m_synth->synth, -1); // release, not cut
     delete_fluid_player(m_player);
     m_player = nullptr;
     m_playerRendered = false;
@@ -81,7 +81,7 @@ void MidiSource::play()
         m_donor = nullptr;
     }
     if (m_playing || !m_synth || !m_synth->synth) return;
-    if (m_tick >= m_timing.totalTicks()) return;   // at the end: only a rewind starts it again
+    if (m_tick >= m_timing.totalTicks()) return; // at the end: only a rewind starts it again
     m_player = new_fluid_player(m_synth->synth);
     if (!m_player) return;
     fluid_player_add_mem(m_player, m_data.constData(), size_t(m_data.size()));

@@ -53,16 +53,16 @@ private:
     QByteArray m_data;
     MidiTiming m_timing;
     SynthPool *m_pool = nullptr;
-    std::unique_ptr<Synth> m_loaded;   // waited for by prepare(), not yet seen by the audio thread
-    MidiSource *m_donor = nullptr;     // chosen by prepare(): its synthesiser is taken over in play()
+    std::unique_ptr<Synth> m_loaded; // waited for by prepare(), not yet seen by the audio thread
+    MidiSource *m_donor = nullptr;   // chosen by prepare(): its synthesiser is taken over in play()
     std::unique_ptr<Synth> m_synth;
-    bool m_told = false;               // the last command was play (UI thread only)
+    bool m_told = false; // the last command was play (UI thread only)
 
-    _fluid_player_t *m_player = nullptr;   // only while playing
-    bool m_playerRendered = false;         // its position is real only after its first block
-    long m_tick = 0;                       // the position while no player runs
+    _fluid_player_t *m_player = nullptr; // only while playing
+    bool m_playerRendered = false;       // its position is real only after its first block
+    long m_tick = 0;                     // the position while no player runs
     bool m_playing = false;
-    int m_tailBlocks = 0;                  // blocks still rendered after stopping, for release and reverb
+    int m_tailBlocks = 0; // blocks still rendered after stopping, for release and reverb
 };
 
 } // namespace lim::audio

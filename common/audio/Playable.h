@@ -12,8 +12,8 @@ class Playable : public AudioSource {
 public:
     // May block (loading the SoundFont); called without the mutex before play().
     virtual void prepare() {}
-    virtual void play() = 0;      // from the current position; at the end it does nothing
-    virtual void stop() = 0;      // pauses, keeping the position
+    virtual void play() = 0; // from the current position; at the end it does nothing
+    virtual void stop() = 0; // pauses, keeping the position
     virtual void rewind() = 0;
     virtual int positionMs() const = 0;
     virtual int lengthMs() const = 0;

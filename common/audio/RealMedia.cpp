@@ -56,8 +56,9 @@ public:
         // Runs on the audio thread with the mutex held: only post.
         source->reachedEnd = [this] {
             const std::uint64_t generation = m_generation;
-            QMetaObject::invokeMethod(&m_context, [this, generation] { deliverEnd(generation); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &m_context, [this, generation] { deliverEnd(generation); },
+                Qt::QueuedConnection);
         };
         m_source = std::move(source);
         m_output->add(m_source.get());
@@ -94,7 +95,7 @@ private:
     void close()
     {
         if (!m_source) return;
-        m_output->remove(m_source.get());   // after this, the audio thread never touches it
+        m_output->remove(m_source.get()); // after this, the audio thread never touches it
         m_source.reset();
         // An end already posted for the closed file must not reach the next one.
         QCoreApplication::removePostedEvents(&m_context, QEvent::MetaCall);
@@ -109,7 +110,7 @@ private:
         (m_source.get()->*what)();
     }
 
-    template<typename T>
+    template <typename T>
     T query(T (Playable::*what)() const) const
     {
         if (!m_source) return T{};
@@ -121,7 +122,7 @@ private:
     {
         {
             std::lock_guard lock(m_output->mutex());
-            if (generation != m_generation) return;   // played, stopped or rewound since
+            if (generation != m_generation) return; // played, stopped or rewound since
         }
         if (onEnd) onEnd();
     }
@@ -129,9 +130,9 @@ private:
     std::shared_ptr<AudioOutput> m_output;
     std::shared_ptr<SynthPool> m_synths;
     std::unique_ptr<Playable> m_source;
-    std::uint64_t m_generation = 0;   // guarded by the output's mutex once a source exists
-    QObject m_context;                // lives in the UI thread; its posted ends die with it
-    QString m_error;                  // why the last open failed
+    std::uint64_t m_generation = 0; // guarded by the output's mutex once a source exists
+    QObject m_context;              // lives in the UI thread; its posted ends die with it
+    QString m_error;                // why the last open failed
 };
 
 } // namespace

@@ -24,7 +24,8 @@ void SpeechVoice::mix(float *stereo, int frames)
     if (m_pos >= size) return;
     if (m_firstSoundNs == 0)
         m_firstSoundNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch()).count();
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
     constexpr float scale = 1.0f / 32768.0f;
     for (int i = 0; i < frames && m_pos < size; ++i, m_pos += m_step) {
         const auto at = std::size_t(m_pos);

@@ -28,7 +28,7 @@ public:
     std::int64_t firstSoundNs() const { return m_firstSoundNs; }
 
 private:
-    std::vector<std::int16_t> m_samples;   // mono, at the engine's rate
+    std::vector<std::int16_t> m_samples; // mono, at the engine's rate
     double m_pos = 0;
     double m_step;
     bool m_complete = false;

@@ -52,7 +52,7 @@ Synth::~Synth()
 
 SynthPool::SynthPool() : m_first(start()) {}
 
-SynthPool::~SynthPool() = default;   // the futures wait for their workers
+SynthPool::~SynthPool() = default; // the futures wait for their workers
 
 QByteArray SynthPool::soundFontPath()
 {

@@ -24,8 +24,8 @@ struct _fluid_synth_t;
 namespace lim::audio {
 
 struct Synth {
-    _fluid_hashtable_t *settings = nullptr;   // fluid_settings_t
-    _fluid_synth_t *synth = nullptr;          // null when FluidSynth could not start
+    _fluid_hashtable_t *settings = nullptr; // fluid_settings_t
+    _fluid_synth_t *synth = nullptr;        // null when FluidSynth could not start
     ~Synth();
 };
 
@@ -52,7 +52,7 @@ private:
     std::future<std::unique_ptr<Synth>> start();
 
     std::shared_ptr<std::mutex> m_oneAtATime = std::make_shared<std::mutex>();
-    int m_made = 0;   // before m_first, whose start counts
+    int m_made = 0; // before m_first, whose start counts
     std::future<std::unique_ptr<Synth>> m_first;
     std::vector<class MidiSource *> m_tunes;
 };

@@ -45,7 +45,7 @@ bool WavSource::load(const QByteArray &data)
 
 void WavSource::play()
 {
-    if (m_frame < frameCount()) m_playing = true;   // at the end: only a rewind starts it again
+    if (m_frame < frameCount()) m_playing = true; // at the end: only a rewind starts it again
 }
 
 void WavSource::mix(float *stereo, int frames)

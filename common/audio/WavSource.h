@@ -29,7 +29,7 @@ private:
     static int framesToMs(long frames);
     long frameCount() const { return long(m_samples.size()) / m_channels; }
 
-    std::vector<float> m_samples;   // interleaved when stereo
+    std::vector<float> m_samples; // interleaved when stereo
     int m_channels = 2;
     long m_frame = 0;
     bool m_playing = false;

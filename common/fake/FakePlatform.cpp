@@ -208,8 +208,13 @@ FakePlatform::FakePlatform()
     auto sp = std::make_unique<FakeSpeech>(*c);
     settings = s.get();
     speech = sp.get();
-    messages = m.get(); clock = c.get(); random = r.get(); media = md.get();
-    launcher = l.get(); fileDialogs = f.get(); process = p.get();
+    messages = m.get();
+    clock = c.get();
+    random = r.get();
+    media = md.get();
+    launcher = l.get();
+    fileDialogs = f.get();
+    process = p.get();
     platform.messages = std::move(m);
     platform.timers = std::move(c);
     platform.random = std::move(r);

@@ -15,7 +15,12 @@
 namespace lim::fake {
 
 struct Message {
-    enum Kind { Info, Error, PlainAt, ErrorOk } kind;
+    enum Kind {
+        Info,
+        Error,
+        PlainAt,
+        ErrorOk
+    } kind;
     QString text;
     QPoint topLeft;
 };
@@ -79,8 +84,8 @@ private:
 class ScriptedRandom : public Random {
 public:
     int below(int bound) override;
-    std::deque<int> script;   // values taken in order (reduced modulo the bound); 0 when empty
-    QList<int> bounds;        // every bound asked for
+    std::deque<int> script; // values taken in order (reduced modulo the bound); 0 when empty
+    QList<int> bounds;      // every bound asked for
 };
 
 class FakePlayer : public MediaPlayer {
@@ -106,7 +111,7 @@ public:
     int plays = 0;
     int rewinds = 0;
     bool failOpen = false;
-    QString failReason;   // the device's reason given when an open fails
+    QString failReason; // the device's reason given when an open fails
     // The media that made this player and lists it. A copy (a test's
     // snapshot) belongs to none.
     struct Owner {
@@ -132,7 +137,9 @@ public:
 
 class FakeLauncher : public Launcher {
 public:
-    struct Launch { QString program, argument, workingDirectory; };
+    struct Launch {
+        QString program, argument, workingDirectory;
+    };
     bool start(const QString &program, const QString &argument, const QString &workingDirectory) override;
     QList<Launch> launches;
 };
@@ -141,7 +148,7 @@ class FakeFileDialogs : public FileDialogs {
 public:
     QString openFile(const FileDialogSettings &settings) override;
     QString saveFile(const FileDialogSettings &settings) override;
-    QStringList openAnswers, saveAnswers;   // taken in order; empty = cancelled
+    QStringList openAnswers, saveAnswers; // taken in order; empty = cancelled
     QList<FileDialogSettings> asked;
 };
 
@@ -154,13 +161,17 @@ public:
         ++minimizes;
         if (onMinimize) onMinimize();
     }
-    bool restart(const QString &arg) override { restarts << arg; return true; }
+    bool restart(const QString &arg) override
+    {
+        restarts << arg;
+        return true;
+    }
     QString argument;
     // What the real minimise does to the windows, for a test that has them.
     std::function<void()> onMinimize;
     int quits = 0;
     int minimizes = 0;
-    QStringList restarts;   // the argument of each restart asked for
+    QStringList restarts; // the argument of each restart asked for
 };
 
 class FakeSettings : public Settings {
@@ -194,7 +205,7 @@ public:
     QList<Utterance> said;
     QStringList texts() const;
     bool speaking() const { return !said.isEmpty() && said.last().stoppedAt < 0; }
-    QString unavailable;   // set to make the engine missing, with this reason
+    QString unavailable; // set to make the engine missing, with this reason
 
 private:
     const ManualClock &m_clock;

@@ -209,7 +209,7 @@ private slots:
         QVERIFY(std::abs(player->position() - (paused + 200)) <= 3);
         player->rewind();
         QCOMPARE(player->position(), 0);
-        QVERIFY(player->isPlaying());   // a rewind does not stop a playing piece
+        QVERIFY(player->isPlaying()); // a rewind does not stop a playing piece
         crank(media.output(), 100);
         QVERIFY(std::abs(player->position() - 100) <= 3);
     }
@@ -224,9 +224,9 @@ private slots:
         chime->play();
         float block[2 * AudioOutput::kBlock];
         for (int i = 0; i < framesFor(chime->length()) / AudioOutput::kBlock + 2; ++i)
-            media.output().render(block, AudioOutput::kBlock);   // the end is posted, not yet delivered
+            media.output().render(block, AudioOutput::kBlock); // the end is posted, not yet delivered
         QCOMPARE(chime->position(), chime->length());
-        chime->play();   // at the end, play stays there
+        chime->play(); // at the end, play stays there
         QVERIFY(!chime->isPlaying());
         QCOMPARE(chime->position(), chime->length());
         QCoreApplication::processEvents();
@@ -272,11 +272,11 @@ private slots:
         const std::vector<float> levels = crank(media.output(), 400);
         QVERIFY(award->isPlaying());
         QVERIFY(std::abs(award->position() - 400) <= 3);
-        QVERIFY(*std::max_element(levels.end() - 50, levels.end()) > 0.001f);   // it sounds
+        QVERIFY(*std::max_element(levels.end() - 50, levels.end()) > 0.001f); // it sounds
         award->stop();
         chase->play();
         crank(media.output(), 200);
-        QVERIFY(std::abs(chase->position() - 500) <= 8);   // a fresh player finds its place within a few blocks
+        QVERIFY(std::abs(chase->position() - 500) <= 8); // a fresh player finds its place within a few blocks
         QCOMPARE(media.synthesisersMade(), 1);
         // Tunes that play at once still get one each.
         award->play();

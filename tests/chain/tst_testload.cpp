@@ -39,7 +39,8 @@ private slots:
             dialog.accept();
         });
         int opened = 0;
-        QVERIFY(lim::armTestLoad(fake.platform, &dialog, [&] { ++opened; dialog.exec(); }, load));
+        QVERIFY(lim::armTestLoad(
+            fake.platform, &dialog, [&] { ++opened; dialog.exec(); }, load));
         QVERIFY2(!qEnvironmentVariableIsSet(lim::TestLoadVariable), "a program started from here would inherit it");
 
         // Nothing happens until the program's event loop runs.
@@ -49,7 +50,7 @@ private slots:
         QVERIFY(shownAtPress);
         QCOMPARE(answers.at(0), QStringLiteral("/tmp/Мои игры; it's \"here\"/a.wsg"));
         QCOMPARE(answers.at(1), QStringLiteral("/chosen/by/the/player.wsg"));
-        QCOMPARE(fake.fileDialogs->asked.size(), 1);   // only the second one was a real dialog
+        QCOMPARE(fake.fileDialogs->asked.size(), 1); // only the second one was a real dialog
     }
 
     void pressesSaveOnceWithTheNameInItsFolder()
@@ -74,7 +75,8 @@ private slots:
             answers << fake.platform.fileDialogs->saveFile(saver);
             dialog.accept();
         });
-        QVERIFY(lim::armTestLoad(fake.platform, &dialog, [&] { dialog.exec(); }, load));
+        QVERIFY(lim::armTestLoad(
+            fake.platform, &dialog, [&] { dialog.exec(); }, load));
         QVERIFY2(!qEnvironmentVariableIsSet(lim::TestSaveVariable), "a program started from here would inherit it");
 
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 5000);
@@ -89,7 +91,8 @@ private slots:
         QDialog dialog;
         QPushButton load(&dialog);
         int opened = 0;
-        QVERIFY(!lim::armTestLoad(fake.platform, &dialog, [&] { ++opened; }, &load));
+        QVERIFY(!lim::armTestLoad(
+            fake.platform, &dialog, [&] { ++opened; }, &load));
         QTest::qWait(50);
         QCOMPARE(opened, 0);
     }

@@ -66,6 +66,7 @@ inline void catchQtWarnings()
 
 // ---- the state ----
 
+// clang-format off
 enum Bit : int {
     Ended,          // Zelvo started and Zari ended
     CaseFinal,      // the case stands open with "БРАВО !!!"
@@ -79,7 +80,9 @@ enum Bit : int {
     KeyPanelShown, Key1, Key2, Key3,
     BitCount
 };
+// clang-format on
 
+// clang-format off
 inline const char *const bitNames[BitCount] = {
     "ended", "case final", "boulderup", "access", "loadopendoor", "GetdogFood", "surprize",
     "map corner", "block", "asleep", "dog", "pole stands", "shovel lies",
@@ -87,6 +90,7 @@ inline const char *const bitNames[BitCount] = {
     "mapu shown", "mapu", "mapm shown", "mapm", "mapd shown", "mapd",
     "key panel", "key 1", "key 2", "key 3",
 };
+// clang-format on
 
 // What a saved game holds of a state: all but the panel, its keys and the end.
 constexpr std::uint32_t SavedBits =
@@ -96,7 +100,7 @@ constexpr std::uint32_t SavedBits =
 inline const char *const sceneNames[SceneCount] = {"lake", "building", "inside", "dog", "kipaut"};
 
 struct PuzzleState {
-    int screen = -1;   // the one scene shown; -1 when none or several are
+    int screen = -1; // the one scene shown; -1 when none or several are
     std::uint32_t bits = 0;
 
     bool has(Bit b) const { return (bits >> b) & 1u; }
@@ -242,14 +246,14 @@ inline QStringList disagreements(const Zari &z)
 
 struct Action {
     enum Kind : std::uint8_t {
-        Click,       // `mode` chosen (an item through the case), then a click on `target`
-        Interrupt,   // a walk to `target`, one step, then a walk click on `second`
-        CaseLook,    // in the case: look at `target`
-        ItemOnItem,  // in the case: take `target`, click it on `second`
-        Key,         // a key of the button panel, `mode` 1..3
-        CloseKeys,   // the button panel's close box
-        SaveLoad,    // saved, and the save loaded into a new game
-        Depart,      // "ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ", and the flight
+        Click,      // `mode` chosen (an item through the case), then a click on `target`
+        Interrupt,  // a walk to `target`, one step, then a walk click on `second`
+        CaseLook,   // in the case: look at `target`
+        ItemOnItem, // in the case: take `target`, click it on `second`
+        Key,        // a key of the button panel, `mode` 1..3
+        CloseKeys,  // the button panel's close box
+        SaveLoad,   // saved, and the save loaded into a new game
+        Depart,     // "ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ", and the flight
     } kind;
     int mode = ModeWalk;
     QString target, second;
@@ -276,9 +280,11 @@ struct WalkTarget {
     const char *name;
     int x;
 };
+// clang-format off
 inline const WalkTarget walkTargets[] = {
     {"left edge", 5}, {"middle", 255}, {"right edge", 500},
 };
+// clang-format on
 
 inline const char *const itemPictures[] = {"PicTablets", "picShovel", "PicDogfood", "picPole"};
 
@@ -604,7 +610,7 @@ private:
 // once done.
 struct NecessaryStep {
     const char *step;
-    std::vector<Bit> shown, gone;   // what is so once it is done
+    std::vector<Bit> shown, gone; // what is so once it is done
 };
 inline const NecessaryStep necessarySteps[] = {
     {"the middle third from under the mat", {MapmFound}, {}},
@@ -644,12 +650,12 @@ public:
         int parent = -1;
         Action via{Action::SaveLoad, 0, {}, {}};
         std::vector<int> next;
-        QString save;   // saved when first reached; empty when no save can hold it
+        QString save; // saved when first reached; empty when no save can hold it
     };
     struct Fault {
         QString what;
-        std::vector<Action> path;   // from a new game
-        bool confirmed = true;      // seen again when the path was played in a new game
+        std::vector<Action> path; // from a new game
+        bool confirmed = true;    // seen again when the path was played in a new game
     };
 
     explicit Explorer(const QString &folder) : m_folder(folder), m_driver(folder) {}
@@ -747,7 +753,7 @@ private:
     void fault(const QString &what, std::vector<Action> path)
     {
         for (const Fault &f : faults)
-            if (f.what == what) return;   // once is enough
+            if (f.what == what) return; // once is enough
         const bool ofTheGraph = what.startsWith(QLatin1String("dead end")) || what.startsWith(QLatin1String("the end was reached"));
         bool seen = ofTheGraph;
         if (!ofTheGraph && !path.empty()) {
@@ -796,7 +802,7 @@ private:
                 continue;
             }
             moved = true;
-            const int next = add(after, node, a);   // may move the nodes
+            const int next = add(after, node, a); // may move the nodes
             nodes[node].next.push_back(next);
         }
     }
@@ -838,7 +844,7 @@ private:
     QString m_folder;
     Driver m_driver;
     std::map<std::uint64_t, int> m_index;
-    std::vector<Action> m_played;   // the way from a new game to what the game in hand shows
+    std::vector<Action> m_played; // the way from a new game to what the game in hand shows
 };
 
 } // namespace ep1explore

@@ -39,8 +39,8 @@ using lim::fake::FakePlayer;
 struct Zari {
     lim::fake::FakePlatform fp;
     ep1::Game game{fp.platform};
-    QStringList modals;                     // object names of the dialogs shown, in order
-    std::function<int(QDialog &)> answer;   // how the player answers; default: closes it
+    QStringList modals;                   // object names of the dialogs shown, in order
+    std::function<int(QDialog &)> answer; // how the player answers; default: closes it
 
     Zari()
     {
@@ -91,7 +91,7 @@ struct Zari {
         game.Form1->Button1->click();
         answer = previous;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fp.messages->shown.clear();   // the intro's own message and dialog
+        fp.messages->shown.clear(); // the intro's own message and dialog
         modals.clear();
     }
 

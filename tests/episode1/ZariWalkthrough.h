@@ -37,37 +37,39 @@ struct Step {
 
 const Step solution[] = {
     // where        what              on                                    says                                                 then
-    {"newspaper",  "press",          "далее >>",                           "Ты хватаешь со следовательского стола свежий номер", ""},
-    {"briefing",   "press",          "За дело !",                          "",                                                  "scene lake, map 0"},
-    {"lake",       "walk",           "right edge",                         "",                                                  "scene building"},
-    {"building",   "take",           "carpet",                             "Приподняв коврик, ты находишь среднюю треть карты", "map 1"},
-    {"building",   "take",           "buttonspanel",                       "",                                                  ""},
-    {"panel",      "press",          "SpeedButton2",                       "",                                                  ""},
-    {"panel",      "press",          "SpeedButton3",                       "Ты подобрал код!",                                  ""},
-    {"building",   "walk",           "door",                               "",                                                  "scene inside"},
-    {"inside",     "take",           "shovel",                             "Ты подбираешь лопату - вдруг пригодится!",          "hand shovel"},
-    {"inside",     "take",           "cabinet",                            "Обыскав стол (не имея, кстати, ордера на обыск)",  "hand dog food"},
-    {"inside",     "mix",            "PicTablets, PicDogfood",             "Ты высыпаешь содержимое капсул в банку",            "hand empty"},
-    {"inside",     "walk",           "right edge",                         "",                                                  "scene building"},
-    {"building",   "walk",           "right edge",                         "",                                                  "scene dog"},
-    {"dog",        "use PicDogfood", "dog",                                "Ты даёшь псу жрачку с сюрпризом | ...и сладко и крепко засыпает", "hand empty"},
-    {"dog",        "take",           "doghouse",                           "Обшарив собачью будку, ты находишь нижнюю треть карты", "map 2"},
-    {"dog",        "walk",           "right edge",                         "",                                                  "scene kipaut"},
-    {"kipaut",     "use picShovel",  "pole",                               "Лопатой ты выкапываешь столб из земли",             "hand pole"},
-    {"kipaut",     "walk",           "left edge",                          "",                                                  "scene dog"},
-    {"dog",        "walk",           "left edge",                          "",                                                  "scene building"},
-    {"building",   "walk",           "left edge",                          "",                                                  "scene lake"},
-    {"lake",       "use picPole",    "boulder",                            "Используя столб как рычаг, ты приподнимаешь булыжник", "map 3, case final"},
-    {"case",       "press",          "ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ", "",                                                  ""},
-    {"case",       "wait",           "630",                                "",                                                  "launch Exes\\Zelvo.exe"},
+    {"newspaper", "press", "далее >>", "Ты хватаешь со следовательского стола свежий номер", ""},
+    {"briefing", "press", "За дело !", "", "scene lake, map 0"},
+    {"lake", "walk", "right edge", "", "scene building"},
+    {"building", "take", "carpet", "Приподняв коврик, ты находишь среднюю треть карты", "map 1"},
+    {"building", "take", "buttonspanel", "", ""},
+    {"panel", "press", "SpeedButton2", "", ""},
+    {"panel", "press", "SpeedButton3", "Ты подобрал код!", ""},
+    {"building", "walk", "door", "", "scene inside"},
+    {"inside", "take", "shovel", "Ты подбираешь лопату - вдруг пригодится!", "hand shovel"},
+    {"inside", "take", "cabinet", "Обыскав стол (не имея, кстати, ордера на обыск)", "hand dog food"},
+    {"inside", "mix", "PicTablets, PicDogfood", "Ты высыпаешь содержимое капсул в банку", "hand empty"},
+    {"inside", "walk", "right edge", "", "scene building"},
+    {"building", "walk", "right edge", "", "scene dog"},
+    {"dog", "use PicDogfood", "dog", "Ты даёшь псу жрачку с сюрпризом | ...и сладко и крепко засыпает", "hand empty"},
+    {"dog", "take", "doghouse", "Обшарив собачью будку, ты находишь нижнюю треть карты", "map 2"},
+    {"dog", "walk", "right edge", "", "scene kipaut"},
+    {"kipaut", "use picShovel", "pole", "Лопатой ты выкапываешь столб из земли", "hand pole"},
+    {"kipaut", "walk", "left edge", "", "scene dog"},
+    {"dog", "walk", "left edge", "", "scene building"},
+    {"building", "walk", "left edge", "", "scene lake"},
+    {"lake", "use picPole", "boulder", "Используя столб как рычаг, ты приподнимаешь булыжник", "map 3, case final"},
+    {"case", "press", "ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ", "", ""},
+    {"case", "wait", "630", "", "launch Exes\\Zelvo.exe"},
 };
 
+// clang-format off
 const struct { const char *name; Screen screen; } scenes[] = {
     {"lake", ScreenLake}, {"building", ScreenBuilding}, {"inside", ScreenInside}, {"dog", ScreenDog}, {"kipaut", ScreenKipaut},
 };
 const struct { const char *name; int mode; } hands[] = {
     {"tablets", ItemTablets}, {"pole", ItemPole}, {"shovel", ItemShovel}, {"dog food", ItemDogFood},
 };
+// clang-format on
 
 inline QStringList split(const char *text, const char *separator)
 {
@@ -117,7 +119,7 @@ private:
         const QString problem = act(s);
         const QStringList said = m_said.back();
         m_said.pop_back();
-        if (!m_error.isEmpty()) return;   // a step inside this one went wrong
+        if (!m_error.isEmpty()) return; // a step inside this one went wrong
         QString why = problem.isEmpty() ? heard(s, said) : problem;
         if (why.isEmpty()) why = holds(s);
         if (!why.isEmpty())

@@ -80,7 +80,7 @@ private:
     void fault(const QString &what)
     {
         ++faults;
-        if (faults > 20) return;   // the first ones tell enough
+        if (faults > 20) return; // the first ones tell enough
         std::printf("FAULT at action %lld (seed %u): %s\n  in %s\n  the last actions:\n", actions, m_seed,
                     qPrintable(what), qPrintable(snapshot(m_driver.zari()).describe()));
         for (const QString &l : m_log) std::printf("    %s\n", qPrintable(l));
@@ -135,7 +135,7 @@ private:
             }
             way.zari().fp.messages->whileOpen = nullptr;
             way.answerDialogs();
-            if (way.zari().game.btpn->isVisible()) continue;   // the keys: no save holds them
+            if (way.zari().game.btpn->isVisible()) continue; // the keys: no save holds them
             const QString path = QDir(m_folder).filePath(QStringLiteral("way%1.wsg").arg(step));
             if (way.save(path)) m_pool << path;
         }
@@ -163,7 +163,7 @@ private:
         const int ms = 50 + below(2000);
         note(QStringLiteral("minimise for %1 ms, restore").arg(ms));
         scene->showMinimized();
-        m_driver.zari().fp.clock->advance(ms);   // the watcher takes the whole program down
+        m_driver.zari().fp.clock->advance(ms); // the watcher takes the whole program down
         // The player brings back what is down on the task bar: a walk may
         // have taken the hero to another scene meanwhile.
         for (TSceneWindow *s : m_driver.zari().game.scenes)
@@ -180,7 +180,7 @@ private:
         QAction *const items[] = {scene->N3, scene->N1, scene->N7, scene->N8, scene->N2, scene->N10};
         QAction *item = items[below(int(std::size(items)))];
         note(QStringLiteral("menu \"%1\", cancelled").arg(item->text()));
-        item->trigger();   // nobody answers: the dialog is cancelled
+        item->trigger(); // nobody answers: the dialog is cancelled
     }
 
     void check()

@@ -14,7 +14,7 @@ using namespace ep1test;
 namespace {
 
 struct Shown {
-    QString owner;   // the window
+    QString owner; // the window
     lim::ImageComponent *component;
     QString picture; // a picture the component takes on later; empty: the one it has
 };
@@ -54,9 +54,11 @@ private slots:
             const QString what = s.owner + QLatin1Char(' ') + s.component->name() + QLatin1Char(' ') + s.picture;
             QVERIFY2(!p.isNull(), qPrintable(what));
             const QSize place = s.component->rect().size();
+            // clang-format off
             QVERIFY2(p.width() <= place.width() && p.height() <= place.height(),
                      qPrintable(QStringLiteral("%1: %2x%3 in %4x%5").arg(what).arg(p.width()).arg(p.height())
                                     .arg(place.width()).arg(place.height())));
+            // clang-format on
             if (s.component->transparent())
                 QVERIFY2(qAlpha(p.pixel(0, p.height() - 1)) == 0, qPrintable(what + QStringLiteral(": bottom-left pixel drawn")));
         }
@@ -79,7 +81,7 @@ private slots:
             for (const auto &c : s->canvas->components()) {
                 if (c->picture().isNull() || c.get() == s->screenPicture) continue;
                 const QRect at = drawn(c->picture()).translated(c->rect().topLeft());
-                if (at.isEmpty()) continue;   // the shut doors: drawn in the background
+                if (at.isEmpty()) continue; // the shut doors: drawn in the background
                 QVERIFY2(scene.contains(at), qPrintable(s->windowTitle() + QLatin1Char(' ') + c->name()));
             }
         }

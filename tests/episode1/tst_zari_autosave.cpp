@@ -59,7 +59,8 @@ QByteArray episode2Game()
     QByteArray bytes = "ek_Lily\r\n200\r\n200\r\n455\r\n0\r\n1\r\n";
     for (int i = 6; i <= 52; ++i) {
         const bool one = i == 22 || i == 29 || i == 36 || (i >= 41 && i <= 45) || i == 48 || i == 50 || i == 52;
-        bytes += i == 23 ? "Type_2\r\n" : one ? "1\r\n" : "0\r\n";
+        bytes += i == 23 ? "Type_2\r\n" : one ? "1\r\n"
+                                              : "0\r\n";
     }
     return bytes;
 }
@@ -139,7 +140,7 @@ private slots:
     {
         PlayersFolder folder;
         Zari z;
-        z.fp.clock->advance(11 * Minute);   // the newspaper read for a long time
+        z.fp.clock->advance(11 * Minute); // the newspaper read for a long time
         QVERIFY(!QFileInfo::exists(folder.part1()));
     }
 
@@ -151,7 +152,7 @@ private slots:
         playToTheYard(z);
         QVERIFY(z.game.autosave->saveNow().written);
         const QByteArray before = readAll(folder.part1());
-        z.game.DogForm->asleep->hide();   // so the next save would differ
+        z.game.DogForm->asleep->hide(); // so the next save would differ
 
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(z.fp.launcher->launches[0].argument, QDir::toNativeSeparators(folder.part2()));
         QCOMPARE(z.fp.process->quits, 1);
         QCOMPARE(readAll(folder.part1()), gameBytes(z));
-        QCOMPARE(readAll(folder.part2()), episode2Game());   // only read
+        QCOMPARE(readAll(folder.part2()), episode2Game()); // only read
     }
 
     // A game handed over on the command line is the one to go on with from
@@ -237,9 +238,9 @@ private slots:
 
     void continueTakesTheNewest_data()
     {
-        QTest::addColumn<int>("part1Age");   // seconds; -1: no such file
+        QTest::addColumn<int>("part1Age"); // seconds; -1: no such file
         QTest::addColumn<int>("part2Age");
-        QTest::addColumn<int>("chosen");     // 1, 2, or 0 for none
+        QTest::addColumn<int>("chosen"); // 1, 2, or 0 for none
         QTest::newRow("none") << -1 << -1 << 0;
         QTest::newRow("only Episode 1's") << 10 << -1 << 1;
         QTest::newRow("only Episode 2's") << -1 << 10 << 2;
@@ -261,7 +262,8 @@ private slots:
             QVERIFY(f.setFileTime(now.addSecs(-age), QFileDevice::FileModificationTime));
         }
         const lim::ContinueChoice c = lim::newestAutoSave();
-        QCOMPARE(c.path, chosen == 0 ? QString() : chosen == 1 ? folder.part1() : folder.part2());
+        QCOMPARE(c.path, chosen == 0 ? QString() : chosen == 1 ? folder.part1()
+                                                               : folder.part2());
         if (chosen) QCOMPARE(c.layout, chosen == 1 ? Layout::Type1 : Layout::Type2);
     }
 };

@@ -58,7 +58,11 @@ private slots:
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("answer");
-        const struct { const char *setup, *hotspot; int mode; const char *answer; } rows[] = {
+        const struct {
+            const char *setup, *hotspot;
+            int mode;
+            const char *answer;
+        } rows[] = {
             {"", "BuildScreen", ModeTake, "Не трогай зря"},
             {"", "BuildScreen", ItemDogFood, "Это тебе ничем не поможет"},
             {"", "sky", ModeLook, "Небо тебе не поможет!"},
@@ -210,7 +214,7 @@ private slots:
     void theCode_data()
     {
         QTest::addColumn<QList<int>>("clicks");
-        QTest::addColumn<int>("opensAt");   // the click that opens, 0 for none
+        QTest::addColumn<int>("opensAt"); // the click that opens, 0 for none
         QTest::newRow("middle, right") << QList<int>{2, 3} << 2;
         QTest::newRow("right, middle") << QList<int>{3, 2} << 2;
         QTest::newRow("all three") << QList<int>{1, 2, 3} << 0;
@@ -311,7 +315,7 @@ private slots:
         TBuildingForm &b = atBuilding(z);
         if (arrived) {
             b.TakeClick();
-            clickOn(b, "buttonspanel");   // the panel stays up, walk selected below
+            clickOn(b, "buttonspanel"); // the panel stays up, walk selected below
             b.NormlClick();
             clickOn(b, "door");
             z.walkOut();
@@ -320,7 +324,7 @@ private slots:
         } else {
             openDoors(z, b);
             clickOn(b, "door");
-            z.fp.clock->advance(b.gotimer->interval());   // 306
+            z.fp.clock->advance(b.gotimer->interval()); // 306
         }
         QVERIFY(b.access);
         z.clickGround(groundX);
@@ -513,8 +517,12 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("answer");   // empty: no answer at all
-        const struct { const char *setup, *hotspot; int mode; const char *answer; } rows[] = {
+        QTest::addColumn<QString>("answer"); // empty: no answer at all
+        const struct {
+            const char *setup, *hotspot;
+            int mode;
+            const char *answer;
+        } rows[] = {
             {"", "InsideScreen", ModeTake, "Не трогай зря"},
             {"", "InsideScreen", ItemPole, "Это тебе ничем не поможет"},
             {"", "Window", ModeLook, "Маленькое круглое окошко - единственный источник света в этом мраке"},

@@ -61,7 +61,11 @@ private slots:
         // No way to close it from its title bar; it stays on top of the scenes.
         QVERIFY(!(c.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(c.windowFlags() & Qt::WindowStaysOnTopHint);
-        const struct { const char *name; QRect rect; bool shown; } items[] = {
+        const struct {
+            const char *name;
+            QRect rect;
+            bool shown;
+        } items[] = {
             {"PicTablets", {13, 16, 65, 65}, true},
             {"picShovel", {94, 16, 65, 65}, false},
             {"PicDogfood", {174, 16, 65, 65}, false},
@@ -106,7 +110,11 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("answer");
-        const struct { const char *picture; int mode; const char *answer; } rows[] = {
+        const struct {
+            const char *picture;
+            int mode;
+            const char *answer;
+        } rows[] = {
             {"PicTablets", ModeLook, "Это снотворное. При правильном применении может быть хорошим оружием в борьбе с женой, тещей и т. п."},
             {"PicTablets", ItemTablets, WrongPair},
             {"PicTablets", ItemPole, WrongPair},
@@ -297,7 +305,7 @@ private slots:
         Zari z;
         TChumodan &c = chum(z);
         c.item(QStringLiteral("PicDogfood")).show();
-        c.show();   // in take mode
+        c.show(); // in take mode
         clickItem(c, "PicDogfood");
         clickItem(c, "PicTablets");
         QCOMPARE(z.messages(), QStringList{"Попробуй лучше наоборот"});
@@ -322,7 +330,7 @@ private slots:
 
     void theMapCheck_data()
     {
-        QTest::addColumn<QStringList>("found");   // enabled (and shown)
+        QTest::addColumn<QStringList>("found"); // enabled (and shown)
         QTest::addColumn<QStringList>("onlyShown");
         QTest::addColumn<bool>("final");
         QTest::newRow("none") << QStringList{} << QStringList{} << false;
@@ -343,7 +351,7 @@ private slots:
         for (const QString &p : found) findPiece(c, qPrintable(p));
         for (const QString &p : onlyShown) c.item(p).show();
         QCOMPARE(c.mapPiecesFound(), int(found.size()));
-        z.clickGround(400);   // a walk in progress
+        z.clickGround(400); // a walk in progress
         c.mapper->click();
         QCOMPARE(c.isVisible(), final);
         QCOMPARE(c.Panel1->isVisible(), final);
@@ -352,7 +360,7 @@ private slots:
         QCOMPARE(c.Look->isHidden(), final);
         QCOMPARE(c.Take->isHidden(), final);
         QCOMPARE(z.front().gotimer->isActive(), !final);
-        QVERIFY(z.modals.isEmpty());   // never modal
+        QVERIFY(z.modals.isEmpty()); // never modal
         QVERIFY(z.messages().isEmpty());
         if (final) {
             // Opened from hidden: its show handler took it to take mode.
@@ -371,7 +379,7 @@ private slots:
         c.mapperClick();
         QVERIFY(c.Panel1->isVisible());
         QCOMPARE(int(z.state().CursorMode), int(ModeLook));
-        QCOMPARE(c.pointer(), 0);   // the arrow
+        QCOMPARE(c.pointer(), 0); // the arrow
         QCOMPARE(c.cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -404,7 +412,7 @@ private slots:
     void theUseIconOverTheFinalStateKeepsTheModeShown_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("icons");   // Norml, Look, Take, Talk
+        QTest::addColumn<QStringList>("icons"); // Norml, Look, Take, Talk
         QTest::newRow("walk") << int(ModeWalk) << QStringList{"xgo", "eye", "hand", "ques"};
         QTest::newRow("look") << int(ModeLook) << QStringList{"go", "xeye", "hand", "ques"};
         QTest::newRow("take") << int(ModeTake) << QStringList{"go", "eye", "xhand", "ques"};
@@ -455,7 +463,7 @@ private slots:
         QPoint place;
         bool wentDown = false, cameBack = false;
         auto minimiseAndRestore = [&] {
-            c.move(c.pos() + QPoint(40, 30));   // the player moved it
+            c.move(c.pos() + QPoint(40, 30)); // the player moved it
             place = c.pos();
             mode = z.state().CursorMode;
             pointer = c.pointer();
@@ -503,7 +511,7 @@ private slots:
         QVERIFY(c.Plane->isVisible());
         QVERIFY(c.PlaneTimer->isActive());
         QCOMPARE(c.PlaneTimer->interval(), 10);
-        z.fp.clock->advance(620);   // 62 ticks
+        z.fp.clock->advance(620); // 62 ticks
         QCOMPARE(c.Plane->pos(), QPoint(511, 46));
         QVERIFY(z.fp.launcher->launches.isEmpty());
         QCOMPARE(z.fp.process->quits, 0);
@@ -518,7 +526,7 @@ private slots:
         z.fp.clock->advance(1000);
         QCOMPARE(z.fp.launcher->launches.size(), 1);
         QCOMPARE(z.fp.process->quits, 1);
-        QVERIFY(z.messages().isEmpty());   // the start, failed or not, is not told
+        QVERIFY(z.messages().isEmpty()); // the start, failed or not, is not told
     }
 
     void theShortcutShowsAndHidesCheat_data()

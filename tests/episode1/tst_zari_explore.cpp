@@ -72,8 +72,8 @@ private slots:
         const QString early = saves.filePath(QStringLiteral("early.wsg"));
         QVERIFY(d.save(early));
         const PuzzleState before = snapshot(d.zari());
-        ep1test::Player player(d.zari(), 2);   // past the newspaper and the briefing
-        const QString error = player.playTo(std::size(ep1test::solution) - 1);   // all but the flight's end
+        ep1test::Player player(d.zari(), 2);                                   // past the newspaper and the briefing
+        const QString error = player.playTo(std::size(ep1test::solution) - 1); // all but the flight's end
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(caseOf(d.zari()).PlaneTimer->isActive());
         d.answerDialogs();

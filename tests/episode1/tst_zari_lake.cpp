@@ -76,7 +76,12 @@ private slots:
         const char *shovel = "И лезвие погнётся, и ручка поломается";
         const char *other = "Это тебе не поможет";
         const char *water = "Спокойная вода. Желтый песок. Скоро отпуск... Но сейчас - РАБОТАТЬ! (Если это можно так назвать)";
-        const struct { const char *hotspot; bool lifted; int mode; const char *answer; } rows[] = {
+        const struct {
+            const char *hotspot;
+            bool lifted;
+            int mode;
+            const char *answer;
+        } rows[] = {
             {"boulder", false, ModeLook, "Булыжник как булыжник. Лежит, никого не трогает. И ты его не стронешь. Хотя под ним что-то есть"},
             {"boulder", false, ModeTalk, talk},
             {"boulder", false, ModeTake, take},
@@ -123,12 +128,12 @@ private slots:
         TLakeForm &lake = *z.game.LakeForm;
         z.state().boulderup = lifted;
         const int chimes = z.verno().plays;
-        z.clickGround(400);   // a walk in progress
+        z.clickGround(400); // a walk in progress
         QVERIFY(lake.gotimer->isActive());
         z.state().CursorMode = std::uint8_t(mode);
         lake.canvas->press(on(lake, hotspot));
         QCOMPARE(z.messages(), QStringList{answer});
-        QVERIFY(!lake.gotimer->isActive());   // an answer stops the walk, a hotspot starts none
+        QVERIFY(!lake.gotimer->isActive()); // an answer stops the walk, a hotspot starts none
         QCOMPARE(int(z.state().CursorMode), mode);
         QCOMPARE(int(z.state().boulderup), int(lifted));
         QCOMPARE(chum(z).mapPiecesFound(), 0);
@@ -182,7 +187,7 @@ private slots:
             cornerWhileShown = lake.mappiece->isVisible();
             pieceWhileShown = c.item(QStringLiteral("mapu")).isEnabled();
         };
-        lake.canvas->press(on(lake, "mappiece"));   // the corner is the boulder to a click
+        lake.canvas->press(on(lake, "mappiece")); // the corner is the boulder to a click
         QCOMPARE(z.messages(), QStringList{LiftText});
         QVERIFY(lit && cornerWhileShown && pieceWhileShown);
         QVERIFY(lake.Lamp->isHidden());
@@ -192,9 +197,9 @@ private slots:
         QCOMPARE(c.mapPiecesFound(), 1);
         QCOMPARE(int(z.state().boulderup), 1);
         QCOMPARE(lake.StatusBar1->panels()[3].text, QStringLiteral("33 % карты найдено"));
-        QCOMPARE(int(z.state().CursorMode), int(ItemPole));   // the pole stays in the hand
+        QCOMPARE(int(z.state().CursorMode), int(ItemPole)); // the pole stays in the hand
         QCOMPARE(lake.pointer(), int(PointerPole));
-        QVERIFY(!c.isVisible());   // one third is no map yet
+        QVERIFY(!c.isVisible()); // one third is no map yet
 
         // Again: nothing more under it.
         z.fp.messages->whileOpen = nullptr;
@@ -223,7 +228,7 @@ private slots:
         QVERIFY(c.OkImage->isHidden());
         QVERIFY(z.modals.isEmpty());
         QCOMPARE(int(z.state().boulderup), 1);
-        QVERIFY(lake.isVisible());   // the scene stays behind the case
+        QVERIFY(lake.isVisible()); // the scene stays behind the case
     }
 
     void wavesRockWhileTheLakeIsShown()
@@ -255,7 +260,7 @@ private slots:
         QCOMPARE(lake.Wave[1]->left(), 56 - 4);
         QCOMPARE(lake.Wave[1]->tag, 1);
         QCOMPARE(lake.Wave[9]->isVisible(), false);
-        QCOMPARE(lake.Wave[9]->left(), 152);   // tails: it stays where it was
+        QCOMPARE(lake.Wave[9]->left(), 152); // tails: it stays where it was
         QCOMPARE(lake.Wave[27]->isVisible(), false);
         QCOMPARE(lake.Wave[27]->left(), 52);
         QVERIFY(lake.Wave[2]->isVisible());

@@ -21,11 +21,13 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
+        // clang-format off
         QTest::newRow("Скорость героя") << "N7" << "velocity";
         QTest::newRow("Звуковая панель") << "N8" << "soundpanel";
         QTest::newRow("Помощь") << "N2" << "helper";
         QTest::newRow("О программе") << "N10" << "aboutbox";
         QTest::newRow("Выход") << "N1" << "Tareyousure";
+        // clang-format on
     }
     void everyDialogStopsEveryWalk()
     {
@@ -70,14 +72,14 @@ private slots:
         QCOMPARE(v.TrackBar1->value(), 700);
         QCOMPARE(v.TrackBar1->pageStep(), 50);
         QCOMPARE(z.state().Speed, 300);
-        v.TrackBar1->setValue(600);   // somewhere else first, so "Сброс" has work
+        v.TrackBar1->setValue(600); // somewhere else first, so "Сброс" has work
         z.answer = [&](QDialog &) {
             if (control == QLatin1String("Label1")) v.Label1Click();
             else if (control == QLatin1String("Label2")) v.Label2Click();
             else v.Button1->click();
             // At once, before the dialog closes.
             [&] { QCOMPARE(z.state().Speed, speed); }();
-            v.Button2->click();   // "OK"
+            v.Button2->click(); // "OK"
             return v.result();
         };
         z.front().N7->trigger();
@@ -176,7 +178,7 @@ private slots:
         z.enter(ScreenInside, {336, 168});
         panel.musics->click();
         QCOMPARE(int(z.state().MusicOn), 0);
-        QVERIFY(z.music().playing);   // plays on
+        QVERIFY(z.music().playing); // plays on
         // Back outside, the box and the music have come apart; ticking the box
         // again keeps the music playing rather than silencing it.
         z.enter(ScreenBuilding, {136, 216});

@@ -45,11 +45,11 @@ using limtest::writeAll;
 // speed, music and sounds on, the tablets in the case, every scene as it starts.
 const char *const NewGame[24] = {
     "lake", "376", "152", "700", "1", "1",
-    "1", "0", "0", "0",        // 6 lake map piece, 7 boulderup, 8 access, 9 loadopendoor
-    "1", "0", "1", "1",        // 10 dog block, 11 asleep, 12 pole, 13 shovel
-    "0", "1", "0",             // 14 GetdogFood, 15 tablets, 16 surprize
-    "0", "0", "0",             // 17..19 shovel, dog food, pole in the case
-    "0", "0", "0", "Type_1",   // 20..22 the map thirds, 23
+    "1", "0", "0", "0",      // 6 lake map piece, 7 boulderup, 8 access, 9 loadopendoor
+    "1", "0", "1", "1",      // 10 dog block, 11 asleep, 12 pole, 13 shovel
+    "0", "1", "0",           // 14 GetdogFood, 15 tablets, 16 surprize
+    "0", "0", "0",           // 17..19 shovel, dog food, pole in the case
+    "0", "0", "0", "Type_1", // 20..22 the map thirds, 23
 };
 
 QStringList newGameLines()
@@ -192,9 +192,10 @@ void makeInput(const QString &path, const QString &special, const QByteArray &by
 void badInputRows(bool commandLine)
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("special");   // "missing", "folder", "pipe"
-    QTest::addColumn<QString>("message");   // "cannot open: " and the reason, or the text itself
+    QTest::addColumn<QString>("special"); // "missing", "folder", "pipe"
+    QTest::addColumn<QString>("message"); // "cannot open: " and the reason, or the text itself
     const QString format = lim::wsg::formatMessage();
+    // clang-format off
     QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open: такого файла нет";
     QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open: это папка, а не файл";
 #ifdef Q_OS_UNIX
@@ -212,6 +213,7 @@ void badInputRows(bool commandLine)
     QTest::newRow("not a number") << bytesOf(changed(newGameLines(), {{7, "yes"}})) << QString() << format;
     QTest::newRow("scene name in other letters") << bytesOf(changed(newGameLines(), {{0, "Lake"}})) << QString() << format;
     QTest::newRow("a line short") << bytesOf(newGameLines().mid(0, 22)) << QString() << format;
+    // clang-format on
     if (commandLine) {
         QTest::newRow("Episode 2's file") << episode2File() << QString() << format;
     } else {
@@ -286,7 +288,11 @@ void SaveTest::dialog()
     QVERIFY(d.isModal());
     QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(d.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
-    const struct { QPushButton *button; const char *text; int top; } buttons[] = {
+    const struct {
+        QPushButton *button;
+        const char *text;
+        int top;
+    } buttons[] = {
         {d.SaveButton, "Сохранить игру", 49}, {d.BitBtn1, "Загрузить игру", 81}, {d.BitBtn2, "Закрыть это окно", 113}};
     for (const auto &b : buttons) {
         QCOMPARE(b.button->text(), QString::fromUtf8(b.text));
@@ -328,7 +334,7 @@ void SaveTest::newGameFile()
     Played z;
     QTemporaryDir dir;
     const QString path = dir.filePath("new.wsg");
-    QVERIFY(!z.save(path));   // a save closes the dialog
+    QVERIFY(!z.save(path)); // a save closes the dialog
     QCOMPARE(readAll(path), bytesOf(newGameLines()));
     QVERIFY(!z.saver().LoadAccepted);
     QVERIFY(z.messages().isEmpty());
@@ -370,8 +376,8 @@ void SaveTest::sceneHeroAndSpeed_data()
     QTest::addColumn<QString>("scene");
     QTest::addColumn<int>("screen");
     QTest::addColumn<QPoint>("hero");
-    QTest::addColumn<int>("slider");    // in the file
-    QTest::addColumn<int>("position");  // where the slider stands then
+    QTest::addColumn<int>("slider");   // in the file
+    QTest::addColumn<int>("position"); // where the slider stands then
     QTest::newRow("the lake, as it was") << "lake" << int(ScreenLake) << QPoint(240, 152) << 700 << 700;
     QTest::newRow("the building, at the corners of the file") << "building" << int(ScreenBuilding) << QPoint(40, 224) << 945 << 945;
     QTest::newRow("inside, slowest") << "inside" << int(ScreenInside) << QPoint(408, 168) << 455 << 455;
@@ -436,7 +442,7 @@ void SaveTest::heroPastTheEdgeIsSavedInside()
     QVERIFY2(left < 40 || left > 408, qPrintable(QString::number(left)));
     QTemporaryDir dir;
     const QString path = dir.filePath("edge.wsg");
-    z.save(path);   // the fixture makes sure it passes the load button's check
+    z.save(path); // the fixture makes sure it passes the load button's check
     QCOMPARE(lim::wsg::decodeLines(readAll(path)).text(1), QString::number(saved));
 }
 
@@ -511,7 +517,7 @@ void SaveTest::failedSaveKeepsOldFile()
     const bool stillOpen = z.save(path);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(stillOpen);   // the player may try again
+    QVERIFY(stillOpen); // the player may try again
     QCOMPARE(z.messages().size(), 2);
     QVERIFY(z.messages().last().contains(QDir::toNativeSeparators(path)));
     QCOMPARE(readAll(path), old);
@@ -634,7 +640,7 @@ void SaveTest::handOverPassesThePathIntact()
     const QString path = dir.filePath(name);
     QVERIFY(QFileInfo(path).dir().mkpath("."));
     QByteArray bytes = episode2File();
-    if (name.startsWith("broken")) bytes.replace("ek_Lab", "???");   // Episode 2 judges it, not us
+    if (name.startsWith("broken")) bytes.replace("ek_Lab", "???"); // Episode 2 judges it, not us
     writeAll(path, bytes);
 
     Played z;
@@ -659,7 +665,7 @@ void SaveTest::handOverThatCannotStart()
     writeAll(path, episode2File());
     Played z;
     z.fp.platform.launcher = std::make_unique<FailingLauncher>();
-    QVERIFY(z.load(path));   // the dialog stays open: the player may load another game
+    QVERIFY(z.load(path)); // the dialog stays open: the player may load another game
     QCOMPARE(z.messages(), QStringList{Tsavegame::handOverFailedMessage()});
     QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Info);
     QCOMPARE(z.fp.process->quits, 0);
@@ -743,8 +749,10 @@ void SaveTest::dogAsleepShowsOnlyTheSleepingDog()
     QFETCH(bool, commandLine);
     QTemporaryDir dir;
     const QString path = dir.filePath("asleep.wsg");
+    // clang-format off
     writeAll(path, bytesOf(changed(newGameLines(), {{0, "dog"}, {1, "192"}, {2, "216"}, {10, "0"}, {11, "1"},
                                                      {15, "0"}, {16, "1"}, {14, "1"}})));
+    // clang-format on
     Zari z;
     TDogForm &dog = *z.game.DogForm;
     if (commandLine) {
@@ -774,9 +782,11 @@ void SaveTest::wholeMapFromTheCommandLine()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("map.wsg");
+    // clang-format off
     writeAll(path, bytesOf(changed(newGameLines(), {{0, "building"}, {1, "136"}, {2, "216"}, {6, "0"}, {7, "1"},
                                                      {12, "0"}, {17, "1"}, {19, "1"},
                                                      {20, "1"}, {21, "1"}, {22, "1"}})));
+    // clang-format on
     Zari z;
     z.startWith(path);
     QVERIFY(z.messages().isEmpty());
@@ -802,7 +812,7 @@ void SaveTest::loadingBeforeTheMapWasWholeGivesTheCaseBack()
     writeAll(path, bytesOf(changed(newGameLines(), {{21, "1"}})));
     Played z;
     TChumodan &c = chum(z);
-    c.CheatButtonClick();   // the whole map at once, and the case in its final state
+    c.CheatButtonClick(); // the whole map at once, and the case in its final state
     QVERIFY(c.isVisible() && c.Panel1->isVisible());
     z.fp.messages->shown.clear();
 
@@ -851,7 +861,7 @@ void SaveTest::musicAcrossALoad()
     writeAll(path, bytesOf(changed(newGameLines(), {{0, qPrintable(scene)}, {1, "208"}, {2, "168"}, {4, onOff.constData()}})));
     Played z;
     z.game.soundpanel->musics->setChecked(before);
-    z.music().pos = 400;   // somewhere in the tune
+    z.music().pos = 400; // somewhere in the tune
     QVERIFY(!z.load(path));
     QCOMPARE(z.state().MusicOn, std::uint8_t(inFile));
     QCOMPARE(z.game.soundpanel->musics->isChecked(), inFile);

@@ -31,7 +31,7 @@ bool saveAfter(std::size_t step)
 
 Lines saved(Zari &z, const QString &path)
 {
-    z.save(path);   // the fixture makes sure the file passes the load button's check
+    z.save(path); // the fixture makes sure the file passes the load button's check
     return lim::wsg::readFile(path).lines;
 }
 
@@ -79,7 +79,7 @@ private:
         QString path;
         QStringList lines;
     };
-    std::map<std::size_t, Milestone> m_saved;   // by the number of steps played before it
+    std::map<std::size_t, Milestone> m_saved; // by the number of steps played before it
 };
 
 void SaveWalkthroughTest::theWholeWay()
@@ -91,7 +91,7 @@ void SaveWalkthroughTest::theWholeWay()
     while (player.next() < std::size(solution)) {
         const QString error = player.playTo(player.next() + 1);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const std::size_t step = player.next();   // steps played so far
+        const std::size_t step = player.next(); // steps played so far
         if (!saveAfter(step)) continue;
         const QString path = m_dir.filePath(QStringLiteral("%1.wsg").arg(step));
         const QStringList lines = saved(z, path).all();

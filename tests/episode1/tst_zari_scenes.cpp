@@ -59,11 +59,13 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("picture");
+        // clang-format off
         QTest::newRow("lake") << 0 << "Лимбасто - [У озера]" << "LakeScreen";
         QTest::newRow("building") << 1 << "Лимбасто - [У каменного здания]" << "BuildScreen";
         QTest::newRow("inside") << 2 << "Лимбасто - [Внутри каменного здания]" << "InsideScreen";
         QTest::newRow("dog") << 3 << "Лимбасто - [У собачьей будки]" << "DogScreen";
         QTest::newRow("kipaut") << 4 << "Лимбасто - [У деревянного здания]" << "KipautScreen";
+        // clang-format on
     }
     void eachSceneIsAWindowOfItsOwn()
     {
@@ -79,7 +81,7 @@ private slots:
         QVERIFY(!(s.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(s.screenPicture->name(), picture);
         QCOMPARE(s.screenPicture->rect(), QRect(48, 3, 510, 360));
-        QVERIFY(s.screenPicture->picture().isNull());   // drawn when first shown
+        QVERIFY(s.screenPicture->picture().isNull()); // drawn when first shown
         QCOMPARE(s.Panel1->geometry(), QRect(0, 0, 40, 366));
         QCOMPARE(s.Lamp->geometry(), QRect(520, 8, 33, 33));
         QVERIFY(!s.Lamp->isVisibleTo(&s));
@@ -254,7 +256,10 @@ private slots:
         Zari z;
         z.playIntro();
         TSceneWindow &lake = z.front();
-        const struct { int mode, pointer; QStringList icons; } cycle[] = {
+        const struct {
+            int mode, pointer;
+            QStringList icons;
+        } cycle[] = {
             {ModeLook, PointerEye, {"go", "xeye", "hand", "ques"}},
             {ModeTake, PointerTake, {"go", "eye", "xhand", "ques"}},
             {ModeTalk, PointerTalk, {"go", "eye", "hand", "xques"}},
@@ -301,7 +306,7 @@ private slots:
     void pointerOverTheEdges_data()
     {
         QTest::addColumn<int>("screen");
-        QTest::addColumn<QList<int>>("pointers");   // at x 10, 250, 500
+        QTest::addColumn<QList<int>>("pointers"); // at x 10, 250, 500
         QTest::newRow("lake") << 0 << QList<int>{9, 9, 14};
         QTest::newRow("building") << 1 << QList<int>{8, 9, 14};
         QTest::newRow("inside") << 2 << QList<int>{8, 9, 14};
@@ -401,7 +406,7 @@ private slots:
 
     void mapCounter_data()
     {
-        QTest::addColumn<QList<int>>("pieces");   // found, one showing after another
+        QTest::addColumn<QList<int>>("pieces"); // found, one showing after another
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("none") << QList<int>{0} << QStringList{"карта не найдена"};
         QTest::newRow("one, then two") << QList<int>{1, 2}
@@ -471,7 +476,7 @@ private slots:
         z.playIntro();
         z.enter(screen, {250, 200});
         TSceneWindow &s = z.front();
-        z.clickGround(200);   // a walk to the left, clear of the lake's water
+        z.clickGround(200); // a walk to the left, clear of the lake's water
         QVERIFY(s.gotimer->isActive());
         if (viaMenu) s.N1->trigger();
         else s.close();
@@ -518,7 +523,7 @@ private slots:
         QVERIFY(s.isVisible());
         QVERIFY(z.game.Form1->MinTimer->isActive());
         QCOMPARE(z.music().playing, musicOn);
-        QCOMPARE(z.music().pos, pos);   // on from where it stopped
+        QCOMPARE(z.music().pos, pos); // on from where it stopped
         QCOMPARE(z.visibleScenes(), 1);
     }
 
@@ -528,12 +533,14 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
+        // clang-format off
         QTest::newRow("Загрузить/Сохранить") << "N3" << "savegame";
         QTest::newRow("Скорость героя") << "N7" << "velocity";
         QTest::newRow("Звуковая панель") << "N8" << "soundpanel";
         QTest::newRow("Помощь") << "N2" << "helper";
         QTest::newRow("О программе") << "N10" << "aboutbox";
         QTest::newRow("Выход") << "N1" << "Tareyousure";
+        // clang-format on
     }
     void theRestoreBringsBackAnOpenDialog()
     {

@@ -32,7 +32,7 @@ private slots:
         env.insert("LIMBASTO_SMOKE_REPORT", "1");
         env.insert("LIMBASTO_QUIT_AFTER_MS", "2500");
         zari.setProcessEnvironment(env);
-        zari.setWorkingDirectory(QDir::tempPath());   // it finds its own folder
+        zari.setWorkingDirectory(QDir::tempPath()); // it finds its own folder
         zari.start(program.absoluteFilePath(), arguments);
         QVERIFY(zari.waitForStarted(10000));
         QVERIFY2(zari.waitForFinished(30000), "Zari did not close");

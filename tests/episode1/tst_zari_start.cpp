@@ -24,10 +24,15 @@ private slots:
         loader.showNow();
 
         // Which windows exist each time the loader paints a new module text.
-        struct Step { QString module; int progress; QStringList made; };
+        struct Step {
+            QString module;
+            int progress;
+            QStringList made;
+        };
         QList<Step> steps;
         auto made = [&game] {
             QStringList out;
+            // clang-format off
             const QList<QPair<const char *, const void *>> windows = {
                 {"газета", game.Form1}, {"у озера", game.LakeForm}, {"у каменного здания", game.BuildingForm},
                 {"у собачьей будки", game.DogForm}, {"у деревянного здания", game.KipautForm},
@@ -35,6 +40,7 @@ private slots:
                 {"регулятор скорости", game.velocity}, {"о программе", game.aboutbox}, {"справка", game.helper},
                 {"внутри каменного здания", game.InsideForm}, {"диалог", game.Form2.data()},
             };
+            // clang-format on
             for (const auto &[name, w] : windows)
                 if (w) out << QString::fromUtf8(name);
             return out;
@@ -54,11 +60,13 @@ private slots:
 
         game.createWindows(&loader);
 
+        // clang-format off
         const QStringList modules = {
             "газета", "у озера", "анимация", "у каменного здания", "у собачьей будки", "у деревянного здания",
             "выход из программы", "загрузка/сохранение", "звуковая панель (самый крупный)", "регулятор скорости",
             "о программе", "справка", "внутри каменного здания", "кодовый замок", "кейс", "диалог",
         };
+        // clang-format on
         QStringList shown;
         for (const Step &s : steps)
             if (s.module != QStringLiteral("_")) shown << s.module;
@@ -110,7 +118,7 @@ private slots:
         z.game.Form1->FormPaint();
         if (!tunePlaying) z.tune().finish();
         z.state().SoundOn = soundOn;
-        z.music().pos = 400;   // the music player starts from its beginning
+        z.music().pos = 400; // the music player starts from its beginning
 
         QWidget *briefing = nullptr;
         QStringList seenBefore;
@@ -132,8 +140,8 @@ private slots:
         QCOMPARE(z.modals, QStringList{"Form2"});
         QCOMPARE(seenBefore, QStringList{"Ты хватаешь со следовательского стола свежий номер \"Черведомостей\" и быстро бежишь в кабинет начальника милиции червей"});
         QVERIFY(briefing);
-        QVERIFY(stillInTheOffice);   // Esc and the close request left it open and silent
-        QVERIFY(z.game.Form2.isNull());   // gone for good
+        QVERIFY(stillInTheOffice);      // Esc and the close request left it open and silent
+        QVERIFY(z.game.Form2.isNull()); // gone for good
         // The success sound whatever the switch says; the tune silenced; the music from its start.
         QCOMPARE(z.verno().plays, 1);
         QVERIFY(z.tuneWhenHidden && !z.tuneWhenHidden->playing);
@@ -207,8 +215,8 @@ private slots:
             (yes ? q.yes : q.BitBtn1)->click();
             return d.result();
         };
-        z.game.Form1->Button2->click();   // "<< выход"
-        z.game.Form1->close();            // the window's own close
+        z.game.Form1->Button2->click(); // "<< выход"
+        z.game.Form1->close();          // the window's own close
         QCOMPARE(z.modals, (QStringList{"Tareyousure", "Tareyousure"}));
         QVERIFY(z.game.Form1->isVisible());
         QCOMPARE(z.fp.process->quits, yes ? 2 : 0);

@@ -65,7 +65,7 @@ void addRows(std::initializer_list<Row> rows)
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("hotspot");
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QStringList>("answers");   // empty: no answer at all
+    QTest::addColumn<QStringList>("answers"); // empty: no answer at all
     for (const Row &r : rows)
         QTest::addRow("%s%s%s, %s", r.setup, *r.setup ? ": " : "", r.hotspot, modeName(r.mode))
             << r.setup << r.hotspot << r.mode << r.answers;
@@ -167,7 +167,7 @@ private slots:
     {
         Zari z;
         TDogForm &d = atDogYard(z);
-        z.fp.clock->advance(6800);   // in the middle of a glint
+        z.fp.clock->advance(6800); // in the middle of a glint
         QVERIFY(d.star->isVisible());
         holdDrugged(z, d);
         const QStringList iconsBefore = icons(d);
@@ -184,13 +184,13 @@ private slots:
         QCOMPARE(z.verno().plays - plays, 1);
         QVERIFY(!d.dog->isVisible() && !d.block->isVisible() && d.asleep->isVisible());
         QCOMPARE(d.asleep->rect(), QRect(363, 234, 128, 113));
-        QVERIFY(!chum(z).item("PicDogfood").isVisible());   // eaten, tin and all
+        QVERIFY(!chum(z).item("PicDogfood").isVisible()); // eaten, tin and all
         // Walk, with nothing in the hand; the icons stay as they were.
         QCOMPARE(int(z.state().CursorMode), int(ModeWalk));
         QCOMPARE(d.pointer(), int(PointerGo));
         QCOMPARE(icons(d), iconsBefore);
         QVERIFY(!d.starTimer->isActive() && !d.blinkTimer->isActive());
-        QVERIFY(!d.star->isVisible());   // the glint lit at the meal goes out with it
+        QVERIFY(!d.star->isVisible()); // the glint lit at the meal goes out with it
         // The way east is open.
         z.fp.messages->whileOpen = nullptr;
         z.clickGround(500);
@@ -239,7 +239,7 @@ private slots:
     {
         Zari z;
         TDogForm &d = atDogYard(z);
-        for (int x = 328; x < 510; ++x)   // to the picture's right edge
+        for (int x = 328; x < 510; ++x) // to the picture's right edge
             for (int y = 101; y < 358; y += 16)
                 QVERIFY(d.canvas->hitTest({48 + x, 3 + y}) != d.screenPicture);
     }

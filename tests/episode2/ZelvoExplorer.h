@@ -78,11 +78,13 @@ inline void closingModals(const std::function<void()> &act, const std::function<
 using namespace ep2;
 
 // The case picture of each item code, from `ItemKnife` on.
+// clang-format off
 inline const char *const ItemPictures[] = {
     "picKnife", "picBoot", "picRope", "picMagnet", "picScrew", "picPodvalKey", "picSack",
     "picBeer", "picCork", "picBeaker", "picLeaves", "picCoconut", "picScrewdriver", "picTubing",
     "picAnchor", "picCan", "picBoatKey", "picRopMagnet", "PicHoleCoconut",
 };
+// clang-format on
 constexpr int ItemCount = int(std::size(ItemPictures));
 
 // Parts whose look a timer of their own keeps changing, whatever the puzzles do.
@@ -106,6 +108,7 @@ inline const Flag Talks[] = {
     {"ded_talked", &GameState::ded_talked},
 };
 // The flags the puzzles read.
+// clang-format off
 inline const Flag Flags[] = {
     {"key_rusty", &GameState::key_rusty},         {"bk_milk", &GameState::bk_milk},
     {"bk_leaves", &GameState::bk_leaves},         {"bk_powder", &GameState::bk_powder},
@@ -116,6 +119,7 @@ inline const Flag Flags[] = {
     {"have_petrol", &GameState::have_petrol},
     {"onboard", &GameState::onboard},             {"petrol_loaded", &GameState::petrol_loaded},
 };
+// clang-format on
 
 // The pictures on the scenes that a saved game records: each is a puzzle's own
 // fact (the coconut picked up, the worm cured, the boat untied...), held by
@@ -124,22 +128,24 @@ struct RecordedPicture {
     int screen;
     const char *name;
 };
+// clang-format off
 inline const RecordedPicture RecordedPictures[] = {
     {ScreenPalm, "coconut"},     {ScreenTrash, "LWormlet"}, {ScreenTrash, "bottle"},  {ScreenGrass, "DrunkenWorm"},
     {ScreenGrass, "Barf"},       {ScreenIllWorm, "emptybed"}, {ScreenLab, "closedcork"}, {ScreenLab, "tubing"},
     {ScreenSea, "magnet"},       {ScreenSea, "HiddenKnecht"}, {ScreenSea, "worm"},
 };
+// clang-format on
 
 struct Action {
     enum Kind : std::uint8_t {
-        Click,      // `a` clicked in mode `mode` (look, talk, take, walk)
-        Item,       // the item `mode` taken from the case and used on `a`
-        Combine,    // in the case: the item `a` taken, then used on the item `b`
-        LookIn,     // in the case: a look at the item `a`
-        Edge,       // a click on the ground at the left (`mode` 0) or right (1) edge
-        Interrupt,  // `a` clicked in `mode`, and while the hero walks there, `b`
-        SaveLoad,   // saved, and the file loaded into a new game
-        Lock,       // the code panel opened from the door and solved
+        Click,     // `a` clicked in mode `mode` (look, talk, take, walk)
+        Item,      // the item `mode` taken from the case and used on `a`
+        Combine,   // in the case: the item `a` taken, then used on the item `b`
+        LookIn,    // in the case: a look at the item `a`
+        Edge,      // a click on the ground at the left (`mode` 0) or right (1) edge
+        Interrupt, // `a` clicked in `mode`, and while the hero walks there, `b`
+        SaveLoad,  // saved, and the file loaded into a new game
+        Lock,      // the code panel opened from the door and solved
     };
     Kind kind = Click;
     int mode = 0;
@@ -191,7 +197,7 @@ public:
     Zelvo &z() { return *m_z; }
     Game &game() { return m_z->game; }
     TSceneForm &front() { return *game().front(); }
-    QString fault;   // the first thing that went wrong in the last action
+    QString fault; // the first thing that went wrong in the last action
 
     // A new game, walking at the fastest speed the slider allows. Scenes are
     // dressed with their pictures when first shown; `dressed` shows each once,
@@ -447,9 +453,11 @@ public:
         // The case does not open on the island: items are no use there.
         if (game().MainForm->Use->toolTip() != QStringLiteral("Предметы уже не нужны")) {
             for (const QString &item : held) {
+                // clang-format off
                 const int code = ItemKnife + int(std::find_if(std::begin(ItemPictures), std::end(ItemPictures),
                                                               [&](const char *n) { return item == QLatin1String(n); })
                                                  - std::begin(ItemPictures));
+                // clang-format on
                 for (const auto &p : parts) out.append({Action::Item, code, p.first, {}});
                 out.append({Action::LookIn, 0, item, {}});
                 for (const QString &other : held) out.append({Action::Combine, 0, item, other});
@@ -644,15 +652,15 @@ public:
     };
     struct Node {
         QByteArray key;
-        std::vector<quint32> detail;   // how it looks: the same every time it is reached
-        int parent = -1;   // the state it was first reached from, by `via`
+        std::vector<quint32> detail; // how it looks: the same every time it is reached
+        int parent = -1;             // the state it was first reached from, by `via`
         Action via;
-        QByteArray save;   // its saved game, when the game can be saved there
-        bool end = false;  // Trindle has been started
+        QByteArray save;  // its saved game, when the game can be saved there
+        bool end = false; // Trindle has been started
         bool generated = false;
         std::deque<Action> todo;
-        QStringList targets;   // what a click could reach there, for interrupted walks
-        QStringList missing;   // for an end: the necessary steps it lacks
+        QStringList targets; // what a click could reach there, for interrupted walks
+        QStringList missing; // for an end: the necessary steps it lacks
         std::vector<Edge> next;
     };
 
@@ -838,7 +846,7 @@ private:
         constexpr int Reach = 6;
         if (m_mark.size() < nodes.size()) m_mark.resize(nodes.size(), 0);
         ++m_generation;
-        std::vector<std::pair<int, int>> queue{{from, -1}};   // node, index of where it came from
+        std::vector<std::pair<int, int>> queue{{from, -1}}; // node, index of where it came from
         std::vector<const Edge *> via{nullptr};
         std::vector<int> depth{0};
         m_mark[from] = m_generation;

@@ -59,7 +59,7 @@ struct Zelvo {
         case ep2::ModeTalk: m->TalkClick(); break;
         case ep2::ModeTake: m->TakeClick(); break;
         case ep2::ModeWalk: m->NormlClick(); break;
-        default: game.state.CursorMode = std::uint8_t(mode);   // an item in the hand
+        default: game.state.CursorMode = std::uint8_t(mode); // an item in the hand
         }
     }
     // Lets the walking timer run until the hero stops.
@@ -82,10 +82,12 @@ struct Zelvo {
     bool withSaveDialog(const std::function<void(ep2::Tsavegame &)> &inside)
     {
         bool open = false;
+        // clang-format off
         QWidget *seen = whileModal([&] { game.MainForm->savepoint->trigger(); }, [&](QWidget *w) {
             inside(saver());
             open = w->isVisible();
         });
+        // clang-format on
         if (seen != &saver()) qFatal("the save/load dialog did not open");
         return open;
     }
@@ -121,7 +123,7 @@ struct Zelvo {
             if (QWidget *still = QApplication::activeModalWidget(); still && still == seen) still->close();
         });
         open();
-        QCoreApplication::processEvents();   // a window that never opened: the check runs now, seeing none
+        QCoreApplication::processEvents(); // a window that never opened: the check runs now, seeing none
         return seen;
     }
 };

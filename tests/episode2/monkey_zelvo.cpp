@@ -83,11 +83,11 @@ public:
     Player p;
     std::mt19937 rng;
     QSet<QByteArray> reachable;
-    bool anyState = false;   // no states to check against
+    bool anyState = false; // no states to check against
     qint64 actions = 0;
     int faults = 0;
-    QList<QByteArray> saves;   // games saved along the way, loaded again at random moments
-    QStringList recent;        // what was done since the last new game
+    QList<QByteArray> saves; // games saved along the way, loaded again at random moments
+    QStringList recent;      // what was done since the last new game
 
     int below(int n) { return int(rng() % quint32(n)); }
 
@@ -140,7 +140,8 @@ public:
         } else if (roll < 92) {
             QAction *items[] = {g.MainForm->savepoint, g.MainForm->N1};
             const QList<QAction *> all = g.MainForm->findChildren<QAction *>();
-            QAction *item = below(3) == 0 ? items[below(2)] : all.isEmpty() ? items[0] : all[below(int(all.size()))];
+            QAction *item = below(3) == 0 ? items[below(2)] : all.isEmpty() ? items[0]
+                                                                            : all[below(int(all.size()))];
             if (item->menu() || item->isSeparator() || !item->isEnabled()) return;
             done = QStringLiteral("menu \"%1\", cancelled").arg(item->text());
             menu(item);

@@ -62,10 +62,12 @@ void sailToTheIsland(Zelvo &z)
 // Answers the exit question that closing the main window asks.
 void leave(Zelvo &z, bool yes)
 {
+    // clang-format off
     QWidget *asked = Zelvo::whileModal([&] { z.game.MainForm->close(); }, [&](QWidget *w) {
         auto *question = static_cast<lim::ExitConfirmDialog *>(w);
         (yes ? question->yes : question->BitBtn1)->click();
     });
+    // clang-format on
     QCOMPARE(asked, static_cast<QWidget *>(z.game.areyousure));
 }
 
@@ -102,13 +104,13 @@ private slots:
 
         QCOMPARE(z.fp.process->quits, yes ? 1 : 0);
         QCOMPARE(readAll(folder.autosave()), written ? expected : Previous);
-        QVERIFY(z.messages().isEmpty());   // nothing is asked but the question itself
+        QVERIFY(z.messages().isEmpty()); // nothing is asked but the question itself
     }
 
     void writtenEveryFiveMinutesWhenTheMenuCouldSave_data()
     {
-        QTest::addColumn<QString>("inTheWay");   // what holds the save at the tick
-        QTest::addColumn<qint64>("savedAt");     // ms of play; -1: not at all within 11 minutes
+        QTest::addColumn<QString>("inTheWay"); // what holds the save at the tick
+        QTest::addColumn<qint64>("savedAt");   // ms of play; -1: not at all within 11 minutes
         // Five minutes after the save the start made at its first second.
         QTest::newRow("nothing") << QString() << 5 * Minute + 1000;
         // A box opened eleven seconds before the tick and read for twenty:
@@ -206,7 +208,7 @@ private slots:
     // is refused leaves the automatic save alone.
     void writtenSoonAfterAStart_data()
     {
-        QTest::addColumn<QByteArray>("argument");   // the file on the command line, none when empty
+        QTest::addColumn<QByteArray>("argument"); // the file on the command line, none when empty
         QTest::addColumn<bool>("written");
         QTest::newRow("the end of Episode 1") << QByteArray() << true;
         QTest::newRow("a handed-over game") << lim::wsg::encodeLines(Zelvo().saver().gameLines()).replace("ek_Palm", "ek_Lily") << true;
@@ -221,7 +223,7 @@ private slots:
         const QString file = folder.home.filePath("handed.wsg");
         if (!argument.isEmpty()) writeAll(file, argument);
         Zelvo z(argument.isEmpty() ? QString() : file);
-        QCOMPARE(readAll(folder.autosave()), Previous);   // not on the way to the first picture
+        QCOMPARE(readAll(folder.autosave()), Previous); // not on the way to the first picture
         z.fp.clock->advance(AutoSave::RetryMs);
         QCOMPARE(readAll(folder.autosave()), written ? gameBytes(z) : Previous);
         if (!argument.isEmpty() && written) QCOMPARE(z.game.front(), z.game.scene(ScreenLily));
@@ -239,7 +241,7 @@ private slots:
             saved = gameBytes(played);
         }
         Zelvo z;
-        QVERIFY(!z.load(folder.autosave()));   // restored: the dialog closed
+        QVERIFY(!z.load(folder.autosave())); // restored: the dialog closed
         QVERIFY(z.messages().isEmpty());
         QCOMPARE(gameBytes(z), saved);
         QCOMPARE(z.game.front(), z.game.scene(ScreenLily));

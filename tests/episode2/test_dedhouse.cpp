@@ -67,7 +67,12 @@ private slots:
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
-        const struct { int screen; const char *hotspot; int mode; const char *text; } rows[] = {
+        const struct {
+            int screen;
+            const char *hotspot;
+            int mode;
+            const char *text;
+        } rows[] = {
             {4, "DedHouseScreen", ModeLook, "Ты находишься рядом с основательно выстроенным кирпичным домиком"},
             {4, "DedHouseScreen", ModeTalk, "Ты громко кричишь. А зачем?"},
             {4, "DedHouseScreen", ModeTake, "Не трогай зря"},
@@ -181,9 +186,9 @@ private slots:
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("heroLeft");
         QTest::addColumn<int>("endLeft");
-        QTest::newRow("to the house wall") << 4 << "House" << 36 << 216;     // first step past 196
+        QTest::newRow("to the house wall") << 4 << "House" << 36 << 216; // first step past 196
         QTest::newRow("to the radiator") << 8 << "radiator" << 200 << 20;
-        QTest::newRow("to the old worm") << 8 << "Ded" << 20 << 348;   // the step past 324 is held at the wall
+        QTest::newRow("to the old worm") << 8 << "Ded" << 20 << 348; // the step past 324 is held at the wall
     }
     void hotspotWalksEndWhereTheyShould()
     {
@@ -259,7 +264,7 @@ private slots:
         goTo(z, ScreenDedHouse);
         z.click("door");
         z.fp.clock->advance(250);
-        z.clickAt({40, 340});   // behind the hero (now at 66): he turns back
+        z.clickAt({40, 340}); // behind the hero (now at 66): he turns back
         z.walkOut();
         QCOMPARE(int(z.state().CurrentScreen), int(ScreenDedHouse));
         QVERIFY(!z.game.sceneAs<TDedHouseForm>(ScreenDedHouse)->enter_ded_home);
@@ -283,7 +288,7 @@ private slots:
         }
         QCOMPARE(seen, QString("mRmLmRmL"));
 
-        z.fp.clock->advance(500);   // middle, then right
+        z.fp.clock->advance(500); // middle, then right
         QCOMPARE(pendulum(z), QString("R"));
         goTo(z, ScreenDedHouse);
         z.fp.clock->advance(5000);
@@ -304,7 +309,7 @@ private slots:
         goTo(z, ScreenDed);
         z.select(ModeTalk);
         z.click("Ded");
-        QVERIFY(z.messages().isEmpty());   // he walks over first
+        QVERIFY(z.messages().isEmpty()); // he walks over first
         z.walkOut();
         QCOMPARE(z.messages(), (QStringList{story[0], story[1], story[2], story[3]}));
         QCOMPARE(z.state().ded_talked, 1);
@@ -348,7 +353,7 @@ private slots:
         z.chum().item("picSack").show();
         z.chum().item("picScrewdriver").show();
         goTo(z, ScreenDed);
-        z.front().worm->moveTo(300, 219);   // from the right: the hand-over places him
+        z.front().worm->moveTo(300, 219); // from the right: the hand-over places him
         QStringList lit;
         z.fp.messages->whileOpen = [&](const lim::fake::Message &m) {
             if (main->idea->isVisibleTo(main)) lit << m.text;

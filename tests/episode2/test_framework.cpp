@@ -50,7 +50,10 @@ private slots:
     {
         QFETCH(QString, where);
         Zelvo z;
-        const struct { int mode, pointer; QStringList icons; } cycle[] = {
+        const struct {
+            int mode, pointer;
+            QStringList icons;
+        } cycle[] = {
             {ModeLook, 5, {"go", "xeye", "hand", "ques"}},
             {ModeTake, 6, {"go", "eye", "xhand", "ques"}},
             {ModeTalk, 7, {"go", "eye", "hand", "xques"}},
@@ -164,7 +167,7 @@ private slots:
     void clicksDuringAWalkKeepTheStepCadence_data()
     {
         QTest::addColumn<QString>("during");
-        QTest::addColumn<QList<qint64>>("steps");   // when the hero steps, from the first click
+        QTest::addColumn<QList<qint64>>("steps"); // when the hero steps, from the first click
         // Clicking the same spot again keeps the interval it has: the hero does not freeze.
         QTest::newRow("the same spot clicked every 200 ms") << "reclick" << QList<qint64>{300, 600, 900, 1200};
         // A different interval restarts the count from the change.
@@ -183,7 +186,7 @@ private slots:
             step();
             seen << z.fp.clock->now();
         };
-        const QPoint spot(500, 340);   // far to the right: the walk outlasts the test
+        const QPoint spot(500, 340); // far to the right: the walk outlasts the test
         z.clickAt(spot);
         if (during == "reclick") {
             for (int i = 0; i < 6; ++i) {
@@ -250,11 +253,11 @@ private slots:
         Zelvo z;
         z.select(ModeLook);
         const QRect hero = z.part("worm").rect();
-        z.clickAt(hero.center());   // the palm lies under the hero's middle
-        z.clickAt({hero.left() + 5, hero.bottom() - 2});   // only the background there
+        z.clickAt(hero.center());                        // the palm lies under the hero's middle
+        z.clickAt({hero.left() + 5, hero.bottom() - 2}); // only the background there
         QCOMPARE(z.messages(), (QStringList{
-            "Это пальма. Похоже, кокосовая. Термиты безуспешно пытаются проникнуть внутрь орехов",
-            "Ты находишься рядом с пальмой"}));
+                                   "Это пальма. Похоже, кокосовая. Термиты безуспешно пытаются проникнуть внутрь орехов",
+                                   "Ты находишься рядом с пальмой"}));
     }
 
     void sceneChangesKeepTheSceneLeftBehindAndSwitchItsTimers()
@@ -267,7 +270,7 @@ private slots:
         QVERIFY(!palm->termitsTimer->isActive());
         QCOMPARE(z.front().pointer(), 9);
         const QPoint leftAt = palm->worm->rect().topLeft();
-        QCOMPARE(leftAt, QPoint(348, 203));   // 200 + 4 steps, clamped on the fifth
+        QCOMPARE(leftAt, QPoint(348, 203)); // 200 + 4 steps, clamped on the fifth
 
         z.clickAt({5, 340});
         z.walkOut();

@@ -47,7 +47,12 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("drunkGone");
         QTest::addColumn<QString>("text");
-        const struct { const char *hotspot; int mode; bool gone; const char *text; } rows[] = {
+        const struct {
+            const char *hotspot;
+            int mode;
+            bool gone;
+            const char *text;
+        } rows[] = {
             {"HighGrassScreen", ModeLook, false, "Ты находишься рядом с лавочкой, на которой отдыхает п-п-почти что т-т-трезывый ч-ч-ч-червяк"},
             {"HighGrassScreen", ModeTalk, false, "Ты громко кричишь, и твоей волны достаточно (наконец-то!), чтобы алкаш слегка дёрнулся"},
             {"HighGrassScreen", ModeTake, false, "Не трогай зря"},
@@ -81,7 +86,7 @@ private slots:
             {"Barf", ModeTalk, false, "Да с кем ты разговариваешь?!"},
             {"Barf", ModeTake, false, "Не твоё - не трогай"},
             {"Barf", ModeWalk, false, "Наверно, туда лучше не наступать"},
-            {"Barf", ItemBoot, false, "И не жалко тебе ботинок?"},   // the lace is still in it
+            {"Barf", ItemBoot, false, "И не жалко тебе ботинок?"}, // the lace is still in it
             {"Barf", ItemBeaker, false, "Ты где-нибудь видел, как следоваетель набирает блевотину в стакан? Видел? Не надо всё подряд направлять на анализ - пожалей экспертов, а?"},
         };
         for (const auto &r : rows)
@@ -112,10 +117,10 @@ private slots:
         Zelvo z;
         enterGrass(z);
         z.select(ModeLook);
-        z.clickAt({120, 200}, Qt::RightButton);   // look -> take
+        z.clickAt({120, 200}, Qt::RightButton); // look -> take
         QCOMPARE(int(z.state().CursorMode), int(ModeTake));
         z.select(ModeTalk);
-        z.clickAt({120, 200}, Qt::RightButton);   // talk -> walk
+        z.clickAt({120, 200}, Qt::RightButton); // talk -> walk
         QCOMPARE(int(z.state().CursorMode), int(ModeWalk));
         QVERIFY(z.messages().isEmpty());
     }
@@ -194,13 +199,13 @@ private slots:
         grass.worm->moveTo(20, 216);
         z.select(ModeTalk);
         z.click("DrunkenWorm");
-        QVERIFY(z.messages().isEmpty());   // he walks over first
+        QVERIFY(z.messages().isEmpty()); // he walks over first
         QVERIFY(grass.drunk_talk_pending);
         z.walkOut();
         QCOMPARE(z.messages(), (QStringList{Talk1, Talk2, Talk3}));
         QCOMPARE(int(z.state().drunkenworm_talked), 1);
         QVERIFY(!grass.drunk_talk_pending);
-        QCOMPARE(grass.worm->rect().topLeft(), QPoint(184, 216));   // the walk ended at 200, he stands at 184
+        QCOMPARE(grass.worm->rect().topLeft(), QPoint(184, 216)); // the walk ended at 200, he stands at 184
         QCOMPARE(grass.worm->picture(), z.game.Animation->picture("upright"));
         QCOMPARE(vernoPlays(z), 0);
         QVERIFY(grass.DrunkenWorm->isVisible());
@@ -239,7 +244,9 @@ private slots:
         z.chum().item("picBeer").show();
         z.chum().item("picCork").show();
 
-        struct Seen { bool idea, idea2, drunk, vstal, beer, beaker; };
+        struct Seen {
+            bool idea, idea2, drunk, vstal, beer, beaker;
+        };
         QList<Seen> seen;
         z.fp.messages->whileOpen = [&](const lim::fake::Message &) {
             seen.append({main->idea->isVisibleTo(main), main->idea2->isVisibleTo(main), grass.DrunkenWorm->isVisible(),
@@ -283,7 +290,7 @@ private slots:
         QVERIFY(z.chum().item("picBeaker").isVisible());
         QCOMPARE(int(z.state().CursorMode), int(ItemBeaker));
         QCOMPARE(grass.pointer(), 12);
-        QCOMPARE(int(z.state().drunkenworm_talked), 0);   // no talk was needed
+        QCOMPARE(int(z.state().drunkenworm_talked), 0); // no talk was needed
         QCOMPARE(grass.worm->left(), 184);
         QVERIFY(!grass.drunk_beer_pending);
 
@@ -326,10 +333,10 @@ private slots:
         z.click("Barf");
 
         QCOMPARE(z.messages(), (QStringList{
-            "Ты зачёрпываешь ботинком блевотину.",
-            "Ты больше не можешь носить с собой вытащенный из помойки ботинок, подошва которого измазана калом, а внутри - рвотные массы",
-            "Тебе становится тошно от омерзения",
-            "И ты зашвыриваешь ботинок далеко-далеко"}));
+                                   "Ты зачёрпываешь ботинком блевотину.",
+                                   "Ты больше не можешь носить с собой вытащенный из помойки ботинок, подошва которого измазана калом, а внутри - рвотные массы",
+                                   "Тебе становится тошно от омерзения",
+                                   "И ты зашвыриваешь ботинок далеко-далеко"}));
         QCOMPARE(barfShown, (QList<bool>{true, false, false, false}));
         QCOMPARE(lamp, (QList<bool>{false, false, false, false}));
         QCOMPARE(vernoPlays(z), 0);
@@ -351,9 +358,9 @@ private slots:
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::newRow("grass, from the right") << "Bgrass" << 136 << 46;   // 106, 76, 46
-        QTest::newRow("grass, from the left") << "grass" << 0 << 60;       // 30, 60
-        QTest::newRow("bench") << "DrunkenWorm" << 136 << 316;             // first stop past 292
+        QTest::newRow("grass, from the right") << "Bgrass" << 136 << 46; // 106, 76, 46
+        QTest::newRow("grass, from the left") << "grass" << 0 << 60;     // 30, 60
+        QTest::newRow("bench") << "DrunkenWorm" << 136 << 316;           // first stop past 292
         QTest::newRow("bench, from the right") << "DrunkenWorm" << 348 << 288;
     }
     void walkClicksGoToTheirPlaces()

@@ -64,7 +64,12 @@ private slots:
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
-        const struct { int screen; const char *hotspot; int mode; const char *text; } rows[] = {
+        const struct {
+            int screen;
+            const char *hotspot;
+            int mode;
+            const char *text;
+        } rows[] = {
             {2, "IllWormHouseScreen", ModeLook, "Ты находишься рядом с домом"},
             {2, "IllWormHouseScreen", ModeTalk, "Ты громко кричишь. А зачем?"},
             {2, "IllWormHouseScreen", ModeTake, "Не трогай зря"},
@@ -160,7 +165,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, text);
         Zelvo z;
-        home(z).illwormbed->hide();   // as a restored game after the cure
+        home(z).illwormbed->hide(); // as a restored game after the cure
         home(z).emptybed->show();
         goTo(z, ScreenIllWorm);
         z.select(mode);
@@ -260,7 +265,7 @@ private slots:
         QCOMPARE(s.pointer(), 9);
         s.move({3, 340});
         QCOMPARE(s.pointer(), 8);
-        s.move({480, 20});   // the roof
+        s.move({480, 20}); // the roof
         QCOMPARE(s.pointer(), 9);
         z.select(ModeLook);
         s.move(z.part("door").center());
@@ -312,7 +317,7 @@ private slots:
         goTo(z, ScreenIllWormHouse);
         z.click("door");
         z.fp.clock->advance(250);
-        z.clickAt({150, 340});   // short of a hero's width: one step on, then stop
+        z.clickAt({150, 340}); // short of a hero's width: one step on, then stop
         z.walkOut();
         QCOMPARE(int(z.state().CurrentScreen), int(ScreenIllWormHouse));
         QVERIFY(!z.game.sceneAs<TIllWormHouseForm>(ScreenIllWormHouse)->enter_ill_home);
@@ -341,7 +346,7 @@ private slots:
         QVERIFY(h.mouseeyes->isVisible());
 
         // Away, the eyes stay as they were; back, the next change comes a whole interval later.
-        z.fp.clock->advance(5000);   // hidden again, next interval 500
+        z.fp.clock->advance(5000); // hidden again, next interval 500
         QVERIFY(!h.mouseeyes->isVisible());
         goTo(z, ScreenIllWormHouse);
         z.fp.clock->advance(20000);
@@ -385,11 +390,11 @@ private slots:
         z.click("illwormbed");
         z.fp.clock->advance(250);
         z.select(ModeWalk);
-        z.clickAt({200, 340});   // a walk elsewhere: the talk is off, as on every scene
+        z.clickAt({200, 340}); // a walk elsewhere: the talk is off, as on every scene
         QVERIFY(!home(z).ill_talk_pending);
         z.walkOut();
         QVERIFY(z.messages().isEmpty());
-        QCOMPARE(z.front().worm->left(), 80);   // one step on from 50, not over to the bed
+        QCOMPARE(z.front().worm->left(), 80); // one step on from 50, not over to the bed
         QCOMPARE(z.state().illworm_talked, 0);
     }
 
@@ -438,13 +443,15 @@ private slots:
         goTo(z, ScreenIllWorm);
         z.select(ItemBeaker);
         z.click("illwormbed");
-        QVERIFY(main->idea->isVisibleTo(main));   // lit at once, all the way over
+        QVERIFY(main->idea->isVisibleTo(main)); // lit at once, all the way over
         QVERIFY(z.messages().isEmpty());
         z.fp.clock->advance(250);
         QVERIFY(main->idea->isVisibleTo(main));
         QVERIFY(h.illwormbed->isVisible());
 
-        struct Seen { bool idea, idea2, healthy, boatKey; };
+        struct Seen {
+            bool idea, idea2, healthy, boatKey;
+        };
         QList<Seen> seen;
         z.fp.messages->whileOpen = [&](const lim::fake::Message &) {
             seen.append({main->idea->isVisibleTo(main), main->idea2->isVisibleTo(main), h.healthyWorm->isVisible(),
@@ -474,7 +481,7 @@ private slots:
         QCOMPARE(int(z.state().CursorMode), int(ItemBoatKey));
         QCOMPARE(z.front().pointer(), 14);
         QCOMPARE(z.front().worm->rect().topLeft(), QPoint(176, 219));
-        QCOMPARE(z.state().illworm_talked, 0);   // no talk was needed
+        QCOMPARE(z.state().illworm_talked, 0); // no talk was needed
 
         // The bed is empty now: it answers for itself.
         z.select(ModeTalk);
@@ -524,7 +531,7 @@ private slots:
         QTest::addColumn<int>("heroLeft");
         QTest::addColumn<int>("endLeft");
         QTest::newRow("cupboard") << "cupboard" << 200 << 20;
-        QTest::newRow("bed, from the door") << "illwormbed" << 20 << 348;   // the step past 340 is held at the wall
+        QTest::newRow("bed, from the door") << "illwormbed" << 20 << 348; // the step past 340 is held at the wall
         QTest::newRow("bed, right onto it") << "illwormbed" << 190 << 340;
         QTest::newRow("bed, already there: on to the wall") << "illwormbed" << 345 << 348;
         QTest::newRow("bed, from beyond it: still to the right") << "illwormbed" << 341 << 348;

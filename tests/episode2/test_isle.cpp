@@ -91,7 +91,12 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString notThere = "Подошёл бы сначала!";
         const QString leaving = "Неужели ты хочешь покиуть остров с пустыми руками?";
-        const struct { bool ashore; const char *hotspot; int mode; QString text; } rows[] = {
+        const struct {
+            bool ashore;
+            const char *hotspot;
+            int mode;
+            QString text;
+        } rows[] = {
             {false, "IsleScreen", ModeLook, "Из всех деталей острова твоё внимание больше всего привлекает какое-то здание-сейф"},
             {false, "IsleScreen", ModeTalk, "Кричи-не кричи, а миссию выполнить надо"},
             {true, "IsleScreen", ModeTake, "Не трогай зря"},
@@ -184,12 +189,14 @@ private slots:
         QVERIFY(!main->savepoint->isEnabled());
         const int chimes = z.verno().plays;
 
-        struct Seen { bool son, sonboat, lamp; };
+        struct Seen {
+            bool son, sonboat, lamp;
+        };
         QList<Seen> seen;
         z.fp.messages->whileOpen = [&](const lim::fake::Message &) {
             seen.append({z.isle.son->isVisible(), z.isle.sonboat->isVisible(), main->idea->isVisibleTo(main)});
         };
-        z.select(ModeLook);   // once open, a look is enough
+        z.select(ModeLook); // once open, a look is enough
         z.click("door");
 
         const QStringList texts = {
@@ -249,7 +256,7 @@ private slots:
         z.select(ModeTake);
         opened = Zelvo::whileModal([&] { z.click("door"); }, [](QWidget *) {});
         QCOMPARE(opened, static_cast<QWidget *>(z.game.fmLockPanel));
-        QVERIFY(z.isle.isle_door_locked);   // shut with the close box
+        QVERIFY(z.isle.isle_door_locked); // shut with the close box
         QCOMPARE(z.isle.door->picture(), QImage());
     }
 

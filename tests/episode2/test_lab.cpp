@@ -73,7 +73,11 @@ private slots:
         const char *const spoil = "Не порть нефть!";
         const char *const notIron = "Магнит не притягивается к баку. А ты-то думал, что бак железный!";
         const char *const ceilingItem = "До потолка можно подбросить всё, что угодно. Но нужно ли?";
-        const struct { const char *hotspot; int mode; const char *text; } rows[] = {
+        const struct {
+            const char *hotspot;
+            int mode;
+            const char *text;
+        } rows[] = {
             {"LabScreen", ModeLook, "Ты находишься в заброшенной лаборатории. Наиболее выдающейся ее деталью является аппарат для перегонки"},
             {"LabScreen", ModeTalk, "\"1119-е правило поведения в лаборатории: НЕ ОРАТЬ !!!!\""},
             {"LabScreen", ModeTake, "Не трогай зря"},
@@ -150,7 +154,7 @@ private slots:
         QFETCH(QString, text);
         Zelvo z;
         auto &lab = enter(z);
-        lab.tubing->show();   // the hose answers only once it is there
+        lab.tubing->show(); // the hose answers only once it is there
         z.select(mode);
         z.click(hotspot.toUtf8());
         QCOMPARE(z.messages(), QStringList{text});
@@ -318,10 +322,12 @@ private slots:
         QTest::addColumn<QString>("casePicture");
         QTest::addColumn<QString>("text");
         const QString hose = "За неимением ничего лучшего, ты соединяешь бак с холодильником резиновым шлангом";
+        // clang-format off
         QTest::newRow("cork in the tank") << "bak" << int(ItemCork) << "closedcork" << "picCork"
                                           << "За неимением ничего лучшего, ты затыкаешь бак пробкой";
         QTest::newRow("hose on the tank") << "bak" << int(ItemTubing) << "tubing" << "picTubing" << hose;
         QTest::newRow("hose on the cooler") << "cooler" << int(ItemTubing) << "tubing" << "picTubing" << hose;
+        // clang-format on
     }
     void theCorkAndTheHoseGoOnTheStill()
     {
@@ -350,7 +356,7 @@ private slots:
         QVERIFY(!z.chum().item(casePicture).isVisible());
         QCOMPARE(int(z.state().CursorMode), int(ModeTake));
         QCOMPARE(lab.pointer(), 6);
-        QCOMPARE(int(z.state().cooler_x), 1);   // independent of the cooler's state
+        QCOMPARE(int(z.state().cooler_x), 1); // independent of the cooler's state
     }
 
     void theCorkTakesNoClicks()
@@ -546,8 +552,8 @@ private slots:
         z.select(ItemPodvalKey);
         z.click("HCl");
         QCOMPARE(z.messages(), (QStringList{
-            "Ты погружаешь рабочую часть ключа в кислоту...",
-            "...и ржавчина растворяется - ключ готов к работе!"}));
+                                   "Ты погружаешь рабочую часть ключа в кислоту...",
+                                   "...и ржавчина растворяется - ключ готов к работе!"}));
         QCOMPARE(lamp.lit, (QList<bool>{false, true}));
         QCOMPARE(rustyWhileOpen, (QList<bool>{true, true}));
         QCOMPARE(chimes(z), 1);
@@ -596,10 +602,15 @@ private slots:
         auto &lab = *z.game.sceneAs<TLabForm>(ScreenLab);
         QCOMPARE(z.game.front(), static_cast<TSceneForm *>(&lab));
 
-        const struct { int mode; const char *hotspot; const char *answer; int cooler_x; } steps[] = {
+        const struct {
+            int mode;
+            const char *hotspot;
+            const char *answer;
+            int cooler_x;
+        } steps[] = {
             {ModeTake, "switchoff", NotReady, 1},
             {ModeTake, "cooler", "Ты поправляешь половинку теплоотводного кожуха", 2},
-            {ItemScrewdriver, "cooler", nullptr, 2},   // a random refusal
+            {ItemScrewdriver, "cooler", nullptr, 2}, // a random refusal
             {ItemScrew, "cooler", "Это удивительно, но винтик подошёл!", 4},
             {ItemScrewdriver, "cooler", "Ты укрепляешь винт - теперь теплоотводный кожух исправен!", 8},
             {ModeTake, "switchoff", NotReady, 8},
@@ -646,10 +657,12 @@ private slots:
         enter(z);
         QCOMPARE(lab[QStringLiteral("LabScreen")].picture().size(), QSize(510, 360));
         QCOMPARE(lab.cooler->picture(), z.game.Animation->picture("colderbolt"));
+        // clang-format off
         const struct { lim::ImageComponent *part; QSize size; } sprites[] = {
             {lab.tubing, {99, 43}}, {lab.Can, {72, 65}}, {lab.closedcork, {13, 7}},
             {lab.SwitchOn, {16, 24}}, {lab.HCl, {40, 50}}, {lab.cooler, {221, 131}},
         };
+        // clang-format on
         for (const auto &s : sprites) {
             QCOMPARE(s.part->picture().size(), s.size);
             QCOMPARE(s.part->rect().size(), s.size);

@@ -41,7 +41,11 @@ private slots:
         const char *const ecoMilitia = "Интересно, а экологическая милиция может арестовывать обычную?";
         const char *const keyDoesNotFit = "Ключ не подходит";
         const char *const magnetDoor = "Магнит притягивается к двери лаборатории, т.к. дверь содержит элемент № 26, Ar 56, символ Fe";
-        const struct { const char *hotspot; int mode; const char *text; } rows[] = {
+        const struct {
+            const char *hotspot;
+            int mode;
+            const char *text;
+        } rows[] = {
             {"LabTreeScreen", ModeLook, "Ты находишься рядом с лабораторией и почти не замечаешь огромного хинного дерева"},
             {"LabTreeScreen", ModeTalk, "Ты громко кричишь. А зачем?"},
             {"LabTreeScreen", ModeTake, "Не трогай зря"},
@@ -150,7 +154,7 @@ private slots:
         QCOMPARE(int(z.state().CursorMode), int(ModeWalk));
         QCOMPARE(scene.pointer(), 9);
         QCOMPARE(z.game.MainForm->Norml->pictureName(), QString("xgo"));
-        QCOMPARE(int(z.state().boot_thrown), 0);   // that flag belongs to the coconut
+        QCOMPARE(int(z.state().boot_thrown), 0); // that flag belongs to the coconut
         QCOMPARE(int(z.state().boot_cut), 1);
     }
 
@@ -166,16 +170,16 @@ private slots:
         z.click("leaves");
 
         QCOMPARE(z.messages(), (QStringList{
-            "Ты забрасываешь кошку в листву хинного дерева и тянешь за врёвку, наклоняя веточку...",
-            "тянешь ещё...",
-            "и ещё...",
-            "и вдруг - ХРЯМС! - кошка срывается, из-за чего из кроны дерева в небеса пулей вылетает червебелка (вообще-то, они не умеют летать!)",
-            "А на землю, вместе с кошкой, падает пучок листьев, который ты тут же засовываешь себе в кейс"}));
+                                   "Ты забрасываешь кошку в листву хинного дерева и тянешь за врёвку, наклоняя веточку...",
+                                   "тянешь ещё...",
+                                   "и ещё...",
+                                   "и вдруг - ХРЯМС! - кошка срывается, из-за чего из кроны дерева в небеса пулей вылетает червебелка (вообще-то, они не умеют летать!)",
+                                   "А на землю, вместе с кошкой, падает пучок листьев, который ты тут же засовываешь себе в кейс"}));
         QCOMPARE(lamp, (QList<bool>{false, false, false, false, true}));
         QVERIFY(!z.game.MainForm->idea->isVisibleTo(z.game.MainForm));
         QCOMPARE(chimes(z), 1);
         QVERIFY(z.chum().item("picLeaves").isVisible());
-        QVERIFY(z.chum().item("picAnchor").isVisible());   // the hook stays in the case
+        QVERIFY(z.chum().item("picAnchor").isVisible()); // the hook stays in the case
         QCOMPARE(int(z.state().leaves_taken), 1);
         QCOMPARE(int(z.state().CursorMode), int(ItemLeaves));
         QCOMPARE(scene.pointer(), 21);
@@ -196,7 +200,7 @@ private slots:
         auto &scene = arrive(z, 200);
         z.click("tree");
         z.walkOut();
-        QCOMPARE(scene.worm->left(), 20);   // 170, 140, ... 50, 20: the first stop at or past 44
+        QCOMPARE(scene.worm->left(), 20); // 170, 140, ... 50, 20: the first stop at or past 44
         QVERIFY(z.messages().isEmpty());
         QCOMPARE(z.game.front(), static_cast<TSceneForm *>(&scene));
     }
@@ -209,7 +213,7 @@ private slots:
         QVERIFY(scene.enter_lab);
         QCOMPARE(scene.gotimer->interval(), 250);
         z.fp.clock->advance(250 * 10);
-        QCOMPARE(z.game.front(), static_cast<TSceneForm *>(&scene));   // 320: not there yet
+        QCOMPARE(z.game.front(), static_cast<TSceneForm *>(&scene)); // 320: not there yet
         z.fp.clock->advance(250);
         QCOMPARE(z.game.front(), z.game.scene(ScreenLab));
         QCOMPARE(int(z.state().CurrentScreen), int(ScreenLab));
@@ -218,7 +222,7 @@ private slots:
         QCOMPARE(z.front().pointer(), 9);
         QVERIFY(!scene.enter_lab);
         QVERIFY(!scene.gotimer->isActive());
-        QCOMPARE(scene.worm->left(), 348);   // he stays at the door outside
+        QCOMPARE(scene.worm->left(), 348); // he stays at the door outside
         QVERIFY(z.messages().isEmpty());
 
         // Out by the lab's left edge: back in front of the door.
@@ -235,7 +239,7 @@ private slots:
         auto &scene = arrive(z);
         z.click("Lab");
         z.fp.clock->advance(250 * 3);
-        z.clickAt({330, 345});   // the path short of the door
+        z.clickAt({330, 345}); // the path short of the door
         QVERIFY(!scene.enter_lab);
         z.walkOut();
         QCOMPARE(z.game.front(), static_cast<TSceneForm *>(&scene));
@@ -266,7 +270,7 @@ private slots:
         z.click("tree");
         z.walkOut();
         QCOMPARE(scene.worm->left(), 18);
-        z.click("tree");   // now a step to the right
+        z.click("tree"); // now a step to the right
         z.walkOut();
         QCOMPARE(scene.worm->left(), 48);
         QCOMPARE(z.game.front(), static_cast<TSceneForm *>(&scene));

@@ -38,7 +38,12 @@ private slots:
         QTest::addColumn<bool>("locked");
         QTest::addColumn<bool>("rusty");
         QTest::addColumn<QString>("text");
-        const struct { const char *hotspot; int mode; bool locked, rusty; const char *text; } rows[] = {
+        const struct {
+            const char *hotspot;
+            int mode;
+            bool locked, rusty;
+            const char *text;
+        } rows[] = {
             {"LilyScreen", ModeLook, true, true, "Ты находишься рядом со входом в подвал"},
             {"LilyScreen", ModeTalk, true, true, "Не ори"},
             {"LilyScreen", ModeTake, true, true, "Не трогай зря"},
@@ -146,7 +151,7 @@ private slots:
         QVERIFY(!main->idea->isVisibleTo(main));
         QCOMPARE(vernoPlays(z), 1);
         QCOMPARE(int(z.state().bk_powder), 1);
-        QCOMPARE(int(z.state().CursorMode), int(ItemBeaker));   // the cup stays in the hand
+        QCOMPARE(int(z.state().CursorMode), int(ItemBeaker)); // the cup stays in the hand
         QVERIFY(z.chum().item("picBeaker").isVisible());
         QVERIFY(z.chum().beakerText().contains("пыльца белой лилии"));
 
@@ -163,16 +168,19 @@ private slots:
         const auto &art = *z.game.Animation;
         QCOMPARE(lily.door->picture(), art.picture(TLilyForm::DoorLocked));
         z.state().key_rusty = 0;
-        struct Seen { bool lamp; QImage door; };
+        struct Seen {
+            bool lamp;
+            QImage door;
+        };
         QList<Seen> seen;
         z.fp.messages->whileOpen = [&](const lim::fake::Message &) { seen.append({main->idea->isVisibleTo(main), lily.door->picture()}); };
         z.select(ItemPodvalKey);
         z.click("door");
 
         QCOMPARE(z.messages(), (QStringList{
-            "Ты вставляешь ключ в замочную скважину, поворачиваешь его, и...",
-            "...полдвери, отламываясь, летят вниз и с грохотом приземляются на дно подвала!",
-            "...а оставшиеся полдвери повисают на петлях.\n(и на хрена был нужен ключ?)"}));
+                                   "Ты вставляешь ключ в замочную скважину, поворачиваешь его, и...",
+                                   "...полдвери, отламываясь, летят вниз и с грохотом приземляются на дно подвала!",
+                                   "...а оставшиеся полдвери повисают на петлях.\n(и на хрена был нужен ключ?)"}));
         QCOMPARE(seen.size(), 3);
         const char *doors[] = {TLilyForm::DoorLocked, TLilyForm::DoorHalfBroken, TLilyForm::DoorBroken};
         for (int i = 0; i < 3; ++i) {
@@ -183,7 +191,7 @@ private slots:
         QVERIFY(!main->idea->isVisibleTo(main));
         QCOMPARE(vernoPlays(z), 1);
         QCOMPARE(int(z.state().podval_closed), 0);
-        QCOMPARE(int(z.state().CursorMode), int(ItemPodvalKey));   // the key stays in the hand
+        QCOMPARE(int(z.state().CursorMode), int(ItemPodvalKey)); // the key stays in the hand
         QCOMPARE(lily.door->picture(), art.picture(TLilyForm::DoorBroken));
 
         z.click("door");
@@ -214,11 +222,11 @@ private slots:
         z.select(ModeWalk);
         z.click("door");
         QVERIFY(lily.enter_cellar);
-        QCOMPARE(cellar->worm->rect().topLeft(), QPoint(172, -17));   // waiting up under the lid
+        QCOMPARE(cellar->worm->rect().topLeft(), QPoint(172, -17)); // waiting up under the lid
         QCOMPARE(int(z.state().CurrentScreen), int(ScreenLily));
         z.walkOut();
 
-        QCOMPARE(lily.worm->left(), 44);   // 254 .. 44, the first stop past 52
+        QCOMPARE(lily.worm->left(), 44); // 254 .. 44, the first stop past 52
         QCOMPARE(z.game.front(), cellar);
         QCOMPARE(int(z.state().CurrentScreen), int(ScreenPodval));
         QVERIFY(!lily.isVisible());
@@ -245,7 +253,7 @@ private slots:
         z.click("door");
         QCOMPARE(lily.enter_cellar, !locked);
         if (backgroundClick) {
-            z.clickAt({40, 200});   // near the door, walked to by hand
+            z.clickAt({40, 200}); // near the door, walked to by hand
             QVERIFY(!lily.enter_cellar);
         }
         z.walkOut();
@@ -262,7 +270,7 @@ private slots:
         auto &lily = enterLily(z);
         z.click("Lily");
         z.walkOut();
-        QCOMPARE(lily.worm->left(), 312);   // 102 .. 312, the first stop past 284
+        QCOMPARE(lily.worm->left(), 312); // 102 .. 312, the first stop past 284
         QVERIFY(z.messages().isEmpty());
     }
 
@@ -279,7 +287,7 @@ private slots:
         QFETCH(int, neighbour);
         Zelvo z;
         auto *lily = z.game.sceneAs<TLilyForm>(ScreenLily);
-        QVERIFY(!lily->BugTimer->isActive());   // not from the start of the game
+        QVERIFY(!lily->BugTimer->isActive()); // not from the start of the game
         enterLily(z);
         QVERIFY(lily->BugTimer->isActive());
         QCOMPARE(lily->BugTimer->interval(), 30);
@@ -292,7 +300,7 @@ private slots:
         QCOMPARE(lily->termites[0].x, before.x);
         QCOMPARE(lily->termites[0].y, before.y);
 
-        enterLily(z);   // back again, whichever side
+        enterLily(z); // back again, whichever side
         QVERIFY(lily->BugTimer->isActive());
     }
 
@@ -334,8 +342,8 @@ private slots:
     {
         Zelvo z;
         auto &lily = enterLily(z);
-        lily.termites[0] = {3, 3, -1, -1};      // in a corner, heading out
-        lily.termites[1] = {44, 37, +1, +1};    // the opposite corner
+        lily.termites[0] = {3, 3, -1, -1};   // in a corner, heading out
+        lily.termites[1] = {44, 37, +1, +1}; // the opposite corner
         lily.termites[2] = {3, 37, -1, +1};
         lily.termites[3] = {44, 3, +1, -1};
         z.fp.clock->advance(30);
@@ -376,8 +384,8 @@ private slots:
     {
         Zelvo z;
         // x, y, then a direction drawn again while it comes out 0 (a roll of 1).
-        z.fp.random->script = {41, 34, 1, 1, 2, 0,   // the far corner, heading right and up
-                               0, 0, 0, 1, 2};       // the near corner, heading left and down
+        z.fp.random->script = {41, 34, 1, 1, 2, 0, // the far corner, heading right and up
+                               0, 0, 0, 1, 2};     // the near corner, heading left and down
         TLilyForm fresh(z.game, nullptr);
         QCOMPARE(z.fp.random->bounds.mid(0, 9), (QList<int>{42, 35, 3, 3, 3, 3, 42, 35, 3}));
         const auto &t = fresh.termites;

@@ -17,7 +17,7 @@ using namespace ep2;
 
 namespace {
 
-using Keys = QList<QPoint>;   // (row, column) pairs
+using Keys = QList<QPoint>; // (row, column) pairs
 
 struct Lock : Zelvo {
     TfmLockPanel &panel = *game.fmLockPanel;
@@ -44,7 +44,7 @@ struct Lock : Zelvo {
     {
         std::deque<int> draws;
         for (int r = 1; r <= 6; ++r)
-            for (int c = 1; c <= 6; ++c) draws.push_back(keys.contains(QPoint(r, c)) ? 70 : 69);   // 71 and 70 of 1..99
+            for (int c = 1; c <= 6; ++c) draws.push_back(keys.contains(QPoint(r, c)) ? 70 : 69); // 71 and 70 of 1..99
         fp.random->script = draws;
         panel.BitBtn1->click();
     }
@@ -81,7 +81,7 @@ private slots:
     {
         QFETCH(QPoint, key);
         QFETCH(Keys, flipped);
-        Lock z;   // no scripted draws: the start-up scramble moved nothing
+        Lock z; // no scripted draws: the start-up scramble moved nothing
         QCOMPARE(z.pressed(), Keys{});
 
         z.press(key.x(), key.y());
@@ -127,7 +127,7 @@ private slots:
         z.press(3, 3);
         z.restartMovingOn({});
         QCOMPARE(z.pressed(), Keys{});
-        QCOMPARE(z.bar(), 72);   // untouched until a move sets it
+        QCOMPARE(z.bar(), 72); // untouched until a move sets it
         QVERIFY(z.isle.isle_door_locked);
         QVERIFY(z.messages().isEmpty());
         z.press(3, 3);
@@ -155,12 +155,14 @@ private slots:
             doorOpenWhileOpen = z.doorOpen();
         };
 
+        // clang-format off
         QWidget *seen = Zelvo::whileModal([&] { z.panel.exec(); }, [&](QWidget *) {
             for (const QPoint &k : scramble) {
                 QVERIFY(z.isle.isle_door_locked);
                 z.press(k.x(), k.y());
             }
         });
+        // clang-format on
         QCOMPARE(seen, static_cast<QWidget *>(&z.panel));
         QCOMPARE(z.messages(), QStringList{"Да ты медвежатник! Суперспец!"});
         QCOMPARE(z.panel.result(), int(QDialog::Accepted));
@@ -177,10 +179,12 @@ private slots:
         Lock z;
         z.restartMovingOn({{4, 4}});
         const Keys before = z.pressed();
+        // clang-format off
         Zelvo::whileModal([&] { z.panel.exec(); }, [&](QWidget *w) {
             z.press(1, 1);
             w->close();
         });
+        // clang-format on
         QCOMPARE(z.pressed().size(), before.size() + 3);
         QVERIFY(z.isle.isle_door_locked);
         QVERIFY(z.messages().isEmpty());
@@ -191,6 +195,7 @@ private slots:
         Lock z;
         z.restartMovingOn({{3, 3}});
         const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        // clang-format off
         Zelvo::whileModal([&] { z.panel.exec(); }, [&](QWidget *) {
             QVERIFY(z.panel.cheat->isHidden());
             QTest::keyClick(&z.panel, Qt::Key_Alt, all);   // the modifiers alone are not the shortcut
@@ -208,6 +213,7 @@ private slots:
             QCOMPARE(z.panel.cheat->geometry(), QRect(14, 8, 286, 281));
             z.panel.cheat->click();
         });
+        // clang-format on
         QCOMPARE(z.messages(), (QStringList{"Once a cheater always a cheater !", "Да ты медвежатник! Суперспец!"}));
         QCOMPARE(z.bar(), 0);
         QVERIFY(z.doorOpen());
@@ -219,11 +225,13 @@ private slots:
         Lock z;
         QWidget *seen = nullptr;
         QStringList lines;
+        // clang-format off
         Zelvo::whileModal([&] { z.panel.exec(); }, [&](QWidget *) {
             seen = Zelvo::whileModal([&] { z.panel.BitBtn2->click(); }, [&](QWidget *help) {
                 lines = static_cast<TfmLockHelp *>(help)->Memo1->toPlainText().split('\n');
             });
         });
+        // clang-format on
         QCOMPARE(seen, static_cast<QWidget *>(z.game.fmLockHelp));
         QCOMPARE(z.game.fmLockHelp->windowTitle(), QString("Помощь по замку"));
         QCOMPARE(lines.size(), 17);
@@ -231,13 +239,13 @@ private slots:
         QCOMPARE(lines.last(), QString("медвежатника!"));
         // The edges as the lock has them: no wrapping round, fewer neighbours.
         QCOMPARE(lines.mid(8, 6), (QStringList{
-            "Если, предположим, нажимаемая клавиша ",
-            "находится в верхнем ряду, то клавиши, которая ",
-            "должна была быть выше, просто нет, и изменяется ",
-            "положение только трех соседних клавиш, а в ",
-            "углу - двух. Аналогичное справедливо также для ",
-            "крайних левых и правых и нижних клавиш. Для ",
-        }));
+                                      "Если, предположим, нажимаемая клавиша ",
+                                      "находится в верхнем ряду, то клавиши, которая ",
+                                      "должна была быть выше, просто нет, и изменяется ",
+                                      "положение только трех соседних клавиш, а в ",
+                                      "углу - двух. Аналогичное справедливо также для ",
+                                      "крайних левых и правых и нижних клавиш. Для ",
+                                  }));
         QVERIFY(z.isle.isle_door_locked);
     }
 };

@@ -19,7 +19,11 @@ private slots:
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
-        const struct { const char *hotspot; int mode; const char *text; } rows[] = {
+        const struct {
+            const char *hotspot;
+            int mode;
+            const char *text;
+        } rows[] = {
             {"PalmScreen", ModeLook, "Ты находишься рядом с пальмой"},
             {"PalmScreen", ModeTalk, "Ты громко кричишь, но твоей звуковой волны недостаточно, чтобы сбить кокосы"},
             {"PalmScreen", ModeTake, "Не трогай зря"},
@@ -109,8 +113,8 @@ private slots:
         z.clickAt({288, 320});
         z.clickAt({288, 340});
         QCOMPARE(z.messages().mid(1), (QStringList{
-            "Это пальма. Похоже, кокосовая. Термиты безуспешно пытаются проникнуть внутрь орехов",
-            "Ты находишься рядом с пальмой"}));
+                                          "Это пальма. Похоже, кокосовая. Термиты безуспешно пытаются проникнуть внутрь орехов",
+                                          "Ты находишься рядом с пальмой"}));
     }
 
     void theChimeFollowsTheSoundSwitch()
@@ -128,7 +132,7 @@ private slots:
         Zelvo z;
         z.click("Palm");
         z.walkOut();
-        QCOMPARE(z.part("worm").left(), 290);   // 200 -> 230 -> 260 -> 290, first stop past 268
+        QCOMPARE(z.part("worm").left(), 290); // 200 -> 230 -> 260 -> 290, first stop past 268
         QVERIFY(z.messages().isEmpty());
 
         // Standing exactly at 268, the first step comes before the arrival test.

@@ -43,7 +43,11 @@ private slots:
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
-        const struct { const char *hotspot; int mode; const char *text; } rows[] = {
+        const struct {
+            const char *hotspot;
+            int mode;
+            const char *text;
+        } rows[] = {
             {"PodvalScreen", ModeLook, "Ты находишься в подвале"},
             {"PodvalScreen", ModeTalk, "Ты громко кричишь. А зачем?"},
             {"PodvalScreen", ModeTake, "Не трогай зря"},
@@ -146,7 +150,7 @@ private slots:
         auto &c = cellar(z);
         QCOMPARE(z.game.front(), static_cast<TSceneForm *>(&c));
         QCOMPARE(int(z.state().CurrentScreen), int(ScreenPodval));
-        QCOMPARE(c.worm->rect().topLeft(), QPoint(172, -17));   // where the lily put him
+        QCOMPARE(c.worm->rect().topLeft(), QPoint(172, -17)); // where the lily put him
         QCOMPARE(c.worm->picture(), z.game.Animation->picture("upright"));
         QVERIFY(c.falltimer->isActive());
         QCOMPARE(c.falltimer->interval(), 50);
@@ -207,7 +211,7 @@ private slots:
         standInTheCellar(z);
         z.click("ladder");
         z.walkOut();
-        QCOMPARE(c.worm->rect().topLeft(), QPoint(142, 145));   // one step left, then up on the ladder
+        QCOMPARE(c.worm->rect().topLeft(), QPoint(142, 145)); // one step left, then up on the ladder
         QVERIFY(c.uppest->isActive());
         QCOMPARE(c.uppest->interval(), 300);
         QVERIFY(!c.climb_pending);
@@ -242,7 +246,7 @@ private slots:
 
         z.select(ModeLook);
         for (QPoint p : {QPoint(100, 340), QPoint(240, 200), QPoint(440, 250), QPoint(530, 200)})
-            z.clickAt(p);   // floor, ladder, table, the strip beside the picture
+            z.clickAt(p); // floor, ladder, table, the strip beside the picture
         z.clickAt({440, 250}, Qt::RightButton);
         QVERIFY(z.messages().isEmpty());
         QCOMPARE(int(z.state().CursorMode), int(ModeLook));
@@ -265,7 +269,7 @@ private slots:
         c.worm->moveTo(0, 203);
         z.click("ladder");
         z.fp.clock->advance(250);
-        z.clickAt({200, 340});   // short of a hero's width: one step on, then stop
+        z.clickAt({200, 340}); // short of a hero's width: one step on, then stop
         z.walkOut();
         QVERIFY(!c.uppest->isActive());
         QCOMPARE(c.worm->top(), 203);

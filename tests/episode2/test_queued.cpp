@@ -76,6 +76,7 @@ struct Row {
     QStringList messages;
 };
 
+// clang-format off
 const Row rows[] = {
     {"lily: the open cellar door, then the lily", ScreenLily, 284, 203,
      [](Zelvo &z) {
@@ -227,6 +228,7 @@ const Row rows[] = {
      },
      ScreenIllWormHouse, 20, {}},
 };
+// clang-format on
 
 } // namespace
 

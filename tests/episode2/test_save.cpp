@@ -38,11 +38,11 @@ using limtest::writeAll;
 // music and sounds on, the case empty, every scene as it starts.
 const char *const NewGame[53] = {
     "ek_Palm", "200", "203", "700", "1", "1",
-    "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",   // 6..21 case
-    "1", "Type_2",                                                                    // 22 key_rusty, 23
-    "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0",                       // 24..35, 29 podval_closed
-    "1", "0", "0", "0", "0",                                                          // 36 cooler_x, 37..40
-    "1", "1", "1", "1", "1", "1", "0", "0", "0", "1", "0", "1",                       // 41..52
+    "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", // 6..21 case
+    "1", "Type_2",                                                                  // 22 key_rusty, 23
+    "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0",                     // 24..35, 29 podval_closed
+    "1", "0", "0", "0", "0",                                                        // 36 cooler_x, 37..40
+    "1", "1", "1", "1", "1", "1", "0", "0", "0", "1", "0", "1",                     // 41..52
 };
 
 QStringList newGameLines()
@@ -116,7 +116,11 @@ void SaveTest::dialog()
     QCOMPARE(d.size(), QSize(273, 215));
     QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(d.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
-    const struct { QPushButton *button; const char *text; int top; } buttons[] = {
+    const struct {
+        QPushButton *button;
+        const char *text;
+        int top;
+    } buttons[] = {
         {d.SaveButton, "Сохранить игру", 49}, {d.BitBtn1, "Загрузить игру", 81}, {d.BitBtn2, "Закрыть это окно", 113}};
     for (const auto &b : buttons) {
         QCOMPARE(b.button->text(), QString::fromUtf8(b.text));
@@ -148,7 +152,7 @@ void SaveTest::newGameFile()
     Zelvo z;
     QTemporaryDir dir;
     const QString path = dir.filePath("new.wsg");
-    QVERIFY(!z.save(path));   // saving closes the dialog
+    QVERIFY(!z.save(path)); // saving closes the dialog
     QCOMPARE(readAll(path), bytesOf(newGameLines()));
     QVERIFY(passesCheck(path));
     QVERIFY(!z.saver().LoadAccepted);
@@ -186,7 +190,9 @@ void SaveTest::cancelAndClose()
     QFETCH(bool, staysOpen);
     Zelvo z;
     QTemporaryDir dir;
-    const bool open = z.withSaveDialog([&](Tsavegame &d) { (button == 0 ? d.SaveButton : button == 1 ? d.BitBtn1 : d.BitBtn2)->click(); });
+    const bool open = z.withSaveDialog([&](Tsavegame &d) { (button == 0 ? d.SaveButton : button == 1 ? d.BitBtn1
+                                                                                                     : d.BitBtn2)
+                                                               ->click(); });
     QCOMPARE(open, staysOpen);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     QVERIFY(z.messages().isEmpty());
@@ -200,7 +206,7 @@ void SaveTest::failedSaveKeepsOldFile()
     const QString path = dir.filePath("old.wsg");
     const QByteArray old = bytesOf(newGameLines());
     writeAll(path, old);
-    z.chum().item("picBoot").show();   // so the new save would differ from the old file
+    z.chum().item("picBoot").show(); // so the new save would differ from the old file
 
     // A folder that is not there.
     QVERIFY(z.save(dir.filePath("no/such/folder/game.wsg")));
@@ -220,7 +226,7 @@ void SaveTest::failedSaveKeepsOldFile()
     const bool stillOpen = z.save(path);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(stillOpen);   // the player may try again
+    QVERIFY(stillOpen); // the player may try again
     QCOMPARE(z.messages().size(), 2);
     QVERIFY(z.messages().last().contains(QDir::toNativeSeparators(path)));
     QCOMPARE(readAll(path), old);
@@ -230,8 +236,8 @@ void SaveTest::failedSaveKeepsOldFile()
 
 void SaveTest::rejectedFiles_data()
 {
-    QTest::addColumn<QByteArray>("bytes");   // empty with `special` set: see below
-    QTest::addColumn<QString>("special");    // "missing", "folder", "pipe"
+    QTest::addColumn<QByteArray>("bytes"); // empty with `special` set: see below
+    QTest::addColumn<QString>("special");  // "missing", "folder", "pipe"
     QTest::addColumn<QString>("message");
     const QString format = lim::wsg::formatMessage();
     auto changed = [](int line, const char *text) {
@@ -239,6 +245,7 @@ void SaveTest::rejectedFiles_data()
         l[line] = QString::fromLatin1(text);
         return bytesOf(l);
     };
+    // clang-format off
     QTest::newRow("tag names no layout") << changed(23, "Type_3") << QString() << format;
     QTest::newRow("tag missing") << bytesOf(newGameLines().mid(0, 23)) << QString() << format;
     QTest::newRow("not an integer") << changed(5, "x") << QString() << format;
@@ -256,6 +263,7 @@ void SaveTest::rejectedFiles_data()
     QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open: это папка, а не файл";
 #ifdef Q_OS_UNIX
     QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open: это не файл";
+    // clang-format on
 #endif
 }
 
@@ -302,7 +310,7 @@ void SaveTest::handOverPassesThePathIntact()
     const QString path = dir.filePath(name);
     QVERIFY(QFileInfo(path).dir().mkpath("."));
     QByteArray bytes = episode1File();
-    if (name.startsWith("broken")) bytes.replace("dog", "???");   // Episode 1 judges it, not us
+    if (name.startsWith("broken")) bytes.replace("dog", "???"); // Episode 1 judges it, not us
     writeAll(path, bytes);
 
     Zelvo z;
@@ -329,7 +337,7 @@ void SaveTest::handOverThatCannotStart()
     writeAll(path, episode1File());
     Zelvo z;
     z.fp.platform.launcher = std::make_unique<FailingLauncher>();
-    QVERIFY(z.load(path));   // the dialog stays open: the player may load another game
+    QVERIFY(z.load(path)); // the dialog stays open: the player may load another game
     QCOMPARE(z.messages(), QStringList{Tsavegame::handOverFailedMessage()});
     QCOMPARE(z.fp.process->quits, 0);
     QVERIFY(!z.saver().LoadAccepted);
@@ -388,8 +396,8 @@ void SaveTest::handOverStartsARealProgram()
 void SaveTest::commandLine_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("special");   // "missing", "folder", "pipe", "none"
-    QTest::addColumn<QString>("message");   // empty: restored
+    QTest::addColumn<QString>("special"); // "missing", "folder", "pipe", "none"
+    QTest::addColumn<QString>("message"); // empty: restored
     const QString format = lim::wsg::formatMessage();
     QStringList silent = newGameLines();
     silent[0] = "ek_Sea";
@@ -401,7 +409,8 @@ void SaveTest::commandLine_data()
     QTest::newRow("saved game, music off") << bytesOf(silent) << QString() << QString();
     QTest::newRow("saved game, music on") << bytesOf(loud) << QString() << QString();
     QStringList type1Tag = silent;
-    type1Tag[23] = "Type_1";   // the command line does not look at the tag
+    type1Tag[23] = "Type_1"; // the command line does not look at the tag
+    // clang-format off
     QTest::newRow("tag not looked at") << bytesOf(type1Tag) << QString() << QString();
     QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open: такого файла нет";
     QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open: это папка, а не файл";
@@ -411,6 +420,7 @@ void SaveTest::commandLine_data()
     QTest::newRow("Episode 1's file") << episode1File() << QString() << format;
 #ifdef Q_OS_UNIX
     QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open: это не файл";
+    // clang-format on
 #endif
 }
 

@@ -55,12 +55,14 @@ struct ScenePart {
     int line, screen;
     const char *name;
 };
+// clang-format off
 const ScenePart SceneParts[] = {
     {41, ScreenPalm, "coconut"},      {42, ScreenTrash, "LWormlet"},   {43, ScreenTrash, "bottle"},
     {45, ScreenGrass, "DrunkenWorm"}, {46, ScreenGrass, "Barf"},       {47, ScreenIllWorm, "emptybed"},
     {48, ScreenLab, "closedcork"},    {49, ScreenLab, "tubing"},       {50, ScreenSea, "magnet"},
     {51, ScreenSea, "HiddenKnecht"},  {52, ScreenSea, "worm"},
 };
+// clang-format on
 
 } // namespace
 
@@ -112,7 +114,7 @@ void RestoreTest::everyLineRoundTrips_data()
     for (int c : {2, 4, 8, 9, 3}) QTest::addRow("36 cooler_x %d", c) << 36 << QString::number(c);
     for (const lim::wsg::LineInfo &l : lim::wsg::layoutInfo(lim::wsg::Layout::Type2).lines) {
         if (l.kind != lim::wsg::LineKind::Flag || l.line == 44) continue;
-        QTest::addRow("%d %s", l.line, l.label) << l.line << QString();   // the new game's value flipped
+        QTest::addRow("%d %s", l.line, l.label) << l.line << QString(); // the new game's value flipped
     }
 }
 
@@ -125,7 +127,7 @@ void RestoreTest::everyLineRoundTrips()
     QStringList changed = m_newGame;
     if (value.isEmpty()) value = m_newGame[line] == "1" ? "0" : "1";
     changed[line] = value;
-    if (line == 43) changed[44] = value;   // written as a copy of the bottle
+    if (line == 43) changed[44] = value; // written as a copy of the bottle
     QTemporaryDir dir;
     const QString changedFile = writeGame(dir, changed, "changed.wsg");
     const QString newFile = writeGame(dir, m_newGame, "new.wsg");
@@ -142,7 +144,7 @@ void RestoreTest::everyLineRoundTrips()
 void RestoreTest::reservedLineIsOnlyChecked()
 {
     QStringList file = m_newGame;
-    file[44] = "0";   // line 43 says the bottle is there
+    file[44] = "0"; // line 43 says the bottle is there
     QTemporaryDir dir;
     Zelvo z;
     QVERIFY(!z.load(writeGame(dir, file)));
@@ -156,10 +158,12 @@ void RestoreTest::namedPartsExist_data()
     QTest::addColumn<QString>("name");
     for (const ScenePart &p : SceneParts) QTest::addRow("%d %s", p.screen, p.name) << p.screen << QString::fromLatin1(p.name);
     // Restored, though no line of their own.
+    // clang-format off
     const std::pair<int, const char *> others[] = {
         {ScreenLab, "Can"}, {ScreenLab, "cooler"}, {ScreenLily, "door"}, {ScreenTrash, "RWormlet"},
         {ScreenIllWorm, "illwormbed"}, {ScreenSea, "boatseparated"}, {ScreenSea, "boat"},
     };
+    // clang-format on
     for (const auto &[screen, name] : others) QTest::addRow("%d %s", screen, name) << screen << QString::fromLatin1(name);
 }
 
@@ -335,8 +339,8 @@ void RestoreTest::soundSwitch()
 void RestoreTest::flagReadsTrueOnlyAsOne()
 {
     QStringList file = m_newGame;
-    file[6] = "01";    // boot
-    file[29] = "01";   // podval_closed
+    file[6] = "01";  // boot
+    file[29] = "01"; // podval_closed
     QTemporaryDir dir;
     Zelvo z;
     QVERIFY(!z.load(writeGame(dir, file)));
@@ -363,7 +367,7 @@ void RestoreTest::ropeTiedToTheMagnet()
     QCOMPARE(saved.value(27), "1");
 
     Zelvo fresh;
-    fresh.chum().item("picMagnet").show();   // a game with the plain magnet is overruled
+    fresh.chum().item("picMagnet").show(); // a game with the plain magnet is overruled
     fresh.load(dir.filePath("saved.wsg"));
     QVERIFY(fresh.chum().item("picRopMagnet").isVisible());
     QVERIFY(!fresh.chum().item("picMagnet").isVisible());

@@ -130,7 +130,7 @@ void SceneRestoreTest::labCanComesBackFull()
 void SceneRestoreTest::coolerPicture_data()
 {
     QTest::addColumn<int>("cooler_x");
-    QTest::addColumn<QString>("picture");   // empty: the cooler keeps the one it has
+    QTest::addColumn<QString>("picture"); // empty: the cooler keeps the one it has
     QTest::newRow("1 broken") << 1 << "cooler";
     QTest::newRow("2 straightened") << 2 << "colderhole";
     QTest::newRow("4 screw in") << 4 << "colderbolt";
@@ -215,7 +215,7 @@ void SceneRestoreTest::wormletsAtTheirPlaces()
     z.walkOut();
     QVERIFY(!trash->LWormlet->isVisible());
     QVERIFY(!trash->RWormlet->isVisible());
-    QVERIFY(trash->RWormlet->picture() != own);   // he ran off in the other one's picture
+    QVERIFY(trash->RWormlet->picture() != own); // he ran off in the other one's picture
     const QString scared = dir.filePath("scared.wsg");
     z.save(scared);
 
@@ -232,7 +232,7 @@ void SceneRestoreTest::wormletsAtTheirPlaces()
     QVERIFY(!trash->LWormlet->isVisible());
     QVERIFY(!trash->RWormlet->isVisible());
     QCOMPARE(z.game.front(), trash);
-    QVERIFY(animation(z, ScreenTrash)->isActive());   // started as the scene comes up; idle without wormlets
+    QVERIFY(animation(z, ScreenTrash)->isActive()); // started as the scene comes up; idle without wormlets
 }
 
 void SceneRestoreTest::sickWormsBed()

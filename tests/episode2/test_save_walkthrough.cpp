@@ -22,8 +22,8 @@ namespace {
 struct Step {
     const char *what;
     std::function<void(Zelvo &)> act;
-    std::function<bool(Zelvo &)> done;   // what must hold afterwards
-    int arrival = -1;                     // a step that only takes the hero to this scene
+    std::function<bool(Zelvo &)> done; // what must hold afterwards
+    int arrival = -1;                  // a step that only takes the hero to this scene
 };
 
 bool on(Zelvo &z, int screen) { return z.game.front() == z.game.scene(screen); }
@@ -162,7 +162,7 @@ void sailToTheEnd(Zelvo &z)
     QVERIFY(!z.game.MainForm->savepoint->isEnabled());
     z.fp.clock->advance(21 * 100);
     z.select(ModeWalk);
-    z.clickAt({250, 330});   // ashore
+    z.clickAt({250, 330}); // ashore
     z.select(ModeTake);
     Zelvo::whileModal([&] { z.click("door"); }, [&](QWidget *) { z.game.fmLockPanel->cheatClick(); });
     z.click("door");
@@ -205,7 +205,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    QStringList m_saved;   // the file saved after each step: [0] before the first
+    QStringList m_saved; // the file saved after each step: [0] before the first
 };
 
 void WalkthroughSaveTest::theWholeWay()

@@ -26,10 +26,12 @@ struct Shore : Zelvo {
     void own(const char *picture) { chum().item(QString::fromUtf8(picture)).show(); }
     bool owns(const char *picture) { return chum().item(QString::fromUtf8(picture)).isVisible(); }
     // The boat's steps as a player makes them.
+    // clang-format off
     void board() { select(ModeTake); click("boat"); }
     void pour() { select(ItemCan); click("boat"); }
     void untie() { select(ModeTake); click("knecht"); }
     void turnKey() { select(ItemBoatKey); click("boatseparated"); }
+    // clang-format on
     // Puts the scene in one of the boat's states.
     void setUp(const QString &how)
     {
@@ -65,7 +67,11 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("texts");
         const QString fuelZero = "Ты поворачиваешь ключ в замке зажигания и видишь следующую картину: индикатор FUEL ставит на ZERO свою стрелку";
-        const struct { const char *setup, *hotspot; int mode; QStringList texts; } rows[] = {
+        const struct {
+            const char *setup, *hotspot;
+            int mode;
+            QStringList texts;
+        } rows[] = {
             {"", "seaboat", ModeLook, {"Ты находишься рядом с морем. К берегу пришвартована моторная лодка", "А в песке валяется магнит"}},
             {"", "seaboat", ModeTalk, {"Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения"}},
             {"", "seaboat", ModeTake, {"Не трогай зря"}},
@@ -143,6 +149,7 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("item");
+        // clang-format off
         QTest::newRow("shore") << "" << "seaboat" << int(ItemCoconut);
         QTest::newRow("sky") << "" << "sky" << int(ItemCan);
         QTest::newRow("sea") << "" << "sea" << int(ItemBoatKey);
@@ -151,6 +158,7 @@ private slots:
         QTest::newRow("knife on the boat without its key") << "" << "boat" << int(ItemKnife);
         QTest::newRow("boat, anything else") << "" << "boat" << int(ItemBeer);
         QTest::newRow("untied boat passes it on") << "untied" << "boatseparated" << int(ItemCork);
+        // clang-format on
     }
     void unfittingItemsGetARandomRefusal()
     {
@@ -207,7 +215,7 @@ private slots:
         QCOMPARE(int(z.state().onboard), 1);
         QVERIFY(!z.sea.worm->isVisible());
         QCOMPARE(z.sea.boat->picture(), z.picture("wormboattied"));
-        QCOMPARE(chime->plays, 0);   // boarding is no correct action
+        QCOMPARE(chime->plays, 0); // boarding is no correct action
 
         bool loadedWhileOpen = false, lampWhileOpen = false;
         z.fp.messages->whileOpen = [&](const lim::fake::Message &) {
@@ -298,12 +306,14 @@ private slots:
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("no key, the can is no help") << "can" << "boat" << int(ModeTake) << "Это не твоя лодка, нечего в неё лезть";
         QTest::newRow("fuel from the shore") << "key can" << "boat" << int(ItemCan) << "Сначала зайди на борт";
         QTest::newRow("untying from the shore") << "key" << "knecht" << int(ModeTake) << "Оттуда ты не можешь отвязать судно";
         QTest::newRow("key while still tied, fuelled") << "key can aboard fuel" << "boat" << int(ItemBoatKey) << "Лодка ещё не готова к отплытию";
         QTest::newRow("key without fuel") << "key aboard untied" << "boatseparated" << int(ItemBoatKey)
             << "Ты поворачиваешь ключ в замке зажигания и видишь следующую картину: индикатор FUEL ставит на ZERO свою стрелку";
+        // clang-format on
     }
     void eachBoatStepRefusesOutOfOrder()
     {
@@ -352,7 +362,7 @@ private slots:
         z.fp.messages->shown.clear();
 
         z.select(ModeWalk);
-        z.clickAt({500, 300});   // far to the right: a walk, if it were one, would leave the shore
+        z.clickAt({500, 300}); // far to the right: a walk, if it were one, would leave the shore
         QCOMPARE(z.messages(), QStringList{text});
         QCOMPARE(int(z.state().onboard), 0);
         QVERIFY(z.sea.boat->isVisible());
@@ -380,7 +390,7 @@ private slots:
     {
         Shore z;
         z.setUp("untied");
-        const QPoint ropeEnd(200, 116);   // the bollard's box, outside the bare bollard
+        const QPoint ropeEnd(200, 116); // the bollard's box, outside the bare bollard
         QCOMPARE(z.sea.hitTest(ropeEnd), z.sea.knecht);
         for (int mode : {int(ModeLook), int(ModeTake), int(ItemKnife)}) {
             z.select(mode);
@@ -432,7 +442,7 @@ private slots:
         QCOMPARE(z.sea.Waves[5]->tag, 0);
         QVERIFY(z.sea.Waves[5]->isVisible());
         QCOMPARE(z.sea.Waves[1]->rect().topLeft(), places[1]);
-        QVERIFY(!z.sea.Waves[1]->isVisible());   // 25 blinks
+        QVERIFY(!z.sea.Waves[1]->isVisible()); // 25 blinks
 
         z.fp.random->script = noise(54 * 500);
         for (int tick = 0; tick < 500; ++tick) {

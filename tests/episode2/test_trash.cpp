@@ -34,7 +34,12 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("wormletsGone");
         QTest::addColumn<QString>("text");
-        const struct { const char *hotspot; int mode; bool gone; const char *text; } rows[] = {
+        const struct {
+            const char *hotspot;
+            int mode;
+            bool gone;
+            const char *text;
+        } rows[] = {
             {"TrashCanScreen", ModeLook, false, "Ты находишься на мусорке с одним-единственным мусорный баком.\n(Ты ненавидишь абсолютно ВСЁ, что связано со словом \"мусор\")"},
             {"TrashCanScreen", ModeTalk, false, "Не ори"},
             {"TrashCanScreen", ModeTake, false, "Не трогай зря"},
@@ -159,8 +164,8 @@ private slots:
         z.select(ModeTake);
         z.click("TrashCan");
         QCOMPARE(z.messages().mid(1), (QStringList{
-            "Ничего не выбрасывай! Даже использованную туалетную бумагу можно сдать в химчистку!",
-            "В урне больше ничего нет, кроме нескольких голодных червекрыс, но они тебе не нужны"}));
+                                          "Ничего не выбрасывай! Даже использованную туалетную бумагу можно сдать в химчистку!",
+                                          "В урне больше ничего нет, кроме нескольких голодных червекрыс, но они тебе не нужны"}));
         QCOMPARE(vernoPlays(z), 1);
         QCOMPARE(int(z.state().CursorMode), int(ModeTake));
         QVERIFY(z.chum().item("picBoot").isVisible());
@@ -190,10 +195,14 @@ private slots:
         trash.worm->moveTo(300, 187);
         z.select(ModeTalk);
         z.click("LWormlet");
-        QVERIFY(z.messages().isEmpty());   // he walks up to them first
+        QVERIFY(z.messages().isEmpty()); // he walks up to them first
         QVERIFY(trash.scare_pending);
 
-        struct Seen { bool lamp; QPoint l, r; bool rFacesAway; };
+        struct Seen {
+            bool lamp;
+            QPoint l, r;
+            bool rFacesAway;
+        };
         QList<Seen> seen;
         z.fp.messages->whileOpen = [&](const lim::fake::Message &) {
             seen.append({main->idea->isVisibleTo(main), trash.LWormlet->rect().topLeft(), trash.RWormlet->rect().topLeft(),
@@ -202,8 +211,8 @@ private slots:
         z.walkOut();
 
         QCOMPARE(z.messages(), (QStringList{
-            "-Это что за безобразие! Заберу! - орёшь угрожающим голосом ты",
-            "После этого червячки быстро сматываются, бросив бутылку"}));
+                                   "-Это что за безобразие! Заберу! - орёшь угрожающим голосом ты",
+                                   "После этого червячки быстро сматываются, бросив бутылку"}));
         QCOMPARE(seen.size(), 2);
         QVERIFY(!seen[0].lamp);
         QCOMPARE(seen[0].l, QPoint(128, 192));
@@ -234,7 +243,7 @@ private slots:
         z.click("bottle");
         QCOMPARE(z.lastMessage(), QString("Так и не забрав малолетних алкашей, ты ограничиваешься тем, что забираешь бутылку и пробку"));
         QVERIFY(lamp);
-        QVERIFY(!bottleShown);   // already gone while the answer shows
+        QVERIFY(!bottleShown); // already gone while the answer shows
         QVERIFY(!main->idea->isVisibleTo(main));
         QCOMPARE(vernoPlays(z), 2);
         QVERIFY(!trash.bottle->isVisible());
@@ -270,9 +279,9 @@ private slots:
         QTest::addColumn<QString>("hotspot");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::newRow("can, to the right") << "TrashCan" << 132 << 252;   // 162 .. 252
-        QTest::newRow("can, to the left") << "TrashCan" << 348 << 228;   // first stop at or past 252
-        QTest::newRow("wormlets") << "RWormlet" << 132 << 12;            // 102 .. 12, past 20
+        QTest::newRow("can, to the right") << "TrashCan" << 132 << 252; // 162 .. 252
+        QTest::newRow("can, to the left") << "TrashCan" << 348 << 228;  // first stop at or past 252
+        QTest::newRow("wormlets") << "RWormlet" << 132 << 12;           // 102 .. 12, past 20
         QTest::newRow("wormlets, from the left") << "LWormlet" << 0 << 30;
     }
     void walkClicksGoToTheirPlaces()
@@ -284,7 +293,7 @@ private slots:
         auto &trash = enterTrash(z);
         trash.worm->moveTo(from, 187);
         z.click(hotspot.toUtf8());
-        QCOMPARE(trash.gotimer->interval(), 250);   // a hotspot walk keeps the timer's interval
+        QCOMPARE(trash.gotimer->interval(), 250); // a hotspot walk keeps the timer's interval
         z.walkOut();
         QCOMPARE(trash.worm->left(), to);
         QVERIFY(z.messages().isEmpty());
@@ -294,21 +303,23 @@ private slots:
 
     void theWormletsDrinkFromTheStartOfTheGame()
     {
-        Zelvo z;   // the hero is on the palm
+        Zelvo z; // the hero is on the palm
         auto *trash = z.game.sceneAs<TTrashCanForm>(ScreenTrash);
         QVERIFY(trash->drinkTimer->isActive());
         QCOMPARE(trash->drinkTimer->interval(), 5000);
+        // clang-format off
         const struct { QPoint r, l; } poses[] = {
             {{56, 192}, {128, 192}},   // as designed
             {{56, 192}, {120, 195}},   // the left one drinks
             {{66, 195}, {128, 192}},   // the right one drinks
             {{56, 192}, {120, 195}},
         };
+        // clang-format on
         for (const auto &pose : poses) {
             QCOMPARE(trash->RWormlet->rect().topLeft(), pose.r);
             QCOMPARE(trash->LWormlet->rect().topLeft(), pose.l);
             z.fp.clock->advance(4999);
-            QCOMPARE(trash->LWormlet->rect().topLeft(), pose.l);   // not yet
+            QCOMPARE(trash->LWormlet->rect().topLeft(), pose.l); // not yet
             z.fp.clock->advance(1);
         }
     }

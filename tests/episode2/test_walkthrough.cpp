@@ -21,26 +21,50 @@ using namespace ep2;
 namespace {
 
 // Where a step happens: the scene numbers of the game, and the island.
-enum Where { Sea, Palm, IllHouse, Trash, DedHouse, Lily, Grass, IllHome, DedHome, Cellar, LabTree, Lab, Isle };
+enum Where {
+    Sea,
+    Palm,
+    IllHouse,
+    Trash,
+    DedHouse,
+    Lily,
+    Grass,
+    IllHome,
+    DedHome,
+    Cellar,
+    LabTree,
+    Lab,
+    Isle
+};
 const char *const whereNames[] = {"sea", "palm", "sick worm's house", "trash can", "old worm's house", "lily",
                                   "high grass", "sick worm's home", "old worm's home", "cellar", "lab tree", "lab",
                                   "island"};
 
 // The hand column: an action icon, an item taken from the case, or nothing.
 constexpr int Look = ModeLook, Talk = ModeTalk, Take = ModeTake, Walk = ModeWalk;
-constexpr int Case = -1;   // the step happens inside the case
-constexpr int Idle = -2;   // the player only watches
+constexpr int Case = -1; // the step happens inside the case
+constexpr int Idle = -2; // the player only watches
 
 // The case picture of each item code.
+// clang-format off
 const char *const itemPictures[] = {
     "picKnife", "picBoot", "picRope", "picMagnet", "picScrew", "picPodvalKey", "picSack",
     "picBeer", "picCork", "picBeaker", "picLeaves", "picCoconut", "picScrewdriver", "picTubing",
     "picAnchor", "picCan", "picBoatKey", "picRopMagnet", "PicHoleCoconut",
 };
+// clang-format on
 QString pictureOf(int item) { return QString::fromLatin1(itemPictures[item - ItemKnife]); }
 
 struct Act {
-    enum Kind { Click, LeaveLeft, LeaveRight, Combine, LookIn, Wait, Lock } kind;
+    enum Kind {
+        Click,
+        LeaveLeft,
+        LeaveRight,
+        Combine,
+        LookIn,
+        Wait,
+        Lock
+    } kind;
     const char *a = nullptr;
     const char *b = nullptr;
     int ms = 0;
@@ -48,21 +72,21 @@ struct Act {
 constexpr Act on(const char *component) { return {Act::Click, component}; }
 constexpr Act leftEdge{Act::LeaveLeft};
 constexpr Act rightEdge{Act::LeaveRight};
-constexpr Act use(const char *held, const char *on) { return {Act::Combine, held, on}; }   // in the case
-constexpr Act lookAt(const char *picture) { return {Act::LookIn, picture}; }               // in the case
+constexpr Act use(const char *held, const char *on) { return {Act::Combine, held, on}; } // in the case
+constexpr Act lookAt(const char *picture) { return {Act::LookIn, picture}; }             // in the case
 constexpr Act wait(int ms) { return {Act::Wait, nullptr, nullptr, ms}; }
-constexpr Act solveLock{Act::Lock, "door"};   // open the panel from the door and solve it
+constexpr Act solveLock{Act::Lock, "door"}; // open the panel from the door and solve it
 
 struct Step {
-    Where scene;                  // the scene in front when the step begins
-    int hand;                     // what the player chooses first
-    Act act;                      // what the player does
-    const char *says = nullptr;   // a message that must appear during the step (its beginning)
-    const char *then = nullptr;   // what must hold afterwards, space separated: "+picX"/"-picX" a
-                                  // case picture shown/gone, "+name"/"-name" a part of the scene in
-                                  // front, "name:picture" a part (or case picture) showing that
-                                  // picture of the store (or of the case), "flag=value"
-    const char *mark = nullptr;   // a name other tests play up to
+    Where scene;                // the scene in front when the step begins
+    int hand;                   // what the player chooses first
+    Act act;                    // what the player does
+    const char *says = nullptr; // a message that must appear during the step (its beginning)
+    const char *then = nullptr; // what must hold afterwards, space separated: "+picX"/"-picX" a
+                                // case picture shown/gone, "+name"/"-name" a part of the scene in
+                                // front, "name:picture" a part (or case picture) showing that
+                                // picture of the store (or of the case), "flag=value"
+    const char *mark = nullptr; // a name other tests play up to
 };
 
 // The solution. The hero walks off an edge by a background click at x 5 or 500.
@@ -168,6 +192,7 @@ struct Shortcut {
     Step attempt;
 };
 
+// clang-format off
 const Shortcut shortcuts[] = {
     {"magnet", {}, {Sea, Take, on("boat"), "Это не твоя лодка, нечего в неё лезть"}},
     {"at the grass", {}, {Grass, ItemBoot, on("Barf"), "И не жалко тебе ботинок?"}},
@@ -187,6 +212,7 @@ const Shortcut shortcuts[] = {
                     "Ты поворачиваешь ключ в замке зажигания и видишь следующую картину: индикатор FUEL ставит на ZERO свою стрелку"}},
     {"arrived", {}, {Isle, Take, on("door"), "Подошёл бы сначала!"}},
 };
+// clang-format on
 
 // The flags a step may check, by their saved-game names.
 using Flag = std::pair<const char *, int (*)(const GameState &)>;
@@ -267,7 +293,7 @@ struct Player : Zelvo {
         const QRect r = c.rect();
         for (int y = r.top(); y <= r.bottom(); y += 2)
             for (int x = r.left(); x <= r.right(); x += 2)
-                if (front().hitTest({x, y}) == &c && QPoint(x, y) != QPoint(0, 0)) return QPoint(x, y);   // (0, 0) is the test's "centre"
+                if (front().hitTest({x, y}) == &c && QPoint(x, y) != QPoint(0, 0)) return QPoint(x, y); // (0, 0) is the test's "centre"
         return std::nullopt;
     }
 
@@ -278,9 +304,11 @@ struct Player : Zelvo {
         const QPoint at = p.value_or(w->rect().center());
         QWidget *window = w->window();
         QWidget *under = window->childAt(w->mapTo(window, at));
+        // clang-format off
         if (under != w)
             return QString("a click at %1,%2 of %3 lands on %4").arg(at.x()).arg(at.y()).arg(w->objectName(),
                 under ? QString("%1 %2").arg(under->metaObject()->className(), under->objectName()) : QString("nothing"));
+        // clang-format on
         QTest::mouseClick(w, Qt::LeftButton, {}, at);
         return {};
     }
@@ -290,6 +318,7 @@ struct Player : Zelvo {
     QString inCase(const std::function<QString()> &inside)
     {
         QString fault;
+        // clang-format off
         QWidget *seen = whileModal([&] { fault = mouse(game.MainForm->Use); }, [&](QWidget *) {
             fault = inside();
             if (chum().isVisible()) {
@@ -297,6 +326,7 @@ struct Player : Zelvo {
                 if (fault.isEmpty()) fault = shut;
             }
         });
+        // clang-format on
         if (!fault.isEmpty()) return fault;
         if (seen != &chum()) return QStringLiteral("the case did not open");
         return {};
@@ -317,12 +347,14 @@ struct Player : Zelvo {
         case Talk:
         case Take:
         case Walk: {
-            lim::IconButton *icon = hand == Look ? main.Look : hand == Talk ? main.Talk : hand == Take ? main.Take : main.Norml;
+            lim::IconButton *icon = hand == Look ? main.Look : hand == Talk ? main.Talk
+                                                         : hand == Take     ? main.Take
+                                                                            : main.Norml;
             if (QString fault = mouse(icon); !fault.isEmpty()) return fault;
             break;
         }
         default:
-            if (state().CursorMode == hand) return {};   // already in the hand
+            if (state().CursorMode == hand) return {}; // already in the hand
             if (QString fault = inCase([&] {
                     const QByteArray picture = pictureOf(hand).toLatin1();
                     if (QString missing = caseItem(picture); !missing.isEmpty()) return missing;
@@ -376,6 +408,7 @@ struct Player : Zelvo {
             lim::ImageComponent *door = front().component(QString::fromLatin1(a.a));
             const std::optional<QPoint> p = door ? spot(*door) : std::nullopt;
             if (!p) return QStringLiteral("the door cannot be reached");
+            // clang-format off
             QWidget *seen = whileModal([&] { fault = mouse(&front(), *p); }, [&](QWidget *) {
                 // A fresh scramble the player cannot foresee: some keys moved, not all.
                 std::deque<int> draws;
@@ -389,6 +422,7 @@ struct Player : Zelvo {
                     if (fault.isEmpty()) fault = mouse(&panel.key(k.x(), k.y()));
                 if (fault.isEmpty() && panel.isVisible()) fault = QStringLiteral("the panel is still open after the last key");
             });
+            // clang-format on
             if (!fault.isEmpty()) return fault;
             if (seen != &panel) return QStringLiteral("the lock panel did not open");
             return {};
@@ -421,7 +455,8 @@ struct Player : Zelvo {
                 lim::ImageComponent *c = part(name);
                 if (!c) return QString("there is no %1 here").arg(name);
                 const QImage *want = chum().canvas()->component(picture) ? &chum().item(picture).picture()
-                    : game.Animation->contains(picture) ? &game.Animation->picture(picture) : nullptr;
+                                   : game.Animation->contains(picture)   ? &game.Animation->picture(picture)
+                                                                         : nullptr;
                 if (!want || want->isNull()) return QString("there is no picture %1").arg(picture);
                 if (c->picture() != *want) return QString("%1 does not show %2").arg(name, picture);
                 continue;
@@ -459,13 +494,18 @@ struct Player : Zelvo {
         const int mode = state().CursorMode;
         const int pointer = front().pointer();
         const bool pointerFits = mode == ModeWalk ? (pointer >= PointerLeft && pointer <= PointerRight)
-            : mode == ModeLook ? pointer == PointerEye : mode == ModeTake ? pointer == PointerTake
-            : mode == ModeTalk ? pointer == PointerTalk : pointer == itemPointer(mode);
+                               : mode == ModeLook ? pointer == PointerEye
+                               : mode == ModeTake ? pointer == PointerTake
+                               : mode == ModeTalk ? pointer == PointerTalk
+                                                  : pointer == itemPointer(mode);
         if (!pointerFits) return QString("the hand holds %1 but the pointer is %2").arg(mode).arg(pointer);
         TMainForm &main = *game.MainForm;
         const QStringList icons = {main.Norml->pictureName(), main.Look->pictureName(), main.Take->pictureName(), main.Talk->pictureName()};
         QStringList lit = {"go", "eye", "hand", "ques"};
-        const int litIcon = mode == ModeWalk ? 0 : mode == ModeLook ? 1 : mode == ModeTake ? 2 : mode == ModeTalk ? 3 : -1;
+        const int litIcon = mode == ModeWalk ? 0 : mode == ModeLook ? 1
+                                             : mode == ModeTake     ? 2
+                                             : mode == ModeTalk     ? 3
+                                                                    : -1;
         if (litIcon >= 0) lit[litIcon].prepend('x');
         if (icons != lit) return QString("the hand holds %1 but the icons show %2").arg(mode).arg(icons.join(' '));
         return {};
@@ -549,7 +589,7 @@ private slots:
         const int said = z.messages().size();
         fault = z.act(a.act);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        z.fp.clock->advance(3000);   // whatever the action set going (a departure, a fall) has happened by now
+        z.fp.clock->advance(3000); // whatever the action set going (a departure, a fall) has happened by now
         QCOMPARE(z.messages().mid(said), a.says ? QStringList{QString::fromUtf8(a.says)} : QStringList{});
         const QStringList changed = differences(before, z.snapshot());
         QVERIFY2(changed.isEmpty(), qPrintable("changed: " + changed.join(", ")));

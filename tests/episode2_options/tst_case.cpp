@@ -21,11 +21,13 @@ const QString Wrong = QStringLiteral("Эти вещи вместе не рабо
 // "boot_cut=1 key_rusty=0" sets those flags.
 void setFlags(GameState &s, const QString &flags)
 {
+    // clang-format off
     static const QHash<QString, std::uint8_t GameState::*> names = {
         {"boot_cut", &GameState::boot_cut}, {"key_rusty", &GameState::key_rusty},
         {"bk_powder", &GameState::bk_powder}, {"bk_leaves", &GameState::bk_leaves},
         {"bk_milk", &GameState::bk_milk}, {"boot_thrown", &GameState::boot_thrown},
     };
+    // clang-format on
     for (const QString &f : flags.split(' ', Qt::SkipEmptyParts)) {
         const QStringList kv = f.split('=');
         QVERIFY2(names.contains(kv[0]), qPrintable(kv[0]));
@@ -71,6 +73,7 @@ void CaseTest::lookTexts_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("knife") << "picKnife" << "" << "Бандитский (милицейский после экспроприации) раскладной нож";
     QTest::newRow("boot whole") << "picBoot" << "boot_cut=0"
         << "Ботинок. Внутри ничего интересного. Подошва - в чём-то неинтересном. Единственная его интересная деталь - длинный и прочный шнурок";
@@ -99,6 +102,7 @@ void CaseTest::lookTexts_data()
         << "Это орех. Похоже, кокосовый. Теперь с дырочками, поэтому содержимое доступно";
     QTest::newRow("holed coconut, emptied") << "PicHoleCoconut" << "bk_milk=1"
         << "Это орех. Стопудово, кокосовый. Но кокосового молока в нём больше нет";
+    // clang-format on
 }
 
 void CaseTest::lookTexts()
@@ -114,13 +118,14 @@ void CaseTest::lookTexts()
     QCOMPARE(z.chum().pointer(), int(PointerEye));
     z.clickItem(picture);
     QCOMPARE(z.messages(), QStringList{text});
-    QCOMPARE(z.state().CursorMode, ModeLook);   // looking changes nothing
+    QCOMPARE(z.state().CursorMode, ModeLook); // looking changes nothing
 }
 
 void CaseTest::cupContents_data()
 {
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("nothing") << "" << "Стакан имеет форму стаканоида. Или наоборот?";
     QTest::newRow("pollen") << "bk_powder=1" << "В стакане:\nпыльца белой лилии\n";
     QTest::newRow("juice") << "bk_leaves=1" << "В стакане:\nсок листьев хинного дерева\n";
@@ -130,6 +135,7 @@ void CaseTest::cupContents_data()
     QTest::newRow("juice, milk") << "bk_leaves=1 bk_milk=1" << "В стакане:\nсок листьев хинного дерева\nкокосовое молоко\n";
     QTest::newRow("all three") << "bk_powder=1 bk_leaves=1 bk_milk=1"
         << "В стакане:\nпыльца белой лилии\nсок листьев хинного дерева\nкокосовое молоко\nЛЕКАРСТВО ГОТОВО!";
+    // clang-format on
 }
 
 void CaseTest::cupContents()
@@ -149,13 +155,14 @@ void CaseTest::combinations_data()
     QTest::addColumn<int>("hand");
     QTest::addColumn<QString>("handPicture");
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<QStringList>("owned");        // visible before
+    QTest::addColumn<QStringList>("owned"); // visible before
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("visibleAfter");
     QTest::addColumn<QString>("flagsAfter");
     QTest::addColumn<bool>("staysInHand");
 
     const QString cut = "Ножиком ты аккуратно отрезаешь довольно длинный кусок шнурка. Теперь у тебя есть верёвочка";
+    // clang-format off
     QTest::newRow("knife on boot") << int(ItemKnife) << "picKnife" << "picBoot" << QStringList{"picKnife", "picBoot"} << cut
                                    << QStringList{"picKnife", "picBoot", "picRope"} << "boot_cut=1" << true;
     QTest::newRow("boot on knife") << int(ItemBoot) << "picBoot" << "picKnife" << QStringList{"picKnife", "picBoot"} << cut
@@ -184,6 +191,7 @@ void CaseTest::combinations_data()
                                               << holes << QStringList{"picKnife", "picScrewdriver", "PicHoleCoconut"} << "boot_thrown=1" << true;
     QTest::newRow("coconut onto screwdriver") << int(ItemCoconut) << "picCoconut" << "picScrewdriver" << QStringList{"picKnife", "picCoconut", "picScrewdriver"}
                                               << holes << QStringList{"picKnife", "picScrewdriver", "PicHoleCoconut"} << "boot_thrown=1" << false;
+    // clang-format on
 }
 
 void CaseTest::combinations()
@@ -200,7 +208,7 @@ void CaseTest::combinations()
     Zelvo z;
     for (const QString &p : owned) z.chum().item(p).show();
     z.chum().TakeClick();
-    z.clickItem(handPicture);   // taken into the hand as a player does
+    z.clickItem(handPicture); // taken into the hand as a player does
     QCOMPARE(int(z.state().CursorMode), hand);
     const int handPointer = z.chum().pointer();
     QCOMPARE(handPointer, itemPointer(hand));
@@ -231,6 +239,7 @@ void CaseTest::otherAnswers_data()
     QTest::addColumn<QString>("text");
 
     // Pairs that once worked answer without changing anything.
+    // clang-format off
     QTest::newRow("cutting the boot again") << int(ItemKnife) << "picBoot" << "boot_cut=1" << "Хорош резать ботинок!";
     QTest::newRow("boot onto knife again") << int(ItemBoot) << "picKnife" << "boot_cut=1" << "Хорош резать ботинок!";
     QTest::newRow("milk poured already") << int(ItemBeaker) << "PicHoleCoconut" << "bk_milk=1" << "В кокосе больше нет молока";
@@ -276,6 +285,7 @@ void CaseTest::otherAnswers_data()
     QTest::newRow("screwdriver on cup") << int(ItemScrewdriver) << "picBeaker" << "" << Wrong;
     QTest::newRow("screwdriver on holed coconut") << int(ItemScrewdriver) << "PicHoleCoconut" << "" << "Больше незачем ковырять орех";
     QTest::newRow("coconut on boot") << int(ItemCoconut) << "picBoot" << "" << "Ударяя ботинком по кокосу, ты не добиваешься успеха, несмотря на оригинальный шумовой эффект";
+    // clang-format on
 }
 
 void CaseTest::otherAnswers()
@@ -301,7 +311,7 @@ void CaseTest::otherAnswers()
     QCOMPARE(visibleItems(z.chum()), before);
     QCOMPARE(z.state().boot_cut, flagsBefore.boot_cut);
     QCOMPARE(z.state().bk_milk, flagsBefore.bk_milk);
-    QCOMPARE(int(z.state().CursorMode), hand);   // the item stays in the hand
+    QCOMPARE(int(z.state().CursorMode), hand); // the item stays in the hand
 }
 
 void CaseTest::successSignal_data()
@@ -326,7 +336,7 @@ void CaseTest::successSignal()
     };
     z.clickItem("picBoot");
     QVERIFY(lampLit);
-    QVERIFY(!ropeYet);   // the change comes after the text
+    QVERIFY(!ropeYet); // the change comes after the text
     QVERIFY(z.chum().Lamp->isHidden());
     QCOMPARE(z.verno().plays, soundOn ? 1 : 0);
 }
@@ -339,17 +349,17 @@ void CaseTest::takeAndPutBack()
     z.clickItem("picKnife");
     QCOMPARE(z.state().CursorMode, ItemKnife);
     QCOMPARE(z.chum().pointer(), 20);
-    z.clickItem("picKnife");   // the same item: back into the case
+    z.clickItem("picKnife"); // the same item: back into the case
     QCOMPARE(z.state().CursorMode, ModeTake);
     QCOMPARE(z.chum().pointer(), int(PointerTake));
     z.clickItem("picCoconut");
     QCOMPARE(z.state().CursorMode, ItemCoconut);
     QCOMPARE(z.chum().pointer(), 17);
-    z.clickItem("picKnife");   // another item: the pair is tried
+    z.clickItem("picKnife"); // another item: the pair is tried
     QCOMPARE(z.lastMessage(), "Лезвие ножа слишком гибкое, чтобы пробить скорлупу кокоса");
     QCOMPARE(z.state().CursorMode, ItemCoconut);
     QVERIFY(z.messages().size() == 1);
-    z.chum().canvas()->press(QPoint(440, 370));   // between the items: nothing
+    z.chum().canvas()->press(QPoint(440, 370)); // between the items: nothing
     QCOMPARE(z.messages().size(), 1);
     QCOMPARE(z.state().CursorMode, ItemCoconut);
 }
@@ -359,7 +369,7 @@ void CaseTest::closing_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("cursorMode");
     QTest::addColumn<int>("scenePointer");
-    QTest::addColumn<QStringList>("icons");   // Norml, Look, Take, Talk
+    QTest::addColumn<QStringList>("icons"); // Norml, Look, Take, Talk
     QTest::newRow("take") << "take" << int(ModeTake) << int(PointerTake) << QStringList{"go", "eye", "xhand", "ques"};
     QTest::newRow("look") << "look" << int(ModeLook) << int(PointerEye) << QStringList{"go", "xeye", "hand", "ques"};
     QTest::newRow("knife in hand") << "picKnife" << int(ItemKnife) << 20 << QStringList{"go", "eye", "hand", "ques"};
@@ -376,12 +386,14 @@ void CaseTest::closing()
     Zelvo z;
     z.chum().item("picAnchor").show();
     TMainForm &main = *z.game.MainForm;
-    QCOMPARE(main.Norml->pictureName(), "xgo");   // the game starts walking
+    QCOMPARE(main.Norml->pictureName(), "xgo"); // the game starts walking
+    // clang-format off
     QWidget *opened = Zelvo::whileModal([&] { main.Use->click(); }, [&](QWidget *) {
         if (mode == "look") z.chum().Look->click();
         else if (mode != "take") z.clickItem(mode);
         z.chum().OkImage->click();
     });
+    // clang-format on
     QCOMPARE(opened, &z.chum());
     QVERIFY(z.chum().isHidden());
     QCOMPARE(int(z.state().CursorMode), cursorMode);
@@ -392,13 +404,15 @@ void CaseTest::closing()
 void CaseTest::openingPutsTheHandBack()
 {
     Zelvo z;
-    z.state().CursorMode = ItemKnife;   // carried out of the case earlier
+    z.state().CursorMode = ItemKnife; // carried out of the case earlier
     int modeInside = -1, pointerInside = -1;
+    // clang-format off
     Zelvo::whileModal([&] { z.game.MainForm->UseClick(); }, [&](QWidget *) {
         modeInside = z.state().CursorMode;
         pointerInside = z.chum().pointer();
         z.chum().OkImageClick();
     });
+    // clang-format on
     QCOMPARE(modeInside, int(ModeTake));
     QCOMPARE(pointerInside, int(PointerTake));
     QCOMPARE(z.state().CursorMode, ModeTake);
@@ -418,12 +432,14 @@ void CaseTest::windowCloseActsAsTheCloseIcon()
 {
     Zelvo z;
     bool stillOpenAfterEsc = false;
+    // clang-format off
     Zelvo::whileModal([&] { z.game.MainForm->UseClick(); }, [&](QWidget *w) {
         z.chum().LookClick();
         QTest::keyClick(w, Qt::Key_Escape);   // no cancel button in the case
         stillOpenAfterEsc = w->isVisible();
         w->close();                            // the window manager's close
     });
+    // clang-format on
     QVERIFY(stillOpenAfterEsc);
     QVERIFY(z.chum().isHidden());
     QCOMPARE(z.state().CursorMode, ModeLook);
@@ -439,11 +455,11 @@ void CaseTest::cheatShortcut()
     QVERIFY(cheat.isHidden());
     QTest::keyClick(&z.chum(), Qt::Key_C, Qt::ShiftModifier | Qt::ControlModifier);
     QVERIFY(cheat.isHidden());
-    QTest::keyClick(&z.chum(), Qt::Key_Alt, all);   // the modifiers alone are not the shortcut
+    QTest::keyClick(&z.chum(), Qt::Key_Alt, all); // the modifiers alone are not the shortcut
     QVERIFY(cheat.isHidden());
     QTest::keyClick(&z.chum(), Qt::Key_C, all);
     QVERIFY(!cheat.isHidden());
-    QTest::keyClick(&z.chum(), Qt::Key_F5, all);    // any key; a second time hides it again
+    QTest::keyClick(&z.chum(), Qt::Key_F5, all); // any key; a second time hides it again
     QVERIFY(cheat.isHidden());
     // X11 reports Alt as Meta while Shift is held.
     QTest::keyClick(&z.chum(), Qt::Key_C, Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier);
@@ -463,7 +479,7 @@ void CaseTest::cheatButton()
     QVERIFY(z.chum().item("picCan").isVisible());
     QVERIFY(z.chum().item("picBoatKey").isVisible());
     QVERIFY(!cheat.isEnabled());
-    QTest::keyClick(&z.chum(), Qt::Key_X, all);     // used up: the shortcut does nothing now
+    QTest::keyClick(&z.chum(), Qt::Key_X, all); // used up: the shortcut does nothing now
     QVERIFY(!cheat.isHidden());
     QVERIFY(!cheat.isEnabled());
 }

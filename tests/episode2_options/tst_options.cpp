@@ -53,7 +53,7 @@ void OptionsTest::musicStartsWithTheGameAndLoops()
     QVERIFY(m.playing);
     QCOMPARE(m.plays, 1);
     for (int round = 1; round <= 3; ++round) {
-        m.finish();   // position reaches the length
+        m.finish(); // position reaches the length
         QVERIFY(m.playing);
         QCOMPARE(m.pos, 0);
         QCOMPARE(m.rewinds, round);
@@ -67,7 +67,7 @@ void OptionsTest::stoppedMusicDoesNotLoop()
     auto &m = z.music();
     m.pos = 400;
     m.stop();
-    m.onEnd();   // a stop reported as the end of the play command
+    m.onEnd(); // a stop reported as the end of the play command
     QVERIFY(!m.playing);
     QCOMPARE(m.rewinds, 0);
     QCOMPARE(m.pos, 400);
@@ -93,7 +93,7 @@ void OptionsTest::musicSwitch()
     QTest::mouseClick(&box, Qt::LeftButton);
     QCOMPARE(z.state().MusicOn, 1);
     QVERIFY(m.playing);
-    QCOMPARE(m.pos, 0);   // from the beginning, not from where it stopped
+    QCOMPARE(m.pos, 0); // from the beginning, not from where it stopped
     QCOMPARE(m.rewinds, 1);
 }
 
@@ -102,10 +102,10 @@ void OptionsTest::programChangedBoxesActLikeClicks()
     Zelvo z;
     auto &m = z.music();
     Tsoundpanel &panel = *z.game.soundpanel;
-    panel.musics->setChecked(true);   // already ticked: nothing happens
+    panel.musics->setChecked(true); // already ticked: nothing happens
     QCOMPARE(z.state().MusicOn, 1);
     QCOMPARE(m.rewinds, 0);
-    panel.musics->setChecked(false);   // a restored game with the music off
+    panel.musics->setChecked(false); // a restored game with the music off
     QCOMPARE(z.state().MusicOn, 0);
     QVERIFY(!m.playing);
     panel.musics->setChecked(false);
@@ -134,8 +134,8 @@ void OptionsTest::soundSwitch()
     QCOMPARE(z.state().SoundOn, 0);
     lampLit = false;
     palm.correctAction({QStringLiteral("Тихо")});
-    QCOMPARE(v.plays, 1);   // silent
-    QVERIFY(lampLit);       // but the lamp still lights
+    QCOMPARE(v.plays, 1); // silent
+    QVERIFY(lampLit);     // but the lamp still lights
 
     QTest::mouseClick(z.game.soundpanel->sounds, Qt::LeftButton);
     palm.correctAction({QStringLiteral("Снова")});
@@ -146,11 +146,11 @@ void OptionsTest::correctSoundRestartsOnlyWhenPlayedOut()
 {
     Zelvo z;
     auto &v = z.verno();
-    v.pos = 120;   // still sounding: plays on
+    v.pos = 120; // still sounding: plays on
     z.game.playCorrectSound();
     QCOMPARE(v.rewinds, 0);
     QCOMPARE(v.pos, 120);
-    v.finish();    // played out: from the beginning
+    v.finish(); // played out: from the beginning
     z.game.playCorrectSound();
     QCOMPARE(v.rewinds, 1);
     QCOMPARE(v.pos, 0);
@@ -181,7 +181,7 @@ void OptionsTest::minimiseAndRestore()
     main.setWindowState(Qt::WindowNoState);
     QCOMPARE(m.playing, musicOn);
     QCOMPARE(m.plays, musicOn ? plays + 1 : plays);
-    QCOMPARE(m.pos, 777);   // resumed where it stopped
+    QCOMPARE(m.pos, 777); // resumed where it stopped
     QCOMPARE(m.rewinds, 0);
 }
 
@@ -205,7 +205,7 @@ void OptionsTest::speedButtons()
     QFETCH(int, speed);
     Zelvo z;
     Tvelocity &v = *z.game.velocity;
-    v.TrackBar1->setValue(600);   // somewhere else first, so "Сброс" has something to undo
+    v.TrackBar1->setValue(600); // somewhere else first, so "Сброс" has something to undo
     if (action == "slower") QTest::mouseClick(v.Label1, Qt::LeftButton);
     else if (action == "faster") QTest::mouseClick(v.Label2, Qt::LeftButton);
     else if (action == "reset") QTest::mouseClick(v.Button1, Qt::LeftButton);
@@ -220,7 +220,7 @@ void OptionsTest::speedCancelRestores_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("Отмена") << "button";
     QTest::newRow("Esc") << "esc";
-    QTest::newRow("close box") << "close";   // unlike Episode 1's, this one cancels
+    QTest::newRow("close box") << "close"; // unlike Episode 1's, this one cancels
 }
 
 void OptionsTest::speedCancelRestores()
@@ -234,6 +234,7 @@ void OptionsTest::speedCancelRestores()
     for (QAction *a : z.game.MainForm->findChildren<QAction *>())
         if (a->text() == "Скорость героя") menuItem = a;
     QVERIFY(menuItem);
+    // clang-format off
     QWidget *opened = Zelvo::whileModal([&] { menuItem->trigger(); }, [&](QWidget *) {
         QTest::mouseClick(v.Label2, Qt::LeftButton);
         QCOMPARE(z.state().Speed, 55);
@@ -243,6 +244,7 @@ void OptionsTest::speedCancelRestores()
         else if (how == "close") v.close();
         else QTest::mouseClick(v.Button3, Qt::LeftButton);   // "Отмена"
     });
+    // clang-format on
     QCOMPARE(opened, &v);
     QCOMPARE(resetInside, 300);
     QVERIFY(v.isHidden());
@@ -255,17 +257,21 @@ void OptionsTest::speedOkKeeps()
 {
     Zelvo z;
     Tvelocity &v = *z.game.velocity;
+    // clang-format off
     Zelvo::whileModal([&] { v.exec(); }, [&](QWidget *) {
         v.TrackBar1->setValue(850);
         QTest::mouseClick(v.Button2, Qt::LeftButton);   // "OK"
     });
+    // clang-format on
     QVERIFY(v.isHidden());
     QCOMPARE(z.state().Speed, 150);
     // Opening again remembers the new position: "Отмена" comes back to it.
+    // clang-format off
     Zelvo::whileModal([&] { v.exec(); }, [&](QWidget *) {
         QTest::mouseClick(v.Label1, Qt::LeftButton);
         QTest::mouseClick(v.Button3, Qt::LeftButton);
     });
+    // clang-format on
     QCOMPARE(v.TrackBar1->value(), 850);
     QCOMPARE(z.game.scene(ScreenSea)->gotimer->interval(), 150);
 }
@@ -287,6 +293,7 @@ void OptionsTest::exitConfirmation()
     Zelvo z;
     z.game.MainForm->LookClick();
     QString question;
+    // clang-format off
     QWidget *opened = Zelvo::whileModal([&] { z.game.MainForm->close(); }, [&](QWidget *w) {
         for (QLabel *l : w->findChildren<QLabel *>())
             if (!l->text().isEmpty()) question = l->text();
@@ -295,11 +302,12 @@ void OptionsTest::exitConfirmation()
         else if (answer == "yes") dlg.yes->click();
         else QTest::keyClick(w, answer == "esc" ? Qt::Key_Escape : Qt::Key_Return);
     });
+    // clang-format on
     QCOMPARE(opened, z.game.areyousure);
     QCOMPARE(question, "Ты временно закрываешь дело?");
     QCOMPARE(z.fp.process->quits, quits);
     QVERIFY(z.game.MainForm->isVisible());
-    QCOMPARE(z.state().CursorMode, ModeLook);   // the game goes on untouched
+    QCOMPARE(z.state().CursorMode, ModeLook); // the game goes on untouched
     QCOMPARE(z.state().CurrentScreen, ScreenPalm);
 }
 
@@ -308,10 +316,12 @@ void OptionsTest::unopenableMediaStopsTheStart_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("music, with the device's reason")
         << "MusLvl2.mid" << "нет устройства для этого типа файлов"
         << "Не удаётся открыть файл ..\\Music\\MusLvl2.mid\nнет устройства для этого типа файлов";
     QTest::newRow("sound, no reason given") << "Right.wav" << "" << "Не удаётся открыть файл ..\\sound\\Right.wav";
+    // clang-format on
 }
 
 void OptionsTest::unopenableMediaStopsTheStart()
@@ -379,7 +389,7 @@ void OptionsTest::aboutBox()
     QVERIFY(a.StaticText9->fontMetrics().horizontalAdvance(a.StaticText9->text()) <= 221);
     int result = -1;
     Zelvo::whileModal([&] { result = a.exec(); }, [&](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
-    QCOMPARE(result, int(QDialog::Accepted));   // "Играть !" is the default button
+    QCOMPARE(result, int(QDialog::Accepted)); // "Играть !" is the default button
 }
 
 QTEST_MAIN(OptionsTest)

@@ -69,7 +69,7 @@ void RealMediaTest::musicPlaysStopsAndRewinds()
     QCOMPARE(music->position(), kept);
     QVERIFY(kept < music->length());
 
-    music->play();   // on from where it stopped
+    music->play(); // on from where it stopped
     QVERIFY(waitFor([&] { return music->position() > kept + 50; }, 3000));
     music->rewind();
     QVERIFY(waitFor([&] { return music->position() < kept; }, 3000));
@@ -127,7 +127,7 @@ void RealMediaTest::zelvoRefusesToStartWithoutItsFiles()
     }
     QDir::setCurrent(back);
     QVERIFY2(error.contains(QStringLiteral("MusLvl2.mid")), qPrintable(error));
-    QVERIFY(!game.Chumodan);   // nothing after the sound panel was made
+    QVERIFY(!game.Chumodan); // nothing after the sound panel was made
 }
 
 QTEST_MAIN(RealMediaTest)

@@ -31,8 +31,8 @@ using lim::fake::FakePlayer;
 struct Ep3 {
     lim::fake::FakePlatform fake;
     ep3::Game game{fake.platform};
-    QStringList modals;                       // object names of the dialogs shown
-    std::function<int(QDialog &)> answer;     // how the player answers; default: closes it
+    QStringList modals;                   // object names of the dialogs shown
+    std::function<int(QDialog &)> answer; // how the player answers; default: closes it
 
     explicit Ep3(bool show = true)
     {
@@ -126,7 +126,8 @@ struct Ep3 {
     bool awardInFront() const { return game.activeGameWindow() == static_cast<QWidget *>(game.AwardForm); }
 
     // Advances in small steps until `done` holds or `limitMs` passes; true if it held.
-    template <class F> bool until(F done, qint64 limitMs, qint64 stepMs = 5)
+    template <class F>
+    bool until(F done, qint64 limitMs, qint64 stepMs = 5)
     {
         for (qint64 t = 0; t < limitMs; t += stepMs) {
             if (done()) return true;
@@ -156,7 +157,8 @@ public:
         }
         // Like a hand on the mouse: it moves when the aim changes, or again when
         // the boat has stopped short of it.
-        const int mouseY = m_target == 81 ? 81 : m_target == 243 ? 269 : m_target + 14;
+        const int mouseY = m_target == 81 ? 81 : m_target == 243 ? 269
+                                                                 : m_target + 14;
         if (mouseY != m_mouseY || (!w.tmmove->isActive() && std::abs(w.WormBoat->top() - m_target) >= 9)) {
             m_t.mouseAt(mouseY);
             m_mouseY = mouseY;

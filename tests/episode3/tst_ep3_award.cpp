@@ -45,7 +45,11 @@ void TestAward::slidesRewardsAndTheEnd()
     QCOMPARE(a.geometry(), QRect(0, 0, 510, 360));
     QVERIFY(t.w().isHidden());
 
-    struct Slide { const char *picture; QString caption; QColor color; };
+    struct Slide {
+        const char *picture;
+        QString caption;
+        QColor color;
+    };
     QList<Slide> slides;
     if (caught) {
         slides << Slide{"jail", "Эти двое получили по заслугам", Qt::yellow};
@@ -147,7 +151,7 @@ void TestAward::musicKey()
     QVERIFY(t.winMusic().playing);
     QCOMPARE(a.sndstate->text(), QStringLiteral("МУЗЫКА ВКЛЮЧЕНА"));
     QVERIFY(!t.chaseMusic().playing);
-    QVERIFY(t.game.soundpanel->musics->isChecked());   // the panel's box is left alone
+    QVERIFY(t.game.soundpanel->musics->isChecked()); // the panel's box is left alone
 }
 
 void TestAward::musicOffAtTheEndStaysOff()

@@ -10,7 +10,8 @@ namespace {
 // Steers the boat to height y (one of 81, 90, ..., 243) and waits until it is there.
 bool steerTo(Ep3 &t, int y)
 {
-    t.mouseAt(y == 81 ? 81 : y == 243 ? 269 : y + 14);
+    t.mouseAt(y == 81 ? 81 : y == 243 ? 269
+                                      : y + 14);
     return t.until([&] { return t.w().WormBoat->top() == y && !t.w().dirTimer->isActive(); }, 5000);
 }
 
@@ -113,8 +114,8 @@ void TestChase::banksFollowTheSceneryTable()
     };
     auto tile = [&](const char *name) { return t.anim().picture(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32); };
 
-    w.Scenery[0][2] = 3;  // tree on the upper bank's outer row
-    w.Scenery[5][2] = 2;  // bush on the lower bank's outer row
+    w.Scenery[0][2] = 3; // tree on the upper bank's outer row
+    w.Scenery[5][2] = 2; // bush on the lower bank's outer row
     w.Scenery[2][2] = 4;
     w.Scenery[3][2] = 1;
     w.timeClick();
@@ -168,7 +169,7 @@ void TestChase::minesAreLaidInLaneOrder()
     Ep3 t;
     ep3::TWorkForm &w = t.w();
     QList<int> order;
-    QList<int> stillShownAt;   // x of a mine that was due but still on the river
+    QList<int> stillShownAt; // x of a mine that was due but still on the river
     // Seen before the tick: which mine is due and whether it is out already.
     auto tick = w.upDownTimer->onTick;
     w.upDownTimer->onTick = [&, tick] {
@@ -183,7 +184,7 @@ void TestChase::minesAreLaidInLaneOrder()
         QCOMPARE(due->top(), 81 + 27 * w.MineList.indexOf(due));
         if (wasShown) {
             stillShownAt << x;
-            QCOMPARE(due->left(), x);   // not put back to the start
+            QCOMPARE(due->left(), x); // not put back to the start
         } else {
             QCOMPARE(due->left(), 405);
         }
@@ -192,7 +193,7 @@ void TestChase::minesAreLaidInLaneOrder()
     QVERIFY(t.until([&] { return order.size() >= 25; }, 120000, 50));
     const QList<int> lanes{1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1};
     QCOMPARE(order.mid(0, 25), lanes);
-    QVERIFY(!stillShownAt.isEmpty());   // at the turns the same lane comes round too soon
+    QVERIFY(!stillShownAt.isEmpty()); // at the turns the same lane comes round too soon
 }
 
 void TestChase::sixMineHitsWreckTheBoatAndTheBanditsLeave()
@@ -263,7 +264,7 @@ void TestChase::thirtyHitsSinkTheBanditsAndTheWreckDriftsIn()
     }
     QVERIFY(w.BanditsSunk);
     QVERIFY(!w.BoatSunk);
-    QCOMPARE(strength.size(), 31);   // thirty hits of 3 each
+    QCOMPARE(strength.size(), 31); // thirty hits of 3 each
     QCOMPARE(strength.last(), 0);
     QCOMPARE(t.player("J_CANS.WAV").plays, 29);
     QCOMPARE(t.player("04_EXPLO.WAV").plays, 1);
@@ -348,14 +349,14 @@ void TestChase::oneBulletAtATime()
     QCOMPARE(w.bullet->left(), 54 + 3 * 27);
     t.key(Qt::Key_Space);
     t.pressRiver(Qt::RightButton);
-    t.pressRiver(Qt::LeftButton, 20);   // over the upper bank
+    t.pressRiver(Qt::LeftButton, 20); // over the upper bank
     QCOMPARE(shot.plays, 1);
     t.advance(30);
     QCOMPARE(w.bullet->left(), 54 + 4 * 27);
     QVERIFY(t.until([&] { return !w.bullet->isVisible(); }, 1000));
     t.pressRiver(Qt::MiddleButton);
     QVERIFY(!w.bullet->isVisible());
-    t.pressRiver(Qt::RightButton, 330);   // over the lower bank
+    t.pressRiver(Qt::RightButton, 330); // over the lower bank
     QVERIFY(w.bullet->isVisible());
     QCOMPARE(shot.plays, 2);
 }
@@ -417,7 +418,7 @@ void TestChase::knockBackGoesOutAndGlidesBack()
     Ep3 t;
     ep3::TWorkForm &w = t.w();
     t.startChase();
-    QVERIFY(t.until([&] { return w.BoatHit != 0; }, 20000, 1));   // mine 7 reaches the bottom lane
+    QVERIFY(t.until([&] { return w.BoatHit != 0; }, 20000, 1)); // mine 7 reaches the bottom lane
     QVERIFY(!w.upDownTimer->isActive());
     QList<int> xs;
     QStringList frames;
@@ -427,7 +428,7 @@ void TestChase::knockBackGoesOutAndGlidesBack()
         for (const QString &n : t.anim().playerFrames)
             if (same(w.WormBoat->picture(), t.anim().picture(n))) name = n;
         frames << name;
-        if (w.BoatHit) QVERIFY(!w.upDownTimer->isActive());   // no mines laid meanwhile
+        if (w.BoatHit) QVERIFY(!w.upDownTimer->isActive()); // no mines laid meanwhile
     });
     QVERIFY(t.until([&] { return w.BoatHit == 0; }, 5000, 1));
     QCOMPARE(xs, (QList<int>{36, 18, 0, -18, -36, -45, -36, -27, -18, -9, 0, 9, 18, 27, 36, 45, 54}));
@@ -465,7 +466,7 @@ void TestChase::hitWhileGlidingBackStillEndsAt54()
     QVERIFY(t.until([&] { return w.BoatHit == 0; }, 10000, 1));
     QCOMPARE(w.WormBoat->left(), 54);
     QCOMPARE(w.MentPhase, 0);
-    QCOMPARE(leftmost, -45);   // out to -54, then the first glide step in the same tick
+    QCOMPARE(leftmost, -45); // out to -54, then the first glide step in the same tick
     QVERIFY(w.upDownTimer->isActive());
 }
 
@@ -532,7 +533,7 @@ void TestChase::steering()
         QVERIFY(y >= 81 && y <= 243);
         QCOMPARE((y - 81) % 9, 0);
     }
-    for (int i = 1; i < stepTimes.size(); ++i) QVERIFY(stepTimes[i] - stepTimes[i - 1] >= 76);   // the rest after each step
+    for (int i = 1; i < stepTimes.size(); ++i) QVERIFY(stepTimes[i] - stepTimes[i - 1] >= 76); // the rest after each step
     QCOMPARE(w.WormBoat->top(), finalY);
     if (mouseY > 81 && mouseY < 269) {
         QVERIFY(std::abs(mouseY - (finalY + 14)) < 10);
@@ -685,7 +686,7 @@ void TestChase::cheatWorksOncePerRun()
     Ep3 t;
     ep3::TWorkForm &w = t.w();
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    t.cheatKeys();   // not during the intro
+    t.cheatKeys(); // not during the intro
     QVERIFY(w.CheatButton->isHidden());
     QCOMPARE(t.game.state.Paused, std::uint8_t(0));
     t.startChase();
@@ -699,9 +700,9 @@ void TestChase::cheatWorksOncePerRun()
     t.rawKey(Qt::Key_C, all);
     QCOMPARE(t.game.state.Paused, std::uint8_t(1));
     QVERIFY(!w.CheatButton->isHidden());
-    t.rawKey(Qt::Key_C, all, true);   // the key held down repeats: no blinking
+    t.rawKey(Qt::Key_C, all, true); // the key held down repeats: no blinking
     QVERIFY(!w.CheatButton->isHidden());
-    t.rawKey(Qt::Key_F5, all);   // any further key hides it again
+    t.rawKey(Qt::Key_F5, all); // any further key hides it again
     QVERIFY(w.CheatButton->isHidden());
     t.cheatKeys(true);
     QVERIFY(!w.CheatButton->isHidden());
@@ -712,7 +713,7 @@ void TestChase::cheatWorksOncePerRun()
     QCOMPARE(w.MentGauge->progress(), 0);
     QCOMPARE(w.BandGauge->progress(), 3);
     t.resume();
-    t.cheatKeys();   // spent: no pause, no button
+    t.cheatKeys(); // spent: no pause, no button
     QCOMPARE(t.game.state.Paused, std::uint8_t(0));
     QVERIFY(w.CheatButton->isHidden());
 
@@ -752,7 +753,7 @@ void TestChase::nothingTicksOnAfterTheEnding()
             t.advance(10);
         }
         QVERIFY(w.BanditsSunk);
-        t.mouseAt(w.WormBoat->top() > 150 ? 90 : 260);   // while the wreck drifts in
+        t.mouseAt(w.WormBoat->top() > 150 ? 90 : 260); // while the wreck drifts in
         QVERIFY(t.until([&] { return t.awardInFront(); }, 10000));
     } else {
         QVERIFY(loseAtTheTop(t));

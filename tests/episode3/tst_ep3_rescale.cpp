@@ -157,9 +157,10 @@ void TestRescale::onlyTheChaseRestarts()
 
 void TestRescale::anythingButAMomentStartsTheIntro_data()
 {
-    QTest::addColumn<QString>("from");   // a field of a real moment's argument, as written
-    QTest::addColumn<QString>("to");     // what it becomes
+    QTest::addColumn<QString>("from"); // a field of a real moment's argument, as written
+    QTest::addColumn<QString>("to");   // what it becomes
     QTest::addColumn<bool>("goesOn");
+    // clang-format off
     QTest::newRow("as written") << "v=1" << "v=1" << true;
     QTest::newRow("no argument") << "*" << "" << false;
     QTest::newRow("a saved game") << "*" << "/home/a/Автосохранение (часть II).wsg" << false;
@@ -179,6 +180,7 @@ void TestRescale::anythingButAMomentStartsTheIntro_data()
     QTest::newRow("a field unknown") << ",speed=3" << ",speed=3,fuel=9" << false;
     QTest::newRow("a tile code 9") << "scenery=1" << "scenery=9" << false;
     QTest::newRow("scenery short") << "scenery=1" << "scenery=" << false;
+    // clang-format on
 }
 
 void TestRescale::anythingButAMomentStartsTheIntro()

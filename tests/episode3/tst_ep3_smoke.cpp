@@ -25,7 +25,7 @@ void TestSmoke::startsShowsAndCloses()
     env.insert("LIMBASTO_SMOKE_REPORT", "1");
     env.insert("LIMBASTO_QUIT_AFTER_MS", "2500");
     trindle.setProcessEnvironment(env);
-    trindle.setWorkingDirectory(QDir::tempPath());   // it finds its own folder
+    trindle.setWorkingDirectory(QDir::tempPath()); // it finds its own folder
     trindle.start(program.absoluteFilePath(), {});
     QVERIFY(trindle.waitForStarted(10000));
     QVERIFY2(trindle.waitForFinished(30000), "Trindle did not close");

@@ -150,7 +150,7 @@ void TestWindow::minimiseAndRestore()
     else t.startChase();
     if (!music) {
         t.game.soundpanel->musics->click();
-        if (award) t.winMusic().stop();   // switched off during the chase, the award music would not start
+        if (award) t.winMusic().stop(); // switched off during the chase, the award music would not start
     }
     QCOMPARE(t.chaseMusic().playing, music && !award);
     QCOMPARE(t.winMusic().playing, music && award);
@@ -197,8 +197,10 @@ void TestWindow::soundPanel_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("off");
     QTest::addColumn<QString>("on");
+    // clang-format off
     QTest::newRow("sounds") << "sounds" << "ЗВУК ОТКЛЮЧЁН" << "ЗВУК ВКЛЮЧЁН";
     QTest::newRow("musics") << "musics" << "МУЗЫКА ОТКЛЮЧЕНА" << "МУЗЫКА ВКЛЮЧЕНА";
+    // clang-format on
 }
 
 void TestWindow::soundPanel()

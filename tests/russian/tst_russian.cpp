@@ -155,6 +155,7 @@ void RussianTest::noEnglishWord()
         whileShown([&] { window == "save" ? platform->fileDialogs->saveFile(settings) : platform->fileDialogs->openFile(settings); },
                    fileListed, [&](QWidget *w) { seen = visibleTexts(w); w->close(); });
     } else if (window == "replace") {
+        // clang-format off
         whileShown([&] { platform->fileDialogs->saveFile(settings); }, fileListed, [&](QWidget *dialog) {
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(saved);
             whileShown([dialog] { QMetaObject::invokeMethod(dialog, "accept"); },
@@ -162,6 +163,7 @@ void RussianTest::noEnglishWord()
                        [&](QWidget *box) { seen = visibleTexts(box); box->close(); });
             dialog->close();
         });
+        // clang-format on
     } else {
         whileShown([&] { platform->messages->error(QStringLiteral("Файл имеет неверный формат!")); },
                    [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },

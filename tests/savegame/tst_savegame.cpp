@@ -106,6 +106,7 @@ void TestSaveGame::decimalInteger_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("value");
 
+    // clang-format off
     QTest::newRow("zero") << "0" << true << 0;
     QTest::newRow("leading zero") << "01" << true << 1;
     QTest::newRow("many leading zeros") << "0000000000000000000945" << true << 945;
@@ -129,6 +130,7 @@ void TestSaveGame::decimalInteger_data()
     QTest::newRow("arabic-indic digit") << QString(QChar(0x0661)) << false << 0;
     QTest::newRow("fullwidth digit") << QString(QChar(0xFF11)) << false << 0;
     QTest::newRow("nul inside") << QString::fromLatin1("1\0" "2", 3) << false << 0;
+    // clang-format on
 }
 
 void TestSaveGame::decimalInteger()
@@ -221,6 +223,7 @@ void TestSaveGame::validation_data()
     QTest::newRow("2: screen with space") << T2 << edited(type2(), {{0, "ek_Lab "}}) << 0;
     QTest::newRow("2: screen of episode 1") << T2 << edited(type2(), {{0, "lake"}}) << 0;
     // The tests run in order: integers first, then the name, then ranges.
+    // clang-format off
     QTest::newRow("2: integer test before name test") << T2 << edited(type2(), {{0, "x"}, {30, "x"}}) << 30;
     QTest::newRow("2: name test before range test") << T2 << edited(type2(), {{0, "x"}, {2, "500"}}) << 0;
     QTest::newRow("2: first range failure named") << T2 << edited(type2(), {{36, "0"}, {52, "7"}, {2, "1"}}) << 2;
@@ -258,6 +261,7 @@ void TestSaveGame::validation_data()
     QTest::newRow("1: last flag missing") << T1 << firstLines(type1(), 22) << 22;
     QTest::newRow("1: empty file") << T1 << QByteArray() << 1;
     QTest::newRow("1: Type_2 file") << T1 << type2() << 0;
+    // clang-format on
 }
 
 void TestSaveGame::validation()
@@ -494,6 +498,7 @@ void TestSaveGame::failureReasons_data()
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("reason");
+    // clang-format off
     QTest::newRow("load: missing file") << false << "missing" << "такого файла нет";
     QTest::newRow("load: missing folder") << false << "missing folder" << "такой папки нет";
     QTest::newRow("load: a folder") << false << "folder" << "это папка, а не файл";
@@ -504,6 +509,7 @@ void TestSaveGame::failureReasons_data()
     QTest::newRow("save: name too long") << true << "long name" << "слишком длинное имя файла";
     QTest::newRow("save: invalid name") << true << "invalid name" << "в имени файла есть недопустимые знаки";
     QTest::newRow("save: folder not ours to write") << true << "read-only folder" << "в эту папку нельзя записывать";
+    // clang-format on
 #endif
 }
 

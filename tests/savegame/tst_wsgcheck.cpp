@@ -90,7 +90,7 @@ void TestWsgcheck::verdicts_data()
         << QStringList{escape} << 1 << QStringList{escape + ": Type_2 rejected: line 0 (screen): \"\\x1b[2Jek_Lab\" is not"};
     QTest::newRow("too large") << QStringList{big} << 1 << QStringList{big + ": rejected: larger than"};
     QTest::newRow("unreadable wins") << QStringList{y186, missing, type2} << 2
-        << QStringList{y186 + ": Type_2 rejected", missing + ": cannot open", type2 + ": Type_2 accepted"};
+                                     << QStringList{y186 + ": Type_2 rejected", missing + ": cannot open", type2 + ": Type_2 accepted"};
     QTest::newRow("no files") << QStringList{} << 2 << QStringList{"usage: wsgcheck FILE..."};
 }
 

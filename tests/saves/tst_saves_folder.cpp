@@ -76,9 +76,10 @@ private slots:
 
 void SavesFolderTest::playersFolder_data()
 {
-    QTest::addColumn<QString>("dataHome");   // null: unset
-    QTest::addColumn<QString>("expected");   // under the temporary home
-    QTest::newRow("XDG_DATA_HOME set") << "Мои данные; \"x\"" << "Мои данные; \"x\"/limbasto/Saves";
+    QTest::addColumn<QString>("dataHome"); // null: unset
+    QTest::addColumn<QString>("expected"); // under the temporary home
+    QTest::newRow("XDG_DATA_HOME set") << "Мои данные; \"x\""
+                                       << "Мои данные; \"x\"/limbasto/Saves";
     QTest::newRow("XDG_DATA_HOME unset") << QString() << ".local/share/limbasto/Saves";
 }
 
@@ -91,13 +92,13 @@ void SavesFolderTest::playersFolder()
     EnvSet d("XDG_DATA_HOME", dataHome.isNull() ? QByteArray() : home.filePath(dataHome).toUtf8());
     const QString folder = lim::playerSavesFolder();
     QCOMPARE(folder, home.filePath(expected));
-    QVERIFY(!QFileInfo::exists(folder));   // not made by asking
+    QVERIFY(!QFileInfo::exists(folder)); // not made by asking
 
     QString why;
     QVERIFY(lim::makeSavesFolder(folder, &why));
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(why.isEmpty());
-    QVERIFY(lim::makeSavesFolder(folder));   // already there
+    QVERIFY(lim::makeSavesFolder(folder)); // already there
 }
 
 void SavesFolderTest::folderThatCannotBeMade()
@@ -114,15 +115,16 @@ void SavesFolderTest::folderThatCannotBeMade()
 
 void SavesFolderTest::oldSavesCopied_data()
 {
-    QTest::addColumn<QString>("oldFolder");   // its name in the game folder; empty: none
-    QTest::addColumn<QString>("runIn");       // the running program's folder in the game folder
-    QTest::addColumn<QString>("gamePath");    // how the program names the old folder
+    QTest::addColumn<QString>("oldFolder"); // its name in the game folder; empty: none
+    QTest::addColumn<QString>("runIn");     // the running program's folder in the game folder
+    QTest::addColumn<QString>("gamePath");  // how the program names the old folder
     QTest::addColumn<Files>("old");
-    QTest::addColumn<Files>("players");       // already in the player's folder; null map: no folder
+    QTest::addColumn<Files>("players"); // already in the player's folder; null map: no folder
     QTest::addColumn<QStringList>("copied");
-    QTest::addColumn<Files>("after");         // the player's folder afterwards; empty: not made
+    QTest::addColumn<Files>("after"); // the player's folder afterwards; empty: not made
 
     const Files two{{"у озера.sg1", "lake\r\n"}, {"лилия.wsg", "ek_Lily\r\n"}};
+    // clang-format off
     QTest::newRow("only in the old folder, Zari")
         << "Saves" << "." << "Saves" << two << Files() << QStringList{"лилия.wsg", "у озера.sg1"} << two;
     QTest::newRow("only in the old folder, Zelvo in Exes")
@@ -140,6 +142,7 @@ void SavesFolderTest::oldSavesCopied_data()
     QTest::newRow("no old folder") << QString() << "." << "Saves" << Files() << Files() << QStringList() << Files();
     QTest::newRow("old folder empty: the player's is not made")
         << "Saves" << "." << "Saves" << Files() << Files() << QStringList() << Files();
+    // clang-format on
 }
 
 void SavesFolderTest::oldSavesCopied()
@@ -183,7 +186,7 @@ void SavesFolderTest::oldSavesCopied()
     QCOMPARE(got, copied);
     QCOMPARE(filesIn(folder), after);
     QCOMPARE(QFileInfo::exists(folder), !after.isEmpty());
-    if (!oldFolder.isEmpty()) QCOMPARE(filesIn(oldPath), old);   // never moved or changed
+    if (!oldFolder.isEmpty()) QCOMPARE(filesIn(oldPath), old); // never moved or changed
     for (const QString &name : copied) {
         const QFileInfo copy(QDir(folder).filePath(name));
         QCOMPARE(copy.lastModified().toSecsSinceEpoch(), savedOn.toSecsSinceEpoch());

@@ -111,7 +111,7 @@ private slots:
         };
         auto note = [&] { return scale->actions().last()->isVisible(); };
 
-        QCOMPARE(checked(), QStringLiteral("Авто"));   // the default
+        QCOMPARE(checked(), QStringLiteral("Авто")); // the default
         // This run is at ×1 and the test's screen wants ×1: nothing to restart.
         choose("×1");
         QCOMPARE(settings.value(QStringLiteral("scale")), QStringLiteral("1"));

@@ -17,7 +17,7 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<qreal>("desktopScale");
-        QTest::addColumn<QString>("environment");   // QT_SCALE_FACTOR; empty: unset
+        QTest::addColumn<QString>("environment"); // QT_SCALE_FACTOR; empty: unset
         QTest::addColumn<QString>("stored");
         QTest::addColumn<qreal>("pixelRatio");
         QTest::newRow("auto 1280x900") << QSize(1280, 900) << 1.0 << QString() << QString() << 1.0;
@@ -25,11 +25,13 @@ private slots:
         QTest::newRow("auto 2560x1440") << QSize(2560, 1440) << 1.0 << QString() << QString() << 2.0;
         QTest::newRow("auto 3840x2160") << QSize(3840, 2160) << 1.0 << QString() << "auto" << 3.0;
         // A 4K desktop at 200% offers 1920 x 1080 logical pixels: ×1.5 on top of its own ×2.
+        // clang-format off
         QTest::newRow("auto 4K desktop at 200%") << QSize(1920, 1080) << 2.0 << QString() << QString() << 3.0;
         QTest::newRow("chosen x2 on 1280x900") << QSize(1280, 900) << 1.0 << QString() << "2" << 2.0;
         QTest::newRow("chosen x1 on 3840x2160") << QSize(3840, 2160) << 1.0 << QString() << "1" << 1.0;
         QTest::newRow("environment over choice") << QSize(1280, 900) << 1.0 << "1.5" << "3" << 1.5;
         QTest::newRow("environment over auto") << QSize(3840, 2160) << 1.0 << "1" << QString() << 1.0;
+        // clang-format on
     }
     void start()
     {
@@ -45,7 +47,10 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QStringLiteral(R"({"screens": [{"name": "S", "x": 0, "y": 0, "width": %1, "height": %2,)"
                                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
-                    .arg(screen.width()).arg(screen.height()).arg(desktopScale).toUtf8());
+                    .arg(screen.width())
+                    .arg(screen.height())
+                    .arg(desktopScale)
+                    .toUtf8());
         f.close();
         if (environment.isEmpty()) qunsetenv("QT_SCALE_FACTOR");
         else qputenv("QT_SCALE_FACTOR", environment.toUtf8());

@@ -70,7 +70,7 @@ private slots:
         // Every scenery value 1 or 2: grass and bushes outside, edge tiles 1 and 2.
         t.fake.random->script = {0, 1, 1, 0, 1, 0};
         t.startChase();
-        t.advance(1200);   // a mine out on the river, the banks scrolled
+        t.advance(1200); // a mine out on the river, the banks scrolled
 
         const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shot.size(), w.size() * 2);
@@ -111,7 +111,8 @@ private slots:
                 if (const int v = w.Scenery[3][c]; v <= 4) add(opaquePixels(shot, QPoint(x, 2 * (270 + 27)), tile(QStringLiteral("ShoreDown%1").arg(v)), widgets));
             }
         } else {
-            const lim::ImageComponent *sprite = what == "player's boat" ? w.WormBoat : what == "bandits' boat" ? w.Bandits : nullptr;
+            const lim::ImageComponent *sprite = what == "player's boat" ? w.WormBoat : what == "bandits' boat" ? w.Bandits
+                                                                                                               : nullptr;
             if (!sprite)
                 for (const auto *mine : w.MineList)
                     if (mine->isVisible() && mine->left() >= 0 && mine->left() <= 510 - 27) sprite = mine;

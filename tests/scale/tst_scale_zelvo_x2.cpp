@@ -82,7 +82,7 @@ private slots:
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         Zelvo z;
         const QString autosave = lim::AutoSave::pathOf(lim::wsg::Layout::Type2);
-        choose(z, "×2");   // what this run has already
+        choose(z, "×2"); // what this run has already
         QVERIFY(z.fp.process->restarts.isEmpty());
         choose(z, "×3");
         QCOMPARE(z.fp.settings->value(QStringLiteral("scale")), QStringLiteral("3"));

@@ -151,13 +151,16 @@ private:
         }
 
         switch (pick(16)) {
-        case 0: case 1: case 2: {
-            if (award) return waitSome();   // the river is out of sight
+        case 0:
+        case 1:
+        case 2: {
+            if (award) return waitSome(); // the river is out of sight
             const int y = chance(5) ? pick(360) : 81 + pick(189);
             w.canvas->move(QPoint(pick(510), y));
             return QStringLiteral("mouse to y %1").arg(y);
         }
-        case 3: case 4: {
+        case 3:
+        case 4: {
             // A press anywhere on the window in front, whatever lies there.
             static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
             const Qt::MouseButton b = buttons[pick(3)];
@@ -170,9 +173,11 @@ private:
         }
         case 5: t.key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")); return QStringLiteral("Space");
         case 6: {
-            struct Key { Qt::Key key; const char *text; };
-            static const Key keys[] = {{Qt::Key_S, "s"}, {Qt::Key_M, "m"}, {Qt::Key_Pause, ""}, {Qt::Key_Return, "\r"},
-                                       {Qt::Key_Escape, ""}, {Qt::Key_Up, ""}, {Qt::Key_A, "a"}, {Qt::Key_Tab, "\t"}};
+            struct Key {
+                Qt::Key key;
+                const char *text;
+            };
+            static const Key keys[] = {{Qt::Key_S, "s"}, {Qt::Key_M, "m"}, {Qt::Key_Pause, ""}, {Qt::Key_Return, "\r"}, {Qt::Key_Escape, ""}, {Qt::Key_Up, ""}, {Qt::Key_A, "a"}, {Qt::Key_Tab, "\t"}};
             const Key &k = keys[pick(8)];
             const bool shift = chance(4);
             t.key(k.key, shift ? Qt::ShiftModifier : Qt::NoModifier, shift ? QString::fromLatin1(k.text).toUpper() : QString::fromLatin1(k.text));
@@ -269,9 +274,11 @@ private:
         // No timer of a window out of sight goes on ticking. The one-shots
         // that end by themselves within 1.5 s (a sound message, the steering
         // rest) are left out.
-        struct Named { const char *name; const lim::Timer *timer; };
-        const Named chase[] = {{"Timer1", w.Timer1.get()}, {"MentTimer", w.MentTimer.get()}, {"BanditTimer", w.BanditTimer.get()},
-                               {"upDownTimer", w.upDownTimer.get()}, {"BulletTimer", w.BulletTimer.get()}, {"tmmove", w.tmmove.get()}};
+        struct Named {
+            const char *name;
+            const lim::Timer *timer;
+        };
+        const Named chase[] = {{"Timer1", w.Timer1.get()}, {"MentTimer", w.MentTimer.get()}, {"BanditTimer", w.BanditTimer.get()}, {"upDownTimer", w.upDownTimer.get()}, {"BulletTimer", w.BulletTimer.get()}, {"tmmove", w.tmmove.get()}};
         if (!w.isVisible())
             for (const Named &n : chase)
                 if (n.timer->isActive()) return QStringLiteral("the hidden chase's %1 runs").arg(n.name);
@@ -308,7 +315,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     QStringList plain;
     for (int i = 1; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--states")) ++i;   // no puzzle states in the chase
+        if (args.at(i) == QLatin1String("--states")) ++i; // no puzzle states in the chase
         else plain << args.at(i);
     }
     bool ok = !plain.isEmpty();

@@ -31,8 +31,8 @@ private:
 };
 
 struct Rendered {
-    double seconds = 0;   // from the first sound to the last
-    double rms = 0;       // over that span
+    double seconds = 0; // from the first sound to the last
+    double rms = 0;     // over that span
 };
 
 // Renders until the voice has finished (or `limitSeconds`), and measures what was heard.
@@ -126,7 +126,7 @@ private slots:
         std::vector<float> block(2 * AudioOutput::kRate / 10);
         auto level = [&] {
             out.render(block.data(), int(block.size() / 2));
-            return block[block.size() - 2];   // where the ramps have settled
+            return block[block.size() - 2]; // where the ramps have settled
         };
         QCOMPARE(level(), 0.4f);
         {
@@ -139,7 +139,7 @@ private slots:
         }
         int blocks = 0;
         for (; voice.speaking() && blocks < 10; ++blocks) QCOMPARE(level(), 0.2f + 0.2f * AudioOutput::kDuckGain);
-        QCOMPARE(blocks, 5);   // as long as the voice, no longer
+        QCOMPARE(blocks, 5); // as long as the voice, no longer
         for (int i = 0; i < 2; ++i) level();
         QCOMPARE(level(), 0.4f);
         out.remove(&voice);

@@ -35,7 +35,7 @@ private slots:
         const qint64 shownAt = t.fake.clock->now();
         t.advance(800);
         Ep3::click(a.Kadr);
-        QCOMPARE(said[said.size() - 2].stoppedAt, shownAt + 800);   // the next slide cuts it short
+        QCOMPARE(said[said.size() - 2].stoppedAt, shownAt + 800); // the next slide cuts it short
         QCOMPARE(said.last().text, lim::spokenText(QStringLiteral("Сын президента был возвращён отцу")));
         Ep3::click(a.Kadr);
         QVERIFY(said.last().text.startsWith(lim::spokenText(QStringLiteral("За твои славные подвиги"))));
@@ -56,7 +56,7 @@ private slots:
     {
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        lim::setReadAloud(*lim::makeFileSettings(), true);   // turned on in another episode
+        lim::setReadAloud(*lim::makeFileSettings(), true); // turned on in another episode
         Ep3 t;
         t.fake.settings->file = lim::makeFileSettings();
         QMenu *options = t.main().N6;

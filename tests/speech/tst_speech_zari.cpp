@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(z.fp.speech->said[0].text, lim::spokenText(page.join(u'\n')));
         QVERIFY(page.contains(QStringLiteral("ПРЕСТУПЛЕНИЕ ВЕКА !!!")));
 
-        z.fp.clock->advance(3000);   // the child listens a while, then goes on
+        z.fp.clock->advance(3000); // the child listens a while, then goes on
         const QString error = player.playTo(2);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
@@ -69,15 +69,15 @@ private slots:
         Zari z;
         Player player(z);
         holdBoxes(z.fp, 700);
-        QString error = player.playTo(13);   // up to the dog with the food in the case
+        QString error = player.playTo(13); // up to the dog with the food in the case
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(z.fp.speech->said.isEmpty());   // off until it is turned on
+        QVERIFY(z.fp.speech->said.isEmpty()); // off until it is turned on
 
         lim::setReadAloud(*z.fp.settings, true);
         const qsizetype boxes = z.fp.messages->shown.size();
         error = player.playTo(14);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(z.fp.messages->shown.size() >= boxes + 2);   // the food, and the dog falling asleep
+        QVERIFY(z.fp.messages->shown.size() >= boxes + 2); // the food, and the dog falling asleep
         error = boxesSpoken(z.fp, boxes, 0, 700);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
@@ -127,14 +127,14 @@ private slots:
             QVERIFY(!item->isChecked());
             item->trigger();
         }
-        QVERIFY(lim::readAloudOn(*lim::makeFileSettings()));   // another program reads it so
+        QVERIFY(lim::readAloudOn(*lim::makeFileSettings())); // another program reads it so
         {
             Zari z;
             z.fp.settings->file = lim::makeFileSettings();
             QAction *item = optionItem(*z.game.scenes.back(), QStringLiteral("Читать вслух"));
             QVERIFY(item->isChecked());
             z.fp.speech->say(QStringLiteral("что-то"));
-            item->trigger();   // off: silent at once
+            item->trigger(); // off: silent at once
             QVERIFY(!z.fp.speech->speaking());
         }
         QVERIFY(!lim::readAloudOn(*lim::makeFileSettings()));

@@ -56,7 +56,7 @@ private slots:
     {
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        lim::setReadAloud(*lim::makeFileSettings(), true);   // turned on in another episode
+        lim::setReadAloud(*lim::makeFileSettings(), true); // turned on in another episode
         Zelvo z;
         z.fp.settings->file = lim::makeFileSettings();
         QAction *item = readAloudItem(*z.game.MainForm);

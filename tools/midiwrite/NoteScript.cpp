@@ -25,6 +25,7 @@ struct ScriptError : std::runtime_error {
 const std::map<std::string, int> &drumKeys()
 {
     // General MIDI percussion keys.
+    // clang-format off
     static const std::map<std::string, int> keys{
         {"kick2", 35}, {"kick", 36}, {"rim", 37}, {"snare", 38}, {"clap", 39}, {"snare2", 40},
         {"ftom", 41}, {"hat", 42}, {"ftom2", 43}, {"phat", 44}, {"ltom", 45}, {"ohat", 46},
@@ -36,6 +37,7 @@ const std::map<std::string, int> &drumKeys()
         {"guiro", 73}, {"guirol", 74}, {"claves", 75}, {"wood", 76}, {"woodl", 77},
         {"cuica", 78}, {"cuical", 79}, {"tri", 80}, {"trio", 81}, {"shaker", 82},
     };
+    // clang-format on
     return keys;
 }
 
@@ -53,8 +55,15 @@ std::vector<Token> tokenize(const std::string &text)
     };
     while (i < n) {
         char c = text[i];
-        if (c == '\n') { ++line; ++i; continue; }
-        if (isSpace(c)) { ++i; continue; }
+        if (c == '\n') {
+            ++line;
+            ++i;
+            continue;
+        }
+        if (isSpace(c)) {
+            ++i;
+            continue;
+        }
         if (c == '#') {
             while (i < n && text[i] != '\n') ++i;
             continue;
@@ -174,7 +183,7 @@ private:
         int gate = 92;
         int transpose = 0;
         bool drums = false;
-        std::map<int, std::pair<long, int>> ties;   // pitch -> (start tick, velocity)
+        std::map<int, std::pair<long, int>> ties; // pitch -> (start tick, velocity)
         MidiTrack *out = nullptr;
     };
 
@@ -348,7 +357,7 @@ private:
         size_t p = 0;
         int pitch = 0;
         if (s[0] >= 'A' && s[0] <= 'G') {
-            static const int base[] = {9, 11, 0, 2, 4, 5, 7};   // A B C D E F G
+            static const int base[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
             pitch = base[s[0] - 'A'];
             p = 1;
             while (p < s.size() && (s[p] == '#' || s[p] == 'b')) pitch += s[p++] == '#' ? 1 : -1;
@@ -428,7 +437,8 @@ private:
                 st.ties[k] = {start, vel};
                 continue;
             }
-            int gate = a.staccato ? 45 : a.tenuto ? 100 : st.gate;
+            int gate = a.staccato ? 45 : a.tenuto ? 100
+                                                  : st.gate;
             long sounding = std::max(1L, (end - st.tick) * gate / 100) + (st.tick - start);
             st.out->events.push_back(MidiEvent{start, 2, {std::uint8_t(0x90 | ch), std::uint8_t(k), std::uint8_t(vel)}});
             st.out->events.push_back(MidiEvent{start + sounding, 0, {std::uint8_t(0x80 | ch), std::uint8_t(k), 0}});

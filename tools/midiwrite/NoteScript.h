@@ -27,7 +27,7 @@ namespace midiwrite {
 
 struct Piece {
     int ticksPerQuarter = 480;
-    std::vector<MidiTrack> tracks;   // the conductor first
+    std::vector<MidiTrack> tracks; // the conductor first
     long endTick = 0;
     long barTicks = 0;
     double seconds = 0;

@@ -13,7 +13,7 @@ struct MidiEvent {
     // Events at the same tick are written note-offs first, then controls, then
     // note-ons, so a repeated note is released before it sounds again.
     int order = 1;
-    std::vector<std::uint8_t> bytes;   // status byte and data, or FF type len data
+    std::vector<std::uint8_t> bytes; // status byte and data, or FF type len data
 };
 
 struct MidiTrack {

@@ -46,8 +46,7 @@ Voice voice(std::istringstream &words)
             else if (val == "saw") v.wave = Voice::Saw;
             else if (val == "noise") v.wave = Voice::Noise;
             else throw LineError("unknown wave '" + val + "'");
-        }
-        else if (key == "f") v.freq = sweep(val, key);
+        } else if (key == "f") v.freq = sweep(val, key);
         else if (key == "glide") v.glide = number(val, key);
         else if (key == "t") v.start = number(val, key);
         else if (key == "a") v.attack = number(val, key);

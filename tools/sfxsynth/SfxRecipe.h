@@ -21,14 +21,20 @@
 namespace sfx {
 
 struct Sweep {
-    double from = 0, to = 0;   // to == from when it does not move
+    double from = 0, to = 0; // to == from when it does not move
     bool set = false;
 };
 
 struct Voice {
-    enum Wave { Sine, Tri, Square, Saw, Noise } wave = Sine;
+    enum Wave {
+        Sine,
+        Tri,
+        Square,
+        Saw,
+        Noise
+    } wave = Sine;
     Sweep freq;
-    double glide = -1;   // seconds; < 0: the voice's length
+    double glide = -1; // seconds; < 0: the voice's length
     double start = 0, attack = 0.002, hold = 0, decay = 0.3, length = -1, amp = 0.5;
     Sweep lowpass, highpass, bandpass;
     double q = 0.707;

@@ -21,8 +21,8 @@ public:
         m_state ^= m_state << 5;
         return m_state;
     }
-    double uniform() { return next() / 4294967295.0; }      // 0..1
-    double bipolar() { return uniform() * 2.0 - 1.0; }      // -1..1
+    double uniform() { return next() / 4294967295.0; } // 0..1
+    double bipolar() { return uniform() * 2.0 - 1.0; } // -1..1
 private:
     std::uint32_t m_state;
 };
@@ -30,7 +30,11 @@ private:
 // Topology-preserving state-variable filter; the cutoff may change every sample.
 class Svf {
 public:
-    enum Mode { Low, High, Band };
+    enum Mode {
+        Low,
+        High,
+        Band
+    };
     Svf(Mode mode, double q) : m_mode(mode), m_k(1.0 / q) {}
     double process(double x, double cutoff, double rate)
     {
@@ -48,6 +52,7 @@ public:
         }
         return v2;
     }
+
 private:
     Mode m_mode;
     double m_k;
@@ -77,7 +82,7 @@ void renderVoice(const Voice &v, double start, double freqScale, double ampScale
     const long count = std::lround(len * rate);
     Svf lp(Svf::Low, v.q), hp(Svf::High, v.q), bp(Svf::Band, v.q);
     double phase = 0, ringPhase = 0;
-    const double cut = v.length > 0 ? v.length : -1;   // a short fade where the voice is cut
+    const double cut = v.length > 0 ? v.length : -1; // a short fade where the voice is cut
     for (long i = 0; i < count; ++i) {
         const long at = first + i;
         if (at >= static_cast<long>(mix.size())) break;

@@ -28,12 +28,12 @@ bool writeWav(const std::string &path, const std::vector<float> &samples, int ra
     tag(out, "WAVE");
     tag(out, "fmt ");
     put(out, 16, 4);
-    put(out, 1, 2);          // PCM
-    put(out, 1, 2);          // mono
+    put(out, 1, 2); // PCM
+    put(out, 1, 2); // mono
     put(out, rate, 4);
-    put(out, rate * 2, 4);   // bytes per second
-    put(out, 2, 2);          // block align
-    put(out, 16, 2);         // bits
+    put(out, rate * 2, 4); // bytes per second
+    put(out, 2, 2);        // block align
+    put(out, 16, 2);       // bits
     tag(out, "data");
     put(out, dataBytes, 4);
     for (float s : samples) {

@@ -15,7 +15,11 @@ using namespace lim::wsg;
 
 namespace {
 
-enum Status { Accepted = 0, Rejected = 1, Unreadable = 2 };
+enum Status {
+    Accepted = 0,
+    Rejected = 1,
+    Unreadable = 2
+};
 
 void say(std::FILE *to, const QString &text)
 {
