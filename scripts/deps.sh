@@ -9,6 +9,8 @@ set -euo pipefail
 
 PLAY_PACKAGES=(
   cmake g++ ninja-build pkg-config
+  # a faster linker: about a fifth off building the game from scratch
+  lld
   qt6-base-dev qt6-svg-dev
   qt6-translations-l10n
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont
@@ -21,8 +23,6 @@ TEST_PACKAGES=(
   ccache
   # tests and looks on a real window; clang for the saved-game fuzzer
   xvfb xauth xdotool imagemagick clang libclang-rt-14-dev time procps
-  # a faster linker for the many test programs
-  lld
   # the house layout of the code (tests/style)
   clang-format-14
   # the desktop entry and AppStream file: checked, and started as a desktop menu starts it
