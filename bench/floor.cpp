@@ -3,8 +3,8 @@
 // plays a MIDI tune ("animated [TUNE]", the game-style path of the program's
 // own tune, Episode 2's by default). Prints its first paint like the game does.
 
-#include "BenchProbe.h"
-#include "GamePaths.h"
+#include "hooks/BenchProbe.h"
+#include "platform/GamePaths.h"
 #include "audio/RealMedia.h"
 
 #include <QApplication>

@@ -5,11 +5,12 @@
 //
 // usage: bench_speech [boxes]   (reading aloud must be on in the settings file)
 
-#include "Platform.h"
-#include "ReadAloud.h"
+#include "start/RealPlatform.h"
+#include "platform/Platform.h"
+#include "speech/ReadAloud.h"
 #include "audio/AudioOutput.h"
-#include "audio/EspeakSpeech.h"
-#include "audio/SpeechVoice.h"
+#include "speech/EspeakSpeech.h"
+#include "speech/SpeechVoice.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 
 #include "Game.h"
 
-#include "AboutBox.h"
+#include "windows/AboutBox.h"
 
 namespace ep1 {
 

@@ -2,7 +2,7 @@
 // `TAnimation`: the never-shown holder of Episode 1's named pictures (hero
 // frames, icons, scene pictures). Windows copy pictures out of it by name.
 
-#include "Art.h"
+#include "scene/Art.h"
 
 namespace ep1 {
 

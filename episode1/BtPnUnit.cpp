@@ -3,7 +3,7 @@
 #include "BldUnit.h"
 #include "Game.h"
 
-#include "LampPanel.h"
+#include "scene/LampPanel.h"
 
 #include <QPushButton>
 #include <QShowEvent>

@@ -2,12 +2,12 @@
 
 #include "AnimUnit.h"
 
-#include "Fonts.h"
-#include "IconButton.h"
-#include "Keys.h"
-#include "LampPanel.h"
-#include "ReadAloud.h"
-#include "SceneCanvas.h"
+#include "scene/Fonts.h"
+#include "scene/IconButton.h"
+#include "windows/Keys.h"
+#include "scene/LampPanel.h"
+#include "speech/ReadAloud.h"
+#include "scene/SceneCanvas.h"
 
 #include <QFontMetrics>
 #include <QFrame>

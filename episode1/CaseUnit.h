@@ -7,7 +7,7 @@
 
 #include "Game.h"
 
-#include "CaseFrame.h"
+#include "scene/CaseFrame.h"
 
 #include <QDialog>
 

@@ -4,8 +4,8 @@
 #include "NewsUnit.h"
 #include "SndPUnit.h"
 
-#include "Fonts.h"
-#include "ReadAloud.h"
+#include "scene/Fonts.h"
+#include "speech/ReadAloud.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "AnimUnit.h"
 
-#include "AutoSave.h"
+#include "saves/AutoSave.h"
 
 #include <QPushButton>
 

@@ -3,7 +3,7 @@
 
 #include "Game.h"
 
-#include "ExitConfirmDialog.h"
+#include "windows/ExitConfirmDialog.h"
 
 namespace ep1 {
 

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "speech/ReadAloud.h"
+
 #include "AboUnit.h"
 #include "AnimUnit.h"
 #include "BldUnit.h"
@@ -17,8 +19,8 @@
 #include "SndPUnit.h"
 #include "VeloUnit.h"
 
-#include "AutoSave.h"
-#include "LoaderWindow.h"
+#include "saves/AutoSave.h"
+#include "windows/LoaderWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,6 +38,8 @@ struct Game::Windows {
 
 Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>())
 {
+    // Every box of the episode is read aloud when the player has it on.
+    lim::speakMessages(platform);
     runModal = [](QDialog &d) { return d.exec(); };
 }
 

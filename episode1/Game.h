@@ -5,8 +5,8 @@
 
 #include "GameState.h"
 
-#include "Art.h"
-#include "Platform.h"
+#include "scene/Art.h"
+#include "platform/Platform.h"
 
 #include <QPointer>
 #include <array>

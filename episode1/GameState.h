@@ -4,7 +4,7 @@
 // visibility; nothing here mirrors it. The walk of each scene belongs to its
 // window.
 
-#include "ActionPanel.h"
+#include "scene/ActionPanel.h"
 
 #include <QString>
 #include <cstdint>

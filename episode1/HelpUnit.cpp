@@ -1,6 +1,6 @@
 #include "HelpUnit.h"
 
-#include "HelpLines.h"
+#include "windows/HelpLines.h"
 
 namespace ep1 {
 

@@ -4,8 +4,8 @@
 #include "NewsUnit.h"
 #include "SndPUnit.h"
 
-#include "HotspotAnswers.h"
-#include "LampPanel.h"
+#include "scene/HotspotAnswers.h"
+#include "scene/LampPanel.h"
 
 namespace ep1 {
 

@@ -8,14 +8,16 @@
 #include "SaveUnit.h"
 #include "SceneWindow.h"
 
-#include "AutoSave.h"
-#include "BenchProbe.h"
-#include "GamePaths.h"
-#include "MallocArenas.h"
-#include "RussianQt.h"
-#include "Scale.h"
-#include "Settings.h"
-#include "TestLoad.h"
+#include "saves/AutoSave.h"
+#include "hooks/BenchProbe.h"
+#include "platform/GamePaths.h"
+#include "saves/SavesFolder.h"
+#include "start/MallocArenas.h"
+#include "platform/real/RussianQt.h"
+#include "start/RealPlatform.h"
+#include "start/Scale.h"
+#include "platform/real/Settings.h"
+#include "hooks/TestLoad.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Zari's start: the loader `TForm5` stays on screen while the sixteen windows
 // of the program are created, then the newspaper takes over.
 
-#include "LoaderWindow.h"
+#include "windows/LoaderWindow.h"
 
 namespace ep1 {
 

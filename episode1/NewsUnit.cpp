@@ -7,7 +7,7 @@
 #include "SaveUnit.h"
 #include "SndPUnit.h"
 
-#include "ReadAloud.h"
+#include "speech/ReadAloud.h"
 
 #include <QCloseEvent>
 #include <utility>

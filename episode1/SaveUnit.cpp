@@ -10,8 +10,8 @@
 #include "SndPUnit.h"
 #include "VeloUnit.h"
 
-#include "AutoSave.h"
-#include "SceneCanvas.h"
+#include "saves/AutoSave.h"
+#include "scene/SceneCanvas.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -9,12 +9,12 @@
 #include "SndPUnit.h"
 #include "VeloUnit.h"
 
-#include "ActionPanel.h"
-#include "GameStatusBar.h"
-#include "IconButton.h"
-#include "LampPanel.h"
-#include "Scale.h"
-#include "ReadAloudMenu.h"
+#include "scene/ActionPanel.h"
+#include "windows/GameStatusBar.h"
+#include "scene/IconButton.h"
+#include "scene/LampPanel.h"
+#include "start/Scale.h"
+#include "speech/ReadAloudMenu.h"
 
 #include <QCloseEvent>
 #include <QDialog>

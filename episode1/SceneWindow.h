@@ -10,8 +10,8 @@
 
 #include "Game.h"
 
-#include "HotspotAnswers.h"
-#include "SceneCanvas.h"
+#include "scene/HotspotAnswers.h"
+#include "scene/SceneCanvas.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "InsUnit.h"
 
-#include "MediaFiles.h"
+#include "platform/MediaFiles.h"
 
 namespace ep1 {
 

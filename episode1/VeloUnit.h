@@ -5,7 +5,7 @@
 
 #include "Game.h"
 
-#include "SpeedDialog.h"
+#include "windows/SpeedDialog.h"
 
 namespace ep1 {
 

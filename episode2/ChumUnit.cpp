@@ -4,10 +4,10 @@
 #include "MainUnit.h"
 #include "SceneForm.h"
 
-#include "Art.h"
-#include "IconButton.h"
-#include "Keys.h"
-#include "LampPanel.h"
+#include "scene/Art.h"
+#include "scene/IconButton.h"
+#include "windows/Keys.h"
+#include "scene/LampPanel.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -6,7 +6,7 @@
 
 #include "Game.h"
 
-#include "SceneCanvas.h"
+#include "scene/SceneCanvas.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "Closer.h"
 
-#include "Art.h"
+#include "scene/Art.h"
 
 namespace ep2 {
 

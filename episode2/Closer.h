@@ -1,7 +1,7 @@
 #pragma once
 // `Tareyousure`: asked before the program closes.
 
-#include "ExitConfirmDialog.h"
+#include "windows/ExitConfirmDialog.h"
 
 namespace ep2 {
 

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "speech/ReadAloud.h"
+
 #include "Abouter.h"
 #include "AnimUnit.h"
 #include "ChumUnit.h"
@@ -26,8 +28,8 @@
 #include "Speeder.h"
 #include "WorldMap.h"
 
-#include "AutoSave.h"
-#include "LoaderWindow.h"
+#include "saves/AutoSave.h"
+#include "windows/LoaderWindow.h"
 
 #include <QAction>
 #include <QFrame>
@@ -41,7 +43,11 @@ struct Game::Windows {
     std::unique_ptr<TMainForm> main;
 };
 
-Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>()) {}
+Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>())
+{
+    // Every box of the episode is read aloud when the player has it on.
+    lim::speakMessages(platform);
+}
 
 Game::~Game()
 {

@@ -4,8 +4,8 @@
 
 #include "GameState.h"
 
-#include "Art.h"
-#include "Platform.h"
+#include "scene/Art.h"
+#include "platform/Platform.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "HelpLockUnit.h"
 
-#include "Fonts.h"
+#include "scene/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>

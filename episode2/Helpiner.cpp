@@ -2,7 +2,7 @@
 
 #include "MainUnit.h"
 
-#include "HelpLines.h"
+#include "windows/HelpLines.h"
 
 namespace ep2 {
 

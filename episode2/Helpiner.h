@@ -3,7 +3,7 @@
 
 #include "Game.h"
 
-#include "HelpWindow.h"
+#include "windows/HelpWindow.h"
 
 namespace ep2 {
 

@@ -4,7 +4,7 @@
 #include "ChumUnit.h"
 #include "MainUnit.h"
 
-#include "Fonts.h"
+#include "scene/Fonts.h"
 
 #include <QApplication>
 #include <QEvent>

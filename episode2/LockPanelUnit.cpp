@@ -5,7 +5,7 @@
 #include "IsleUnit.h"
 #include "MainUnit.h"
 
-#include "Keys.h"
+#include "windows/Keys.h"
 
 #include <QFrame>
 #include <QKeyEvent>

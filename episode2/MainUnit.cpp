@@ -11,12 +11,12 @@
 #include "Saver.h"
 #include "SceneForm.h"
 
-#include "ActionPanel.h"
-#include "AutoSave.h"
-#include "GameStatusBar.h"
-#include "LampPanel.h"
-#include "Scale.h"
-#include "ReadAloudMenu.h"
+#include "scene/ActionPanel.h"
+#include "saves/AutoSave.h"
+#include "windows/GameStatusBar.h"
+#include "scene/LampPanel.h"
+#include "start/Scale.h"
+#include "speech/ReadAloudMenu.h"
 
 #include <QCloseEvent>
 #include <QLabel>

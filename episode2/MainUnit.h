@@ -5,7 +5,7 @@
 
 #include "Game.h"
 
-#include "IconButton.h"
+#include "scene/IconButton.h"
 
 #include <QMainWindow>
 

@@ -2,7 +2,7 @@
 
 #include "MainUnit.h"
 
-#include "MediaFiles.h"
+#include "platform/MediaFiles.h"
 
 namespace ep2 {
 

@@ -4,7 +4,7 @@
 
 #include "Game.h"
 
-#include "SoundPanel.h"
+#include "windows/SoundPanel.h"
 
 namespace ep2 {
 

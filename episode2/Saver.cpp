@@ -16,7 +16,7 @@
 #include "Speeder.h"
 #include "TrashCanUnit.h"
 
-#include "AutoSave.h"
+#include "saves/AutoSave.h"
 
 #include <QCheckBox>
 #include <QProgressBar>

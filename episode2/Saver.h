@@ -6,7 +6,7 @@
 
 #include "Game.h"
 
-#include "SaveLoadDialog.h"
+#include "saves/SaveLoadDialog.h"
 
 namespace ep2 {
 

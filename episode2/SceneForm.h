@@ -5,7 +5,7 @@
 
 #include "Game.h"
 
-#include "SceneCanvas.h"
+#include "scene/SceneCanvas.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "Game.h"
 
-#include "SpeedDialog.h"
+#include "windows/SpeedDialog.h"
 
 namespace ep2 {
 

@@ -7,15 +7,17 @@
 #include "Saver.h"
 #include "SceneForm.h"
 
-#include "AutoSave.h"
-#include "BenchProbe.h"
-#include "GamePaths.h"
-#include "RussianQt.h"
-#include "Scale.h"
-#include "Settings.h"
-#include "LoaderWindow.h"
-#include "MallocArenas.h"
-#include "TestLoad.h"
+#include "saves/AutoSave.h"
+#include "hooks/BenchProbe.h"
+#include "platform/GamePaths.h"
+#include "saves/SavesFolder.h"
+#include "platform/real/RussianQt.h"
+#include "start/RealPlatform.h"
+#include "start/Scale.h"
+#include "platform/real/Settings.h"
+#include "windows/LoaderWindow.h"
+#include "start/MallocArenas.h"
+#include "hooks/TestLoad.h"
 
 #include <QAction>
 #include <QApplication>

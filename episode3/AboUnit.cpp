@@ -1,6 +1,6 @@
 #include "AboUnit.h"
 
-#include "Art.h"
+#include "scene/Art.h"
 
 namespace ep3 {
 

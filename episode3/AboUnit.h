@@ -1,7 +1,7 @@
 #pragma once
 // The about window: the game's greeting, its story in four lines, and "Играть !".
 
-#include "AboutBox.h"
+#include "windows/AboutBox.h"
 
 namespace ep3 {
 

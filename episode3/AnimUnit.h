@@ -2,8 +2,8 @@
 // The never-shown picture and sound holder: bank tiles, boats and their
 // knock-back frames, wrecks, the award slides, and the four effect players.
 
-#include "Art.h"
-#include "Platform.h"
+#include "scene/Art.h"
+#include "platform/Platform.h"
 
 #include <QImage>
 #include <QStringList>

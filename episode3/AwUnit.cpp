@@ -6,9 +6,9 @@
 #include "SndUnit.h"
 #include "SubUnit.h"
 
-#include "Art.h"
-#include "Fonts.h"
-#include "ReadAloud.h"
+#include "scene/Art.h"
+#include "scene/Fonts.h"
+#include "speech/ReadAloud.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // The award window: slides with a caption and "Дальше", the medal and the
 // bonus placed by the player, and "КОНЕЦ", which ends the program.
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QLabel>
 #include <QPointer>

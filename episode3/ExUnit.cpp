@@ -1,6 +1,6 @@
 #include "ExUnit.h"
 
-#include "Art.h"
+#include "scene/Art.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 // "Неужели ты выходишь в такой момент?": "&Нет" goes back to the paused
 // chase, "&Да" ends the program.
 
-#include "ExitConfirmDialog.h"
+#include "windows/ExitConfirmDialog.h"
 
 namespace ep3 {
 

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "speech/ReadAloud.h"
+
 #include "AboUnit.h"
 #include "AnimUnit.h"
 #include "AwUnit.h"
@@ -9,7 +11,7 @@
 #include "SndUnit.h"
 #include "SubUnit.h"
 
-#include "LoaderWindow.h"
+#include "windows/LoaderWindow.h"
 
 namespace ep3 {
 
@@ -22,6 +24,8 @@ struct Game::Windows {
 
 Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>())
 {
+    // Every box of the episode is read aloud when the player has it on.
+    lim::speakMessages(platform);
     runModal = [](QDialog &d) { return d.exec(); };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The help window: the story so far and how to steer, in one read-only box.
 
-#include "HelpWindow.h"
+#include "windows/HelpWindow.h"
 
 namespace ep3 {
 

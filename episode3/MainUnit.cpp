@@ -8,10 +8,10 @@
 #include "SndUnit.h"
 #include "SubUnit.h"
 
-#include "Art.h"
-#include "GameStatusBar.h"
-#include "Scale.h"
-#include "ReadAloudMenu.h"
+#include "scene/Art.h"
+#include "windows/GameStatusBar.h"
+#include "start/Scale.h"
+#include "speech/ReadAloudMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>

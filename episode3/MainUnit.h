@@ -3,7 +3,7 @@
 // right-hand panel of sleeping action cursors, the status bar, the two music
 // players, and the pause action every part of the program uses.
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QMainWindow>
 #include <memory>

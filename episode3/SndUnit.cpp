@@ -5,7 +5,7 @@
 #include "MainUnit.h"
 #include "SubUnit.h"
 
-#include "Fonts.h"
+#include "scene/Fonts.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The sound panel: two boxes that switch the effects and the music, and tell
 // the game window in front what they did.
 
-#include "SoundPanel.h"
+#include "windows/SoundPanel.h"
 
 class QLabel;
 

@@ -6,12 +6,12 @@
 #include "MainUnit.h"
 #include "SndUnit.h"
 
-#include "Art.h"
-#include "BenchProbe.h"
-#include "GameStatusBar.h"
-#include "Keys.h"
-#include "Fonts.h"
-#include "SceneCanvas.h"
+#include "scene/Art.h"
+#include "hooks/BenchProbe.h"
+#include "windows/GameStatusBar.h"
+#include "windows/Keys.h"
+#include "scene/Fonts.h"
+#include "scene/SceneCanvas.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // mines, one bullet, two gauges, and the eight timers that drive it all.
 
 #include "ChaseMoment.h"
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QImage>
 #include <QList>

@@ -3,12 +3,13 @@
 #include "Game.h"
 #include "MainUnit.h"
 
-#include "BenchProbe.h"
-#include "GamePaths.h"
-#include "Scale.h"
-#include "Settings.h"
-#include "Platform.h"
-#include "RussianQt.h"
+#include "hooks/BenchProbe.h"
+#include "platform/GamePaths.h"
+#include "start/RealPlatform.h"
+#include "start/Scale.h"
+#include "platform/real/Settings.h"
+#include "platform/Platform.h"
+#include "platform/real/RussianQt.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,7 +2,7 @@
 // Program start: the loader window "Загружаем погоню." with its bar over the
 // eight windows being created, then the message loop.
 
-#include "LoaderWindow.h"
+#include "windows/LoaderWindow.h"
 
 namespace ep3 {
 

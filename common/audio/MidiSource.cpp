@@ -1,4 +1,4 @@
-#include "MidiSource.h"
+#include "audio/MidiSource.h"
 
 #include <fluidsynth.h>
 

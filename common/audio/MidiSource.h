@@ -15,9 +15,9 @@
 // turns share one. Every start rebuilds the channels from the file, so a
 // tune needs no synthesiser of its own between plays.
 
-#include "MidiFile.h"
-#include "Playable.h"
-#include "SynthPool.h"
+#include "audio/MidiFile.h"
+#include "audio/Playable.h"
+#include "audio/SynthPool.h"
 
 #include <QByteArray>
 

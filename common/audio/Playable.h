@@ -2,7 +2,7 @@
 // A source a media player drives: a MIDI tune or a WAV effect. Apart from
 // prepare(), every call needs the output's mutex held (see AudioOutput).
 
-#include "AudioOutput.h"
+#include "audio/AudioOutput.h"
 
 #include <functional>
 

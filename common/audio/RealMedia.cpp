@@ -1,10 +1,10 @@
-#include "RealMedia.h"
+#include "audio/RealMedia.h"
 
-#include "AudioOutput.h"
-#include "GamePaths.h"
-#include "MidiSource.h"
-#include "SynthPool.h"
-#include "WavSource.h"
+#include "audio/AudioOutput.h"
+#include "platform/GamePaths.h"
+#include "audio/MidiSource.h"
+#include "audio/SynthPool.h"
+#include "audio/WavSource.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -8,7 +8,7 @@
 // that made the player) when playing reaches the end, unless the player was
 // played, stopped or rewound again before it could be delivered.
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "SynthPool.h"
+#include "audio/SynthPool.h"
 
-#include "AudioOutput.h"
+#include "audio/AudioOutput.h"
 
 #include <fluidsynth.h>
 

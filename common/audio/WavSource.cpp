@@ -1,4 +1,4 @@
-#include "WavSource.h"
+#include "audio/WavSource.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 // A WAV effect, decoded once into the output's format (float, 44.1 kHz); a mono
 // effect stays mono in memory and sounds on both sides as it would in stereo.
 
-#include "Playable.h"
+#include "audio/Playable.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "audio/AudioOutput.h"
 #include "audio/RealMedia.h"
-#include "GamePaths.h"
+#include "platform/GamePaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 // LIMBASTO_TEST_SAVE does the same with the save button and a name that the
 // save dialog answers in the folder it opens in.
 
-#include "FakePlatform.h"
-#include "TestLoad.h"
+#include "platform/fake/FakePlatform.h"
+#include "hooks/TestLoad.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 
 #include "ZariFixture.h"
 
-#include "IconButton.h"
+#include "scene/IconButton.h"
 
 namespace ep1test {
 

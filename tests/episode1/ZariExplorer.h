@@ -24,9 +24,9 @@
 #include "BtPnUnit.h"
 #include "CaseUnit.h"
 
-#include "ActionPanel.h"
-#include "Art.h"
-#include "IconButton.h"
+#include "scene/ActionPanel.h"
+#include "scene/Art.h"
+#include "scene/IconButton.h"
 
 #include <QDir>
 #include <QFile>

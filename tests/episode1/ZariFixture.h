@@ -20,7 +20,7 @@
 #include "SndPUnit.h"
 #include "VeloUnit.h"
 
-#include "FakePlatform.h"
+#include "platform/fake/FakePlatform.h"
 #include "SaveGameCheck.h"
 #include "SaveGameFile.h"
 

@@ -7,8 +7,8 @@
 
 #include "CaseUnit.h"
 
-#include "ActionPanel.h"
-#include "IconButton.h"
+#include "scene/ActionPanel.h"
+#include "scene/IconButton.h"
 
 #include <QAbstractButton>
 #include <utility>

@@ -5,11 +5,11 @@
 // And which automatic save "Продолжить игру" goes on with.
 
 #include "ZariFixture.h"
-#include "PlayerFiles.h"
+#include "platform/fake/PlayerFiles.h"
 
 #include "CaseUnit.h"
 
-#include "AutoSave.h"
+#include "saves/AutoSave.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "BtPnUnit.h"
 #include "CaseUnit.h"
 
-#include "GameStatusBar.h"
-#include "LampPanel.h"
+#include "windows/GameStatusBar.h"
+#include "scene/LampPanel.h"
 
 #include <QPushButton>
 

@@ -11,7 +11,7 @@
 #include "ZariExplorer.h"
 #include "ZariWalkthrough.h"
 
-#include "PlayerFiles.h"
+#include "platform/fake/PlayerFiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "ZariFixture.h"
 
-#include "HelpWindow.h"
+#include "windows/HelpWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

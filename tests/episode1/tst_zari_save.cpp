@@ -2,14 +2,15 @@
 // brings back, refusing bad files, handing Episode 2's files over, and
 // starting with a saved game named on the command line.
 
+#include "start/RealPlatform.h"
 #include "ZariFixture.h"
-#include "PlayerFiles.h"
+#include "platform/fake/PlayerFiles.h"
 
 #include "BtPnUnit.h"
 #include "CaseUnit.h"
 
-#include "GameStatusBar.h"
-#include "IconButton.h"
+#include "windows/GameStatusBar.h"
+#include "scene/IconButton.h"
 #include "SaveGameCheck.h"
 #include "SaveGameFile.h"
 

@@ -8,7 +8,7 @@
 
 #include "BtPnUnit.h"
 
-#include "GameStatusBar.h"
+#include "windows/GameStatusBar.h"
 #include "SaveGameFile.h"
 
 #include <QSlider>

@@ -5,10 +5,10 @@
 #include "HotspotClicks.h"
 #include "ZariFixture.h"
 
-#include "ActionPanel.h"
-#include "GameStatusBar.h"
-#include "IconButton.h"
-#include "LampPanel.h"
+#include "scene/ActionPanel.h"
+#include "windows/GameStatusBar.h"
+#include "scene/IconButton.h"
+#include "scene/LampPanel.h"
 
 #include <QCheckBox>
 

@@ -6,9 +6,9 @@
 
 #include "CaseUnit.h"
 
-#include "ActionPanel.h"
-#include "GameStatusBar.h"
-#include "LampPanel.h"
+#include "scene/ActionPanel.h"
+#include "windows/GameStatusBar.h"
+#include "scene/LampPanel.h"
 
 using namespace ep1;
 using namespace ep1test;

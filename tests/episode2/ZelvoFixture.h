@@ -11,7 +11,7 @@
 #include "Musicer.h"
 #include "Saver.h"
 
-#include "FakePlatform.h"
+#include "platform/fake/FakePlatform.h"
 #include "SaveGameCheck.h"
 #include "SaveGameFile.h"
 

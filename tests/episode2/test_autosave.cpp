@@ -4,14 +4,14 @@
 // shows nothing; the file loads like any saved game.
 
 #include "ZelvoFixture.h"
-#include "PlayerFiles.h"
+#include "platform/fake/PlayerFiles.h"
 
 #include "Closer.h"
 #include "IsleUnit.h"
 #include "LabUnit.h"
 #include "LilyUnit.h"
 
-#include "AutoSave.h"
+#include "saves/AutoSave.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
 // The save/load dialog as the player meets it: saving, refusing bad files,
 // handing Episode 1's files over, and starting with a saved game.
 
+#include "start/RealPlatform.h"
 #include "ZelvoFixture.h"
-#include "PlayerFiles.h"
+#include "platform/fake/PlayerFiles.h"
 
 #include "PalmUnit.h"
 #include "Saver.h"

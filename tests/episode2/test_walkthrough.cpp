@@ -7,7 +7,7 @@
 
 #include "ZelvoFixture.h"
 
-#include "IconButton.h"
+#include "scene/IconButton.h"
 #include "IsleUnit.h"
 #include "LockPanelUnit.h"
 

@@ -3,7 +3,7 @@
 
 #include "../episode2/ZelvoFixture.h"
 
-#include "IconButton.h"
+#include "scene/IconButton.h"
 
 #include <QCheckBox>
 #include <QFrame>

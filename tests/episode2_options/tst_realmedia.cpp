@@ -3,11 +3,12 @@
 // pace, stop keeping their place and report their end; and Zelvo refuses to
 // start when a file is missing.
 
+#include "start/RealPlatform.h"
 #include "ChumUnit.h"
 #include "Game.h"
 #include "Musicer.h"
 
-#include "Platform.h"
+#include "platform/Platform.h"
 #include "audio/RealMedia.h"
 
 #include <QDir>

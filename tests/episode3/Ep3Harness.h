@@ -6,11 +6,11 @@
 
 #include "AnimUnit.h"
 #include "AwUnit.h"
-#include "FakePlatform.h"
-#include "GameStatusBar.h"
+#include "platform/fake/FakePlatform.h"
+#include "windows/GameStatusBar.h"
 #include "Game.h"
 #include "MainUnit.h"
-#include "SceneCanvas.h"
+#include "scene/SceneCanvas.h"
 #include "SndUnit.h"
 #include "SubUnit.h"
 

@@ -3,8 +3,9 @@
 // translations, sizes and dates from the Russian locale, whatever the system's
 // language.
 
-#include "Platform.h"
-#include "RussianQt.h"
+#include "start/RealPlatform.h"
+#include "platform/Platform.h"
+#include "platform/real/RussianQt.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -2,7 +2,7 @@
 // and the games left in the game folder's old Saves copied over at start
 // without losing or changing anything on either side.
 
-#include "GamePaths.h"
+#include "saves/SavesFolder.h"
 
 #include <QDateTime>
 #include <QDir>

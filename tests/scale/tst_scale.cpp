@@ -1,9 +1,9 @@
 // The scale's rules at ×1: the automatic factor for a screen, the stored
 // choice, the shared settings file and the "Масштаб" menu.
 
-#include "FakePlatform.h"
-#include "Scale.h"
-#include "Settings.h"
+#include "platform/fake/FakePlatform.h"
+#include "start/Scale.h"
+#include "platform/real/Settings.h"
 
 #include <QActionGroup>
 #include <QFile>

@@ -2,8 +2,8 @@
 // (the offscreen platform given a screen of its own): the automatic factor,
 // the player's choice, and QT_SCALE_FACTOR over both.
 
-#include "FakePlatform.h"
-#include "Scale.h"
+#include "platform/fake/FakePlatform.h"
+#include "start/Scale.h"
 
 #include <QApplication>
 #include <QFile>

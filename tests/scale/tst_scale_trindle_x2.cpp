@@ -6,7 +6,7 @@
 
 #include "../episode3/Ep3Harness.h"
 
-#include "Art.h"
+#include "scene/Art.h"
 
 using namespace ep3test;
 

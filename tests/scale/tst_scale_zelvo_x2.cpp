@@ -4,10 +4,10 @@
 
 #include "../episode2/ZelvoFixture.h"
 
-#include "Art.h"
-#include "AutoSave.h"
+#include "scene/Art.h"
+#include "saves/AutoSave.h"
 #include "IsleUnit.h"
-#include "Scale.h"
+#include "start/Scale.h"
 
 #include <QMenuBar>
 #include <QTemporaryDir>

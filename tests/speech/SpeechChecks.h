@@ -3,9 +3,9 @@
 // some point on were spoken in the same order, each as it opened and silenced
 // as it closed.
 
-#include "FakePlatform.h"
-#include "ReadAloud.h"
-#include "SpokenText.h"
+#include "platform/fake/FakePlatform.h"
+#include "speech/ReadAloud.h"
+#include "speech/SpokenText.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 // engine or its Russian voice is not installed.
 
 #include "audio/AudioOutput.h"
-#include "audio/EspeakSpeech.h"
-#include "audio/SpeechVoice.h"
+#include "speech/EspeakSpeech.h"
+#include "speech/SpeechVoice.h"
 
 #include <QtTest>
 #include <cmath>

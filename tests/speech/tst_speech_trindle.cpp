@@ -6,7 +6,7 @@
 
 #include "AwUnit.h"
 
-#include "Settings.h"
+#include "platform/real/Settings.h"
 
 #include <QMenuBar>
 #include <QTemporaryDir>

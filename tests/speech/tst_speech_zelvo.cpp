@@ -4,7 +4,7 @@
 #include "SpeechChecks.h"
 #include "ZelvoFixture.h"
 
-#include "Settings.h"
+#include "platform/real/Settings.h"
 
 #include <QMenuBar>
 #include <QTemporaryDir>

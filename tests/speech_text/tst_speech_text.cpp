@@ -2,7 +2,7 @@
 // the three episodes, each row one way a person reads differently from how
 // the text is written.
 
-#include "SpokenText.h"
+#include "speech/SpokenText.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Reads a JSON array of texts as the game shows them and writes the array of
 // what the voice is given for each, for listen.sh.
 
-#include "SpokenText.h"
+#include "speech/SpokenText.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,0 +1,60 @@
+#pragma once
+// The game's scale on the screen. Qt cannot change a running program's scale,
+// so the factor is set before the application is made; every picture is then
+// rendered from its SVG at the device pixel ratio (see Art.h).
+//
+// Which factor: an explicit QT_SCALE_FACTOR in the environment, else the
+// player's choice in the settings ("Масштаб" in the options menu), else the
+// automatic one that fits the screen.
+
+#include "platform/Platform.h"
+
+#include <QSize>
+#include <functional>
+#include <memory>
+
+class QApplication;
+class QMenu;
+
+namespace lim {
+
+struct ScaleChoice {
+    const char *label;
+    qreal factor; // 0 for "Авто"
+};
+// clang-format off
+inline constexpr ScaleChoice ScaleChoices[] = {
+    {"Авто", 0}, {"×1", 1}, {"×1,5", 1.5}, {"×2", 2}, {"×3", 3},
+};
+// clang-format on
+
+// The largest window of the three programs (a scene window with its menu bar),
+// in logical pixels at ×1.
+inline constexpr QSize LargestWindow(561, 405);
+
+// The largest factor of the choices at which `window` takes at most about two
+// thirds of `available` (the screen's available area in logical pixels).
+qreal autoScale(QSize available, QSize window = LargestWindow);
+
+// The stored choice: 0 for "Авто" (also when nothing or nonsense is stored).
+qreal chosenScale(const Settings &settings);
+void setChosenScale(Settings &settings, qreal factor);
+
+// Makes the program's application at the scale chosen as above. With "Авто"
+// on a big screen this makes an application once to see the screen, then again
+// at the factor. A factor the program set itself is taken out of the
+// environment again, so that a program it starts chooses for itself.
+std::unique_ptr<QApplication> makeScaledApplication(int &argc, char **argv, const Settings &settings);
+
+// The factor this run was made at (1 when the application was not made above),
+// and whether the environment chose it.
+qreal runningScale();
+bool scaleFromEnvironment();
+
+// Adds "Масштаб" with its choices as the last item of an options menu. A new
+// choice is stored; when it changes the factor this run has, `restart` is
+// called (the program restarts itself at the new scale). `restart` returns
+// false when it cannot restart now; the choice then holds from the next start.
+QMenu *addScaleMenu(QMenu *options, Settings *settings, std::function<bool()> restart);
+
+} // namespace lim
