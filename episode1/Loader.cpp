@@ -8,22 +8,16 @@
 #include "SaveUnit.h"
 #include "SceneWindow.h"
 
-#include "saves/AutoSave.h"
 #include "hooks/BenchProbe.h"
-#include "platform/GamePaths.h"
-#include "saves/SavesFolder.h"
-#include "start/MallocArenas.h"
-#include "platform/real/RussianQt.h"
-#include "start/RealPlatform.h"
-#include "start/Scale.h"
-#include "platform/real/Settings.h"
+#include "hooks/TestEntries.h"
 #include "hooks/TestLoad.h"
+#include "saves/AutoSave.h"
+#include "start/ProgramStart.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
-#include <exception>
 
 namespace ep1 {
 
@@ -45,23 +39,15 @@ TForm5::TForm5() : lim::LoaderWindow(loaderLayout())
 
 int runZari(int argc, char **argv)
 {
-    lim::useOneMallocArena();
-    // The scale is set before the application is made: Qt cannot change it later.
-    const auto scaled = lim::makeScaledApplication(argc, argv, *lim::makeFileSettings());
-    QApplication &app = *scaled;
-    QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
-    lim::speakRussian();
+    lim::ProgramStart start(argc, argv, QStringLiteral("Saves"));
+    QApplication &app = start.app();
     // The newspaper is hidden while the scenes are shown one at a time: only
     // "&Да" in the exit confirmation ends the program.
     app.setQuitOnLastWindowClosed(false);
-    // Data paths ("music\News.mid") are relative to the program's own folder.
-    lim::enterProgramDirectory();
-    // Games saved beside the program before they moved to the player's folder.
-    lim::copyOldSaves(QStringLiteral("Saves"), lim::playerSavesFolder());
 
     // "Продолжить игру": the newest automatic save, in its own episode; with
     // none, a new game.
-    QStringList arguments = app.arguments();
+    QStringList arguments = start.arguments();
     QString forEpisode2;
     if (arguments.value(1) == QLatin1String(lim::ContinueOption)) {
         const lim::ContinueChoice newest = lim::newestAutoSave();
@@ -69,7 +55,7 @@ int runZari(int argc, char **argv)
         if (newest.layout == lim::wsg::Layout::Type2) forEpisode2 = newest.path;
         else if (!newest.path.isEmpty()) arguments << newest.path;
     }
-    auto platform = lim::makeRealPlatform(arguments);
+    auto platform = start.makePlatform(arguments);
     if (!forEpisode2.isEmpty()) {
         if (platform->launcher->start(QStringLiteral("Exes\\Zelvo.exe"), forEpisode2)) return 0;
         platform->messages->info(Tsavegame::handOverFailedMessage());
@@ -77,23 +63,13 @@ int runZari(int argc, char **argv)
     Game game(*platform);
     {
         TForm5 loader;
-        loader.showNow();
-        try {
-            game.createWindows(&loader);
-        } catch (const std::exception &e) {
-            loader.close();
-            platform->messages->error(QString::fromUtf8(e.what()));
-            return 1;
-        }
+        if (!lim::ProgramStart::createBehind(loader, *platform, [&] { game.createWindows(&loader); })) return 1;
     }
 
     TForm1 &news = *game.Form1;
     game.autosave->watchSessionEnd();
     news.show();
 
-    // For the smoke test and the benchmarks: say that the window is up, and
-    // end by itself after a while.
-    lim::reportFirstPaint(news);
     // The chain test's way in: a scene menu's save/load dialog, its load button pressed.
     lim::armTestLoad(
         *platform, &news, [&game] { game.LakeForm->N3->trigger(); }, game.savegame->BitBtn1);
@@ -125,15 +101,13 @@ int runZari(int argc, char **argv)
         return QStringLiteral("case ") + chum->windowTitle();
     });
     lim::armTour(news, std::move(tour));
-    if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
+    if (lim::smokeReportOn())
         QTimer::singleShot(1000, &news, [&news, &game] {
             if (news.isVisible()) qInfo("main window shown: %s", qPrintable(news.windowTitle()));
             for (TSceneWindow *s : game.scenes)
                 if (s->isVisible()) qInfo("scene shown: %s", qPrintable(s->windowTitle()));
         });
-    if (const int ms = qEnvironmentVariableIntValue("LIMBASTO_QUIT_AFTER_MS"); ms > 0)
-        QTimer::singleShot(ms, &app, [] { QCoreApplication::exit(0); });
-    return app.exec();
+    return start.run(news);
 }
 
 } // namespace ep1

@@ -7,39 +7,23 @@
 #include "Saver.h"
 #include "SceneForm.h"
 
-#include "saves/AutoSave.h"
 #include "hooks/BenchProbe.h"
-#include "platform/GamePaths.h"
-#include "saves/SavesFolder.h"
-#include "platform/real/RussianQt.h"
-#include "start/RealPlatform.h"
-#include "start/Scale.h"
-#include "platform/real/Settings.h"
-#include "windows/LoaderWindow.h"
-#include "start/MallocArenas.h"
+#include "hooks/TestEntries.h"
 #include "hooks/TestLoad.h"
+#include "saves/AutoSave.h"
+#include "start/ProgramStart.h"
+#include "windows/LoaderWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <exception>
 
 int main(int argc, char *argv[])
 {
-    lim::useOneMallocArena();
-    // The scale is set before the application is made: Qt cannot change it later.
-    const auto scaled = lim::makeScaledApplication(argc, argv, *lim::makeFileSettings());
-    QApplication &app = *scaled;
-    QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
-    lim::speakRussian();
-    // Every data path ("..\Music\MusLvl2.mid") is relative to the program's folder.
-    lim::enterProgramDirectory();
-    // Games saved in the game folder before they moved to the player's folder.
-    lim::copyOldSaves(QStringLiteral("..\\Saves"), lim::playerSavesFolder());
-
-    auto platform = lim::makeRealPlatform(app.arguments());
+    lim::ProgramStart start(argc, argv, QStringLiteral("..\\Saves"));
+    auto platform = start.makePlatform(start.arguments());
     ep2::Game game(*platform);
     {
         lim::LoaderWindow::Layout layout;
@@ -47,14 +31,7 @@ int main(int argc, char *argv[])
         layout.note = QStringLiteral("пожалуйста, подождите...");
         layout.steps = 23;
         lim::LoaderWindow TForm5(layout);
-        TForm5.showNow();
-        try {
-            game.createWindows(&TForm5);
-        } catch (const std::exception &e) {
-            TForm5.close();
-            platform->messages->error(QString::fromUtf8(e.what()));
-            return 1;
-        }
+        if (!lim::ProgramStart::createBehind(TForm5, *platform, [&] { game.createWindows(&TForm5); })) return 1;
     }
 
     ep2::TMainForm &main = *game.MainForm;
@@ -63,18 +40,16 @@ int main(int argc, char *argv[])
     if (const QScreen *s = main.screen())
         main.move(s->availableGeometry().center() - main.rect().center());
 
-    lim::reportFirstPaint(main);
     // The chain test's way in: the menu's save/load dialog, its load button pressed.
     lim::armTestLoad(
         *platform, &main, [&main] { main.savepoint->trigger(); }, game.savegame->BitBtn1);
     // Benchmarks and the smoke test may start on another scene (LIMBASTO_START_SCENE
     // = its number), entered as if walked there, its own timers running.
-    bool numbered = false;
-    if (const int n = qEnvironmentVariable("LIMBASTO_START_SCENE").toInt(&numbered); numbered && n >= 0 && n < ep2::SceneCount)
-        QTimer::singleShot(0, &main, [&game, n] {
+    if (const auto n = lim::startSceneAsked(ep2::SceneCount))
+        QTimer::singleShot(0, &main, [&game, n = *n] {
             ep2::TSceneForm *s = game.scene(n);
             game.changeScene(s, {s->worm->left(), s->worm->top(), QStringLiteral("upleft")});
-            if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT")) qInfo("scene in front: %s", qPrintable(s->caption()));
+            if (lim::smokeReportOn()) qInfo("scene in front: %s", qPrintable(s->caption()));
         });
     // The tour (LIMBASTO_TOUR=1): every scene comes to the front once, as if
     // walked there with its own timers running, the island last as the boat lands.
@@ -91,14 +66,11 @@ int main(int argc, char *argv[])
         return QStringLiteral("island ") + game.IsleForm->caption();
     });
     lim::armTour(main, std::move(tour));
-    if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
+    if (lim::smokeReportOn())
         QTimer::singleShot(0, &main, [&main, &game] {
             if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));
             // A saved game named on the command line has chosen it by now.
             qInfo("scene at start: %s", qPrintable(game.scene(game.state.CurrentScreen)->caption()));
         });
-    // The smoke test asks the program to close itself once it is up.
-    if (const int ms = qEnvironmentVariableIntValue("LIMBASTO_QUIT_AFTER_MS"); ms > 0)
-        QTimer::singleShot(ms, &app, [] { QCoreApplication::exit(0); });
-    return app.exec();
+    return start.run(main);
 }

@@ -3,13 +3,8 @@
 #include "Game.h"
 #include "MainUnit.h"
 
-#include "hooks/BenchProbe.h"
-#include "platform/GamePaths.h"
-#include "start/RealPlatform.h"
-#include "start/Scale.h"
-#include "platform/real/Settings.h"
-#include "platform/Platform.h"
-#include "platform/real/RussianQt.h"
+#include "hooks/TestEntries.h"
+#include "start/ProgramStart.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -43,34 +38,22 @@ TForm5::TForm5() : lim::LoaderWindow(loaderLayout())
 
 int runTrindle(int argc, char **argv)
 {
-    // The scale is set before the application is made: Qt cannot change it later.
-    const auto scaled = lim::makeScaledApplication(argc, argv, *lim::makeFileSettings());
-    QApplication &app = *scaled;
-    QCoreApplication::setApplicationName(QStringLiteral("Лимбасто"));
-    lim::speakRussian();
-    lim::enterProgramDirectory();
-
-    auto platform = lim::makeRealPlatform(app.arguments());
+    lim::ProgramStart start(argc, argv);
+    auto platform = start.makePlatform(start.arguments());
     Game game(*platform);
     {
         TForm5 loader;
-        loader.showNow();
-        game.createWindows(&loader);
+        if (!lim::ProgramStart::createBehind(loader, *platform, [&] { game.createWindows(&loader); })) return 1;
     }
     // A run started at a new scale goes on where the last one stopped.
-    game.goOn(app.arguments().value(1));
+    game.goOn(start.arguments().value(1));
     game.MainForm->show();
 
-    // For the smoke test and the benchmarks: say that the window is up, and
-    // end by itself after a while.
-    lim::reportFirstPaint(*game.MainForm);
-    if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
+    if (lim::smokeReportOn())
         QTimer::singleShot(0, game.MainForm, [&game] {
             if (game.MainForm->isVisible()) qInfo("main window shown: %s", qPrintable(game.MainForm->windowTitle()));
         });
-    if (const int ms = qEnvironmentVariableIntValue("LIMBASTO_QUIT_AFTER_MS"); ms > 0)
-        QTimer::singleShot(ms, &app, [] { QCoreApplication::exit(0); });
-    return app.exec();
+    return start.run(*game.MainForm);
 }
 
 } // namespace ep3

@@ -1,5 +1,6 @@
 #include "saves/AutoSave.h"
 
+#include "hooks/TestEntries.h"
 #include "saves/SavesFolder.h"
 
 #include "SaveGameFile.h"
@@ -82,7 +83,7 @@ AutoSave::Result AutoSave::saveNow()
         // Never a box: play goes on, and the next save tries again.
         qWarning("Лимбасто: the automatic save %s was not written: %s", qPrintable(QDir::toNativeSeparators(result.path)),
                  qPrintable(why));
-    } else if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT")) {
+    } else if (smokeReportOn()) {
         qInfo("automatic save written: %s (%lld µs)", qPrintable(QDir::toNativeSeparators(result.path)),
               result.microseconds);
     }

@@ -26,36 +26,25 @@ QWidget *dialogParent()
     return nullptr;
 }
 
-// With LIMBASTO_SMOKE_REPORT set, every box's text goes to the log as well,
-// so a test of the real, headless program sees what the player was told.
-void reportBox(const QString &text)
-{
-    if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT")) qInfo("message box: %s", qPrintable(text));
-}
-
 class RealMessages : public Messages {
 public:
     void info(const QString &text) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.exec();
     }
     void error(const QString &text) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Cancel, dialogParent());
         box.exec();
     }
     void errorOk(const QString &text) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.exec();
     }
     void plainAt(const QString &text, QPoint topLeft) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.move(topLeft);
         box.exec();

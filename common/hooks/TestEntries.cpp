@@ -1,0 +1,68 @@
+#include "hooks/TestEntries.h"
+
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace lim {
+
+namespace {
+
+class ReportedBoxes : public Messages {
+public:
+    explicit ReportedBoxes(std::unique_ptr<Messages> boxes) : m_boxes(std::move(boxes)) {}
+    void info(const QString &text) override
+    {
+        report(text);
+        m_boxes->info(text);
+    }
+    void error(const QString &text) override
+    {
+        report(text);
+        m_boxes->error(text);
+    }
+    void errorOk(const QString &text) override
+    {
+        report(text);
+        m_boxes->errorOk(text);
+    }
+    void plainAt(const QString &text, QPoint topLeft) override
+    {
+        report(text);
+        m_boxes->plainAt(text, topLeft);
+    }
+    bool anyOpen() const override { return m_boxes->anyOpen(); }
+
+private:
+    static void report(const QString &text) { qInfo("message box: %s", qPrintable(text)); }
+    std::unique_ptr<Messages> m_boxes;
+};
+
+} // namespace
+
+bool smokeReportOn()
+{
+    return qEnvironmentVariableIsSet(SmokeReportVariable);
+}
+
+void reportBoxes(Platform &platform)
+{
+    if (smokeReportOn()) platform.messages = std::make_unique<ReportedBoxes>(std::move(platform.messages));
+}
+
+void armQuitAfter(QObject &context)
+{
+    if (const int ms = qEnvironmentVariableIntValue(QuitAfterVariable); ms > 0)
+        QTimer::singleShot(ms, &context, [] { QCoreApplication::exit(0); });
+}
+
+std::optional<int> startSceneAsked(int sceneCount)
+{
+    bool numbered = false;
+    const int n = qEnvironmentVariable(StartSceneVariable).toInt(&numbered);
+    if (!numbered || n < 0 || n >= sceneCount) return std::nullopt;
+    return n;
+}
+
+} // namespace lim
