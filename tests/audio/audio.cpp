@@ -325,4 +325,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAudio)
-#include "test_audio.moc"
+#include "audio.moc"

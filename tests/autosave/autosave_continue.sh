@@ -7,13 +7,13 @@
 # from the other episode's load button; the desktop entry's action "Продолжить
 # игру" starts the same.
 #
-#   continue.sh GAME_DIR DESKTOP_ENTRY_SCRIPT
+#   autosave_continue.sh GAME_DIR DESKTOP_ENTRY_SCRIPT
 set -u
-game=${1:?usage: continue.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
-entry_script=${2:?usage: continue.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
+game=${1:?usage: autosave_continue.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
+entry_script=${2:?usage: autosave_continue.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
 deadline_s=${LIMBASTO_CHAIN_DEADLINE:-30}
 
-source "$(dirname "$0")/../chain/helpers.sh"
+source "$(dirname "$0")/../support/real_programs.sh"
 real_programs_headless
 
 root=$(new_run_folder continue) || exit 1

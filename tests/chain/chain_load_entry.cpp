@@ -99,4 +99,4 @@ private slots:
 };
 
 QTEST_MAIN(TestLoadEntry)
-#include "tst_testload.moc"
+#include "chain_load_entry.moc"

@@ -105,4 +105,4 @@ private slots:
 };
 
 QTEST_MAIN(ArtTest)
-#include "tst_zari_art.moc"
+#include "zari_art.moc"

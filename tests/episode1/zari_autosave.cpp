@@ -269,4 +269,4 @@ private slots:
 };
 
 QTEST_MAIN(AutoSaveTest)
-#include "tst_zari_autosave.moc"
+#include "zari_autosave.moc"

@@ -624,4 +624,4 @@ private slots:
 };
 
 QTEST_MAIN(BuildingTest)
-#include "tst_zari_building.moc"
+#include "zari_building.moc"

@@ -581,4 +581,4 @@ private slots:
 };
 
 QTEST_MAIN(CaseTest)
-#include "tst_zari_case.moc"
+#include "zari_case.moc"

@@ -4,7 +4,7 @@
 // warning, and a game saved in any of them loads into a new game as the same
 // state. A fault is printed with the shortest way to it from a new game.
 //
-//   tst_zari_explore [--write-states FILE]   also writes the states found, one
+//   zari_explore [--write-states FILE]   also writes the states found, one
 //                                            key a line, for the monkey
 //                                            (ctest names FILE in ZARI_STATES_FILE)
 
@@ -132,4 +132,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, n, args.data());
 }
 
-#include "tst_zari_explore.moc"
+#include "zari_explore.moc"

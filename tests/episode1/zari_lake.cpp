@@ -293,4 +293,4 @@ private slots:
 };
 
 QTEST_MAIN(LakeTest)
-#include "tst_zari_lake.moc"
+#include "zari_lake.moc"

@@ -7,9 +7,9 @@
 // stands still), that one hero is on the screen, that no hidden scene's
 // timer runs, and that the case agrees with the flags.
 //
-//   monkey_zari SECONDS [SEED] [--states FILE]
+//   zari_monkey SECONDS [SEED] [--states FILE]
 //
-// FILE holds the reachable states as `tst_zari_explore --write-states FILE`
+// FILE holds the reachable states as `zari_explore --write-states FILE`
 // writes them; without it the explorer runs first. The last line is
 // "N actions, F faults"; the exit code is 1 when F > 0.
 
@@ -32,7 +32,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: monkey_zari SECONDS [SEED] [--states FILE]\n");
+    std::fprintf(stderr, "usage: zari_monkey SECONDS [SEED] [--states FILE]\n");
     return 2;
 }
 

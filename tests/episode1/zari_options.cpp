@@ -273,4 +273,4 @@ private slots:
 };
 
 QTEST_MAIN(OptionsTest)
-#include "tst_zari_options.moc"
+#include "zari_options.moc"

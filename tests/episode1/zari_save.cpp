@@ -897,4 +897,4 @@ void SaveTest::doorShutReleasesThePanelKeys()
 }
 
 QTEST_MAIN(SaveTest)
-#include "tst_zari_save.moc"
+#include "zari_save.moc"

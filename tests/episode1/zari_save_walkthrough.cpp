@@ -141,4 +141,4 @@ void SaveWalkthroughTest::fromEveryMilestone()
 }
 
 QTEST_MAIN(SaveWalkthroughTest)
-#include "tst_zari_save_walkthrough.moc"
+#include "zari_save_walkthrough.moc"

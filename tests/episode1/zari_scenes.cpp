@@ -120,7 +120,7 @@ private slots:
         QTest::newRow("inside: left edge back out") << 2 << QPoint(336, 168) << 5 << 1 << QPoint(136, 216) << "upleft";
         QTest::newRow("inside: right edge back out") << 2 << QPoint(336, 168) << 495 << 1 << QPoint(136, 216) << "upleft";
         QTest::newRow("dog yard: left to the building") << 3 << QPoint(192, 216) << 10 << 1 << QPoint(376, 216) << "upleft";
-        // The right exit of the dog yard waits for the dog to sleep: tst_zari_yard.
+        // The right exit of the dog yard waits for the dog to sleep: zari_yard.
         QTest::newRow("wooden building: left to the dog yard") << 4 << QPoint(208, 224) << 10 << 3 << QPoint(376, 216) << "upleft";
         // x 479 is the last ground before the brick wall.
         QTest::newRow("wooden building: the wall stops him at 388") << 4 << QPoint(208, 224) << 479 << 4 << QPoint(388, 224) << "upright";
@@ -572,4 +572,4 @@ private slots:
 };
 
 QTEST_MAIN(ScenesTest)
-#include "tst_zari_scenes.moc"
+#include "zari_scenes.moc"

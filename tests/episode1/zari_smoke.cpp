@@ -48,4 +48,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSmoke)
-#include "tst_zari_smoke.moc"
+#include "zari_smoke.moc"

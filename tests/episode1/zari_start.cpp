@@ -224,4 +224,4 @@ private slots:
 };
 
 QTEST_MAIN(StartTest)
-#include "tst_zari_start.moc"
+#include "zari_start.moc"

@@ -20,4 +20,4 @@ private slots:
 };
 
 QTEST_MAIN(WalkthroughTest)
-#include "tst_zari_walkthrough.moc"
+#include "zari_walkthrough.moc"

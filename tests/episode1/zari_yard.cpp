@@ -476,4 +476,4 @@ private slots:
 };
 
 QTEST_MAIN(YardTest)
-#include "tst_zari_yard.moc"
+#include "zari_yard.moc"

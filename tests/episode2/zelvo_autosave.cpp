@@ -265,4 +265,4 @@ private slots:
 };
 
 QTEST_MAIN(AutoSaveTest)
-#include "test_autosave.moc"
+#include "zelvo_autosave.moc"

@@ -1,7 +1,7 @@
 // The case: looking, taking, putting back, using one item on another, closing
 // into a scene, and the hidden "CHEAT" button.
 
-#include "../episode2/ZelvoFixture.h"
+#include "ZelvoFixture.h"
 
 #include "IconButton.h"
 
@@ -485,4 +485,4 @@ void CaseTest::cheatButton()
 }
 
 QTEST_MAIN(CaseTest)
-#include "tst_case.moc"
+#include "zelvo_case.moc"

@@ -421,4 +421,4 @@ private slots:
 };
 
 QTEST_MAIN(DedHouseTest)
-#include "test_dedhouse.moc"
+#include "zelvo_dedhouse.moc"

@@ -136,4 +136,4 @@ int main(int argc, char **argv)
     ExploreTest test;
     return QTest::qExec(&test, args);
 }
-#include "test_explore.moc"
+#include "zelvo_explore.moc"

@@ -334,4 +334,4 @@ private slots:
 };
 
 QTEST_MAIN(FrameworkTest)
-#include "test_framework.moc"
+#include "zelvo_framework.moc"

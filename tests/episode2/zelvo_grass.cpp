@@ -400,4 +400,4 @@ private slots:
 };
 
 QTEST_MAIN(GrassTest)
-#include "test_grass.moc"
+#include "zelvo_grass.moc"

@@ -585,4 +585,4 @@ private slots:
 };
 
 QTEST_MAIN(IllWormTest)
-#include "test_illworm.moc"
+#include "zelvo_illworm.moc"

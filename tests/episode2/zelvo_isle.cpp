@@ -282,4 +282,4 @@ private slots:
 };
 
 QTEST_MAIN(IsleTest)
-#include "test_isle.moc"
+#include "zelvo_isle.moc"

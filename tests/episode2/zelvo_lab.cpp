@@ -674,4 +674,4 @@ private slots:
 };
 
 QTEST_MAIN(LabTest)
-#include "test_lab.moc"
+#include "zelvo_lab.moc"

@@ -301,4 +301,4 @@ private slots:
 };
 
 QTEST_MAIN(LabTreeTest)
-#include "test_labtree.moc"
+#include "zelvo_labtree.moc"

@@ -418,4 +418,4 @@ private slots:
 };
 
 QTEST_MAIN(LilyTest)
-#include "test_lily.moc"
+#include "zelvo_lily.moc"

@@ -251,4 +251,4 @@ private slots:
 };
 
 QTEST_MAIN(LockTest)
-#include "test_lock.moc"
+#include "zelvo_lock.moc"

@@ -1,5 +1,5 @@
 // Random play of Episode 2 on the fake platform:
-//   monkey_zelvo SECONDS [SEED] [--states FILE|-]
+//   zelvo_monkey SECONDS [SEED] [--states FILE|-]
 // Actions of the explorer's set, with random waits between them (so clicks fall
 // in the middle of walks and loads in the middle of animations), the window
 // minimised and restored, the menus' dialogs opened and cancelled. After every
@@ -237,7 +237,7 @@ int main(int argc, char **argv)
     bool ok = false;
     const double seconds = args.value(0).toDouble(&ok);
     if (!ok || args.size() > 2) {
-        fprintf(stderr, "usage: monkey_zelvo SECONDS [SEED] [--states FILE|-]\n");
+        fprintf(stderr, "usage: zelvo_monkey SECONDS [SEED] [--states FILE|-]\n");
         return 2;
     }
     const quint32 seed = args.size() > 1 ? args[1].toUInt() : quint32(QDateTime::currentMSecsSinceEpoch());

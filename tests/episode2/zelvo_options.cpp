@@ -1,7 +1,7 @@
 // The sound panel with its two players, minimise and restore, the speed
 // dialog, the exit confirmation, help and about.
 
-#include "../episode2/ZelvoFixture.h"
+#include "ZelvoFixture.h"
 
 #include "Abouter.h"
 #include "Closer.h"
@@ -393,4 +393,4 @@ void OptionsTest::aboutBox()
 }
 
 QTEST_MAIN(OptionsTest)
-#include "tst_options.moc"
+#include "zelvo_options.moc"

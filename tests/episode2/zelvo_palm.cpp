@@ -179,4 +179,4 @@ private slots:
 };
 
 QTEST_MAIN(PalmTest)
-#include "test_palm.moc"
+#include "zelvo_palm.moc"

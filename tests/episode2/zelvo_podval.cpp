@@ -299,4 +299,4 @@ private slots:
 };
 
 QTEST_MAIN(PodvalTest)
-#include "test_podval.moc"
+#include "zelvo_podval.moc"

@@ -273,4 +273,4 @@ private slots:
 };
 
 QTEST_MAIN(QueuedTest)
-#include "test_queued.moc"
+#include "zelvo_queued.moc"

@@ -131,4 +131,4 @@ void RealMediaTest::zelvoRefusesToStartWithoutItsFiles()
 }
 
 QTEST_MAIN(RealMediaTest)
-#include "tst_realmedia.moc"
+#include "zelvo_realmedia.moc"

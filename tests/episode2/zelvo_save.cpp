@@ -462,4 +462,4 @@ void SaveTest::commandLine()
 }
 
 QTEST_MAIN(SaveTest)
-#include "test_save.moc"
+#include "zelvo_save.moc"

@@ -454,4 +454,4 @@ void RestoreTest::closingAgainRestoresNothing()
 }
 
 QTEST_MAIN(RestoreTest)
-#include "test_save_restore.moc"
+#include "zelvo_save_restore.moc"

@@ -304,4 +304,4 @@ void SceneRestoreTest::boatAtTheBollard()
 }
 
 QTEST_MAIN(SceneRestoreTest)
-#include "test_save_scenes.moc"
+#include "zelvo_save_scenes.moc"

@@ -251,4 +251,4 @@ void WalkthroughSaveTest::fromEverySavedStep()
 }
 
 QTEST_MAIN(WalkthroughSaveTest)
-#include "test_save_walkthrough.moc"
+#include "zelvo_save_walkthrough.moc"

@@ -63,4 +63,4 @@ private slots:
 };
 
 QTEST_MAIN(TestScenePictures)
-#include "test_scene_pictures.moc"
+#include "zelvo_scene_pictures.moc"

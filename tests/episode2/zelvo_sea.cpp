@@ -457,4 +457,4 @@ private slots:
 };
 
 QTEST_MAIN(SeaTest)
-#include "test_sea.moc"
+#include "zelvo_sea.moc"

@@ -406,4 +406,4 @@ private slots:
 };
 
 QTEST_MAIN(TrashTest)
-#include "test_trash.moc"
+#include "zelvo_trash.moc"

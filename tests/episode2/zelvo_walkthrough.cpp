@@ -598,4 +598,4 @@ private slots:
 };
 
 QTEST_MAIN(WalkthroughTest)
-#include "test_walkthrough.moc"
+#include "zelvo_walkthrough.moc"

@@ -1,7 +1,7 @@
 // The award ending after either end of the chase: the slides, the medal and
 // the bonus in either order, "КОНЕЦ", the joke, the end; the music key.
 
-#include "Ep3Harness.h"
+#include "TrindleFixture.h"
 
 using namespace ep3test;
 
@@ -185,4 +185,4 @@ void TestAward::closingStillAsks()
 }
 
 QTEST_MAIN(TestAward)
-#include "tst_ep3_award.moc"
+#include "trindle_award.moc"

@@ -1,7 +1,7 @@
 // The boat chase: mines and knock-backs, the bullet and the bandits, steering,
 // the pause, the cheat, the scenery, and the way into both endings.
 
-#include "Ep3Harness.h"
+#include "TrindleFixture.h"
 
 using namespace ep3test;
 
@@ -765,4 +765,4 @@ void TestChase::nothingTicksOnAfterTheEnding()
 }
 
 QTEST_MAIN(TestChase)
-#include "tst_ep3_chase.moc"
+#include "trindle_chase.moc"

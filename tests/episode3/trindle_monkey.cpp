@@ -4,7 +4,7 @@
 // award slides when the chase is over. After every step the chase is checked
 // for what must never happen; a Qt warning is a fault too.
 //
-//   monkey_trindle SECONDS [SEED] [--states FILE]
+//   trindle_monkey SECONDS [SEED] [--states FILE]
 //
 // Plays game after game for SECONDS of wall time. The same SEED plays the same
 // games, so a fault can be replayed; without one the seed comes from the clock
@@ -12,7 +12,7 @@
 // share; the chase keeps no puzzle states, so it is not read. The last line
 // is "N actions, F faults"; the exit code is 1 when F > 0.
 
-#include "Ep3Harness.h"
+#include "TrindleFixture.h"
 
 #include "ExUnit.h"
 
@@ -321,11 +321,11 @@ int main(int argc, char **argv)
     bool ok = !plain.isEmpty();
     const double seconds = ok ? plain.at(0).toDouble(&ok) : 0;
     if (!ok || plain.size() > 2) {
-        std::fprintf(stderr, "usage: monkey_trindle SECONDS [SEED] [--states FILE]\n");
+        std::fprintf(stderr, "usage: trindle_monkey SECONDS [SEED] [--states FILE]\n");
         return 2;
     }
     const quint64 seed = plain.size() > 1 ? plain.at(1).toULongLong() : quint64(QDateTime::currentMSecsSinceEpoch());
-    std::printf("monkey_trindle: seed %llu\n", static_cast<unsigned long long>(seed));
+    std::printf("trindle_monkey: seed %llu\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
 
     QElapsedTimer clock;

@@ -3,7 +3,7 @@
 // moment as its argument and ends; a second run made with that argument stands
 // where the first stood, paused, and from there plays on exactly as the first.
 
-#include "Ep3Harness.h"
+#include "TrindleFixture.h"
 
 #include "ChaseMoment.h"
 
@@ -207,4 +207,4 @@ void TestRescale::anythingButAMomentStartsTheIntro()
 }
 
 QTEST_MAIN(TestRescale)
-#include "tst_ep3_rescale.moc"
+#include "trindle_rescale.moc"

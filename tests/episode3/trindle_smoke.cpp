@@ -40,4 +40,4 @@ void TestSmoke::startsShowsAndCloses()
 }
 
 QTEST_GUILESS_MAIN(TestSmoke)
-#include "tst_ep3_smoke.moc"
+#include "trindle_smoke.moc"

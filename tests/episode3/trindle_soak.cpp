@@ -2,7 +2,7 @@
 // and firing, the others aimed at the bandits; pauses and sound keys throughout. Game after game, the chase keeps its invariants and
 // always reaches an ending, and the award always reaches "КОНЕЦ".
 
-#include "Ep3Harness.h"
+#include "TrindleFixture.h"
 
 using namespace ep3test;
 
@@ -94,4 +94,4 @@ void TestSoak::thirtyMinutesOfRestlessPlay()
 }
 
 QTEST_MAIN(TestSoak)
-#include "tst_ep3_soak.moc"
+#include "trindle_soak.moc"

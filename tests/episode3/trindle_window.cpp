@@ -1,7 +1,7 @@
 // Trindle's frame: start-up behind the loader, menus and the panel that pause,
 // closing, minimising, music, the sound panel and its keys, help and about.
 
-#include "Ep3Harness.h"
+#include "TrindleFixture.h"
 
 #include "AboUnit.h"
 #include "HelpUnit.h"
@@ -324,4 +324,4 @@ void TestWindow::helpAndAbout()
 }
 
 QTEST_MAIN(TestWindow)
-#include "tst_ep3_window.moc"
+#include "trindle_window.moc"

@@ -175,4 +175,4 @@ void RussianTest::noEnglishWord()
 }
 
 QTEST_MAIN(RussianTest)
-#include "tst_russian.moc"
+#include "russian.moc"

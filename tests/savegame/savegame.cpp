@@ -584,4 +584,4 @@ void TestSaveGame::saveReplacesWholeFile()
 }
 
 QTEST_GUILESS_MAIN(TestSaveGame)
-#include "tst_savegame.moc"
+#include "savegame.moc"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the saved-game fuzzer with clang (the main build uses g++) and runs it
 # for a while. Only our code is instrumented; Qt is the system's.
-# usage: fuzz.sh SOURCE_DIR BUILD_DIR [SECONDS]
+# usage: savegame_fuzz.sh SOURCE_DIR BUILD_DIR [SECONDS]
 # Exits 77 (skipped) when clang or its fuzzer runtime is missing.
 set -euo pipefail
 src=$1
@@ -13,12 +13,12 @@ command -v clang++ >/dev/null || { echo "clang++ not found: fuzzing skipped"; ex
 qt_flags=$(pkg-config --cflags --libs Qt6Core) || { echo "Qt6Core not found by pkg-config: fuzzing skipped"; exit $skip; }
 
 mkdir -p "$out/corpus"
-bin=$out/fuzz_savegame
+bin=$out/savegame_fuzz
 sources=(
   "$src/savegame/SaveGameLayout.cpp"
   "$src/savegame/SaveGameLines.cpp"
   "$src/savegame/SaveGameCheck.cpp"
-  "$src/tests/savegame/fuzz_savegame.cpp"
+  "$src/tests/savegame/savegame_fuzz.cpp"
 )
 rebuild=0
 [ -x "$bin" ] || rebuild=1

@@ -114,4 +114,4 @@ void TestWsgcheck::verdicts()
 }
 
 QTEST_GUILESS_MAIN(TestWsgcheck)
-#include "tst_wsgcheck.moc"
+#include "savegame_wsgcheck.moc"

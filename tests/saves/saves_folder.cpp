@@ -200,4 +200,4 @@ void SavesFolderTest::oldSavesCopied()
 }
 
 QTEST_GUILESS_MAIN(SavesFolderTest)
-#include "tst_saves_folder.moc"
+#include "saves_folder.moc"

@@ -137,4 +137,4 @@ private slots:
 };
 
 QTEST_MAIN(TestScale)
-#include "tst_scale.moc"
+#include "scale.moc"

@@ -76,4 +76,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestScaleStart)
-#include "tst_scale_start.moc"
+#include "scale_start.moc"

@@ -4,7 +4,7 @@
 // at 2× with their hot spots where they were. (The chase's own tests run at ×2
 // too: steering and hits keep to the logical grid.)
 
-#include "../episode3/Ep3Harness.h"
+#include "TrindleFixture.h"
 
 #include "Art.h"
 
@@ -160,4 +160,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTrindleX2)
-#include "tst_scale_trindle_x2.moc"
+#include "trindle_scale_x2.moc"

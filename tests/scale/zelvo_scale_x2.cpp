@@ -2,7 +2,7 @@
 // its size in device pixels and shows its picture as the SVG rendered
 // directly at 2×; a pointer is drawn at 2× with its hot spot where it was.
 
-#include "../episode2/ZelvoFixture.h"
+#include "ZelvoFixture.h"
 
 #include "Art.h"
 #include "AutoSave.h"
@@ -117,4 +117,4 @@ private:
 };
 
 QTEST_MAIN(TestZelvoX2)
-#include "tst_scale_zelvo_x2.moc"
+#include "zelvo_scale_x2.moc"

@@ -163,4 +163,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_speech_engine.moc"
+#include "speech_engine.moc"

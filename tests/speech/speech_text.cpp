@@ -122,4 +122,4 @@ void SpeechText::spoken()
 }
 
 QTEST_APPLESS_MAIN(SpeechText)
-#include "tst_speech_text.moc"
+#include "speech_text.moc"

@@ -1,7 +1,7 @@
 // Reading aloud in Episode 3: the win's box, the award slides' captions,
 // "КОНЕЦ" and the joke; and the options' item.
 
-#include "Ep3Harness.h"
+#include "TrindleFixture.h"
 #include "SpeechChecks.h"
 
 #include "AwUnit.h"
@@ -73,4 +73,4 @@ private slots:
 };
 
 QTEST_MAIN(TrindleSpeechTest)
-#include "tst_speech_trindle.moc"
+#include "trindle_speech.moc"

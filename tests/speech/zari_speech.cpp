@@ -143,4 +143,4 @@ private slots:
 };
 
 QTEST_MAIN(ZariSpeechTest)
-#include "tst_speech_zari.moc"
+#include "zari_speech.moc"

@@ -74,4 +74,4 @@ private slots:
 };
 
 QTEST_MAIN(ZelvoSpeechTest)
-#include "tst_speech_zelvo.moc"
+#include "zelvo_speech.moc"

@@ -2,9 +2,9 @@
 # The house layout holds: clang-format 14 with the tree's .clang-format changes
 # nothing in our C and C++ files. Prints the places it would change. Exits 77 (skipped) without clang-format 14, as
 # another version lays some constructs out otherwise.
-#   check.sh SOURCE_DIR
+#   code_style.sh SOURCE_DIR
 set -euo pipefail
-top=$(cd "${1:?usage: check.sh SOURCE_DIR}" && pwd)
+top=$(cd "${1:?usage: code_style.sh SOURCE_DIR}" && pwd)
 format=$(command -v clang-format-14 || true)
 if [ -z "$format" ] && clang-format --version 2>/dev/null | grep -q ' version 14\.'; then
   format=$(command -v clang-format)
