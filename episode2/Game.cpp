@@ -30,6 +30,7 @@
 #include "LoaderWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFrame>
 #include <functional>
 
@@ -41,7 +42,10 @@ struct Game::Windows {
     std::unique_ptr<TMainForm> main;
 };
 
-Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>()) {}
+Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>())
+{
+    runModal = [](QDialog &d) { return d.exec(); };
+}
 
 Game::~Game()
 {

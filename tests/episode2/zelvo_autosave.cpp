@@ -63,7 +63,7 @@ void sailToTheIsland(Zelvo &z)
 void leave(Zelvo &z, bool yes)
 {
     // clang-format off
-    QWidget *asked = Zelvo::whileModal([&] { z.game.MainForm->close(); }, [&](QWidget *w) {
+    QWidget *asked = z.whileModal([&] { z.game.MainForm->close(); }, [&](QWidget *w) {
         auto *question = static_cast<lim::ExitConfirmDialog *>(w);
         (yes ? question->yes : question->BitBtn1)->click();
     });

@@ -388,7 +388,7 @@ void CaseTest::closing()
     TMainForm &main = *z.game.MainForm;
     QCOMPARE(main.Norml->pictureName(), "xgo"); // the game starts walking
     // clang-format off
-    QWidget *opened = Zelvo::whileModal([&] { main.Use->click(); }, [&](QWidget *) {
+    QWidget *opened = z.whileModal([&] { main.Use->click(); }, [&](QWidget *) {
         if (mode == "look") z.chum().Look->click();
         else if (mode != "take") z.clickItem(mode);
         z.chum().OkImage->click();
@@ -407,7 +407,7 @@ void CaseTest::openingPutsTheHandBack()
     z.state().CursorMode = ItemKnife; // carried out of the case earlier
     int modeInside = -1, pointerInside = -1;
     // clang-format off
-    Zelvo::whileModal([&] { z.game.MainForm->UseClick(); }, [&](QWidget *) {
+    z.whileModal([&] { z.game.MainForm->UseClick(); }, [&](QWidget *) {
         modeInside = z.state().CursorMode;
         pointerInside = z.chum().pointer();
         z.chum().OkImageClick();
@@ -422,8 +422,8 @@ void CaseTest::middleClickOpensTheCase()
 {
     Zelvo z;
     TSceneForm &palm = *z.game.front();
-    QWidget *opened = Zelvo::whileModal([&] { palm.press(QPoint(100, 300), Qt::MiddleButton); },
-                                        [&](QWidget *) { z.chum().OkImageClick(); });
+    QWidget *opened = z.whileModal([&] { palm.press(QPoint(100, 300), Qt::MiddleButton); },
+                                   [&](QWidget *) { z.chum().OkImageClick(); });
     QCOMPARE(opened, &z.chum());
     QVERIFY(z.messages().isEmpty());
 }
@@ -433,7 +433,7 @@ void CaseTest::windowCloseActsAsTheCloseIcon()
     Zelvo z;
     bool stillOpenAfterEsc = false;
     // clang-format off
-    Zelvo::whileModal([&] { z.game.MainForm->UseClick(); }, [&](QWidget *w) {
+    z.whileModal([&] { z.game.MainForm->UseClick(); }, [&](QWidget *w) {
         z.chum().LookClick();
         QTest::keyClick(w, Qt::Key_Escape);   // no cancel button in the case
         stillOpenAfterEsc = w->isVisible();

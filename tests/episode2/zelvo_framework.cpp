@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 #include <QtTest>
 
 using namespace ep2;
@@ -77,18 +76,12 @@ private slots:
     void useIconDoesNothingOnceItemsAreNoLongerNeeded()
     {
         Zelvo z;
-        QWidget *opened = nullptr;
-        QTimer::singleShot(0, [&] {
-            opened = QApplication::activeModalWidget();
-            if (opened) opened->close();
-        });
-        z.click("PalmScreen", Qt::MiddleButton);
+        QWidget *opened = z.whileModal([&] { z.click("PalmScreen", Qt::MiddleButton); });
         QCOMPARE(opened, static_cast<QWidget *>(z.game.Chumodan));
 
         z.game.MainForm->Use->setToolTip(QStringLiteral("Предметы уже не нужны"));
-        opened = nullptr;
-        z.game.MainForm->UseClick();
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        opened = z.whileModal([&] { z.game.MainForm->UseClick(); });
+        QCOMPARE(opened, nullptr);
         QVERIFY(!z.game.Chumodan->isVisible());
     }
 
@@ -313,23 +306,95 @@ private slots:
         z.select(ModeTake);
         z.front().worm->moveTo(110, 203);
         QString asked;
-        QTimer::singleShot(0, [&] {
-            auto *dlg = qobject_cast<lim::ExitConfirmDialog *>(QApplication::activeModalWidget());
+        z.whileModal([&] { z.game.MainForm->close(); }, [&](QWidget *w) {
+            auto *dlg = qobject_cast<lim::ExitConfirmDialog *>(w);
             QVERIFY(dlg);
             for (QLabel *l : dlg->findChildren<QLabel *>())
                 if (!l->text().isEmpty()) asked = l->text();
-            dlg->BitBtn1->click();
-        });
-        z.game.MainForm->close();
+            dlg->BitBtn1->click(); });
         QCOMPARE(asked, QString("Ты временно закрываешь дело?"));
         QCOMPARE(z.fp.process->quits, 0);
         QVERIFY(z.game.MainForm->isVisible());
         QCOMPARE(int(z.state().CursorMode), int(ModeTake));
         QCOMPARE(z.front().worm->left(), 110);
 
-        QTimer::singleShot(0, [&] { z.game.areyousure->yes->click(); });
-        z.game.MainForm->close();
+        z.whileModal([&] { z.game.MainForm->close(); }, [&](QWidget *) { z.game.areyousure->yes->click(); });
         QCOMPARE(z.fp.process->quits, 1);
+    }
+
+    // Each way a player opens a modal window goes through the game's runner, so
+    // the window's own answer decides what follows, and cancelling it leaves
+    // the game as it was.
+    void modalWindowsOpenThroughTheGame_data()
+    {
+        QTest::addColumn<QString>("how"); // a menu item's text, or "case icon", "middle button", "close"
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Загрузить/Сохранить") << "Загрузить/Сохранить"
+                                             << "savegame";
+        QTest::newRow("Скорость героя") << "Скорость героя"
+                                        << "velocity";
+        QTest::newRow("Звуковая панель") << "Звуковая панель"
+                                         << "soundpanel";
+        QTest::newRow("Помощь") << "Помощь"
+                                << "helper";
+        QTest::newRow("О программе") << "О программе"
+                                     << "aboutbox";
+        QTest::newRow("case icon") << "case icon"
+                                   << "Chumodan";
+        QTest::newRow("middle button") << "middle button"
+                                       << "Chumodan";
+        QTest::newRow("Выход") << "Выход"
+                               << "Tareyousure";
+        QTest::newRow("close box") << "close"
+                                   << "Tareyousure";
+    }
+    void modalWindowsOpenThroughTheGame()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, window);
+        Zelvo z;
+        QAction *item = nullptr;
+        for (QAction *a : z.game.MainForm->findChildren<QAction *>())
+            if (a->text() == how) item = a;
+        const auto open = [&] {
+            if (item) item->trigger();
+            else if (how == "case icon") z.game.MainForm->Use->onClick();
+            else if (how == "middle button") z.click("PalmScreen", Qt::MiddleButton);
+            else z.game.MainForm->close();
+        };
+        bool modal = false;
+        QWidget *seen = z.whileModal(open, [&](QWidget *w) { modal = QApplication::activeModalWidget() == w; });
+        QVERIFY(seen);
+        QCOMPARE(seen->objectName(), window);
+        QVERIFY(modal);
+        QCOMPARE(z.modals, QStringList{window});
+        QVERIFY(!seen->isVisible());
+        QCOMPARE(z.fp.process->quits, 0);
+        QVERIFY(z.game.MainForm->isVisible());
+        QCOMPARE(z.game.front(), z.game.scene(ScreenPalm));
+    }
+
+    // Behind a modal window the game's timers keep firing, as in the real
+    // program: the termites crawl on while the speed window is open.
+    void termitesCrawlOnBehindAModalWindow()
+    {
+        Zelvo z;
+        auto &termite = z.game.sceneAs<TPalmForm>(ScreenPalm)->termites[0];
+        QAction *speed = nullptr;
+        for (QAction *a : z.game.MainForm->findChildren<QAction *>())
+            if (a->text() == "Скорость героя") speed = a;
+        QVERIFY(speed);
+        QList<QPoint> crawled;
+        // clang-format off
+        z.whileModal([&] { speed->trigger(); }, [&](QWidget *) {
+            for (int i = 0; i < 3; ++i) {
+                crawled << QPoint(termite.x, termite.y);
+                z.fp.clock->advance(30);
+            }
+        });
+        // clang-format on
+        crawled << QPoint(termite.x, termite.y);
+        for (int i = 1; i < crawled.size(); ++i) QVERIFY2(crawled[i] != crawled[i - 1], qPrintable(QString::number(i)));
     }
 };
 

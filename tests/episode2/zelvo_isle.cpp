@@ -164,7 +164,7 @@ private slots:
         z.ashore();
         // The middle button answers like the left one: the case stays shut.
         z.select(ModeLook);
-        QCOMPARE(Zelvo::whileModal([&] { z.click("sky", Qt::MiddleButton); }, [](QWidget *) {}), nullptr);
+        QCOMPARE(z.whileModal([&] { z.click("sky", Qt::MiddleButton); }, [](QWidget *) {}), nullptr);
         QCOMPARE(z.messages(), QStringList{"Какие мрачные тучи!"});
         z.game.MainForm->UseClick();
         QVERIFY(!z.chum().isVisible());
@@ -247,14 +247,14 @@ private slots:
         Voyage z;
         z.arrive();
         z.select(ModeTake);
-        QWidget *opened = Zelvo::whileModal([&] { z.click("door"); }, [](QWidget *) {});
+        QWidget *opened = z.whileModal([&] { z.click("door"); }, [](QWidget *) {});
         QCOMPARE(opened, nullptr);
         QCOMPARE(z.messages(), QStringList{"Подошёл бы сначала!"});
 
         z.select(ModeWalk);
         z.clickAt({250, 330});
         z.select(ModeTake);
-        opened = Zelvo::whileModal([&] { z.click("door"); }, [](QWidget *) {});
+        opened = z.whileModal([&] { z.click("door"); }, [](QWidget *) {});
         QCOMPARE(opened, static_cast<QWidget *>(z.game.fmLockPanel));
         QVERIFY(z.isle.isle_door_locked); // shut with the close box
         QCOMPARE(z.isle.door->picture(), QImage());

@@ -156,7 +156,7 @@ private slots:
         };
 
         // clang-format off
-        QWidget *seen = Zelvo::whileModal([&] { z.panel.exec(); }, [&](QWidget *) {
+        QWidget *seen = z.whileModal([&] { z.game.runModal(z.panel); }, [&](QWidget *) {
             for (const QPoint &k : scramble) {
                 QVERIFY(z.isle.isle_door_locked);
                 z.press(k.x(), k.y());
@@ -180,7 +180,7 @@ private slots:
         z.restartMovingOn({{4, 4}});
         const Keys before = z.pressed();
         // clang-format off
-        Zelvo::whileModal([&] { z.panel.exec(); }, [&](QWidget *w) {
+        z.whileModal([&] { z.game.runModal(z.panel); }, [&](QWidget *w) {
             z.press(1, 1);
             w->close();
         });
@@ -196,7 +196,7 @@ private slots:
         z.restartMovingOn({{3, 3}});
         const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
         // clang-format off
-        Zelvo::whileModal([&] { z.panel.exec(); }, [&](QWidget *) {
+        z.whileModal([&] { z.game.runModal(z.panel); }, [&](QWidget *) {
             QVERIFY(z.panel.cheat->isHidden());
             QTest::keyClick(&z.panel, Qt::Key_Alt, all);   // the modifiers alone are not the shortcut
             QVERIFY(z.panel.cheat->isHidden());
@@ -226,8 +226,8 @@ private slots:
         QWidget *seen = nullptr;
         QStringList lines;
         // clang-format off
-        Zelvo::whileModal([&] { z.panel.exec(); }, [&](QWidget *) {
-            seen = Zelvo::whileModal([&] { z.panel.BitBtn2->click(); }, [&](QWidget *help) {
+        z.whileModal([&] { z.game.runModal(z.panel); }, [&](QWidget *) {
+            seen = z.whileModal([&] { z.panel.BitBtn2->click(); }, [&](QWidget *help) {
                 lines = static_cast<TfmLockHelp *>(help)->Memo1->toPlainText().split('\n');
             });
         });

@@ -101,7 +101,7 @@ public:
     // A menu item whose window opens modally, closed again as a player cancels it.
     void menu(QAction *item)
     {
-        closingModals([item] { item->trigger(); });
+        p.z().whileModal([item] { item->trigger(); });
     }
 
     void step()
@@ -155,16 +155,7 @@ public:
             const QList<QPair<QString, QPoint>> t = p.targets();
             if (t.isEmpty()) return;
             const QPoint at = t[below(int(t.size()))].second;
-            QTimer guard;
-            guard.setInterval(0);
-            QObject::connect(&guard, &QTimer::timeout, [&] {
-                if (QWidget *w = QApplication::activeModalWidget()) {
-                    guard.stop();
-                    w->close();
-                }
-            });
-            guard.start();
-            p.front().press(at, b);
+            p.z().whileModal([&] { p.front().press(at, b); });
         }
         ++actions;
         recent << done;

@@ -235,7 +235,7 @@ void OptionsTest::speedCancelRestores()
         if (a->text() == "Скорость героя") menuItem = a;
     QVERIFY(menuItem);
     // clang-format off
-    QWidget *opened = Zelvo::whileModal([&] { menuItem->trigger(); }, [&](QWidget *) {
+    QWidget *opened = z.whileModal([&] { menuItem->trigger(); }, [&](QWidget *) {
         QTest::mouseClick(v.Label2, Qt::LeftButton);
         QCOMPARE(z.state().Speed, 55);
         QTest::mouseClick(v.Button1, Qt::LeftButton);   // "Сброс" acts at once
@@ -258,7 +258,7 @@ void OptionsTest::speedOkKeeps()
     Zelvo z;
     Tvelocity &v = *z.game.velocity;
     // clang-format off
-    Zelvo::whileModal([&] { v.exec(); }, [&](QWidget *) {
+    z.whileModal([&] { z.game.runModal(v); }, [&](QWidget *) {
         v.TrackBar1->setValue(850);
         QTest::mouseClick(v.Button2, Qt::LeftButton);   // "OK"
     });
@@ -267,7 +267,7 @@ void OptionsTest::speedOkKeeps()
     QCOMPARE(z.state().Speed, 150);
     // Opening again remembers the new position: "Отмена" comes back to it.
     // clang-format off
-    Zelvo::whileModal([&] { v.exec(); }, [&](QWidget *) {
+    z.whileModal([&] { z.game.runModal(v); }, [&](QWidget *) {
         QTest::mouseClick(v.Label1, Qt::LeftButton);
         QTest::mouseClick(v.Button3, Qt::LeftButton);
     });
@@ -294,7 +294,7 @@ void OptionsTest::exitConfirmation()
     z.game.MainForm->LookClick();
     QString question;
     // clang-format off
-    QWidget *opened = Zelvo::whileModal([&] { z.game.MainForm->close(); }, [&](QWidget *w) {
+    QWidget *opened = z.whileModal([&] { z.game.MainForm->close(); }, [&](QWidget *w) {
         for (QLabel *l : w->findChildren<QLabel *>())
             if (!l->text().isEmpty()) question = l->text();
         Tareyousure &dlg = *z.game.areyousure;
@@ -388,7 +388,7 @@ void OptionsTest::aboutBox()
         QVERIFY2(l->x() + l->fontMetrics().horizontalAdvance(l->text()) <= 613, qPrintable(l->text()));
     QVERIFY(a.StaticText9->fontMetrics().horizontalAdvance(a.StaticText9->text()) <= 221);
     int result = -1;
-    Zelvo::whileModal([&] { result = a.exec(); }, [&](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
+    z.whileModal([&] { result = z.game.runModal(a); }, [&](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
     QCOMPARE(result, int(QDialog::Accepted)); // "Играть !" is the default button
 }
 

@@ -164,7 +164,7 @@ void sailToTheEnd(Zelvo &z)
     z.select(ModeWalk);
     z.clickAt({250, 330}); // ashore
     z.select(ModeTake);
-    Zelvo::whileModal([&] { z.click("door"); }, [&](QWidget *) { z.game.fmLockPanel->cheatClick(); });
+    z.whileModal([&] { z.click("door"); }, [&](QWidget *) { z.game.fmLockPanel->cheatClick(); });
     z.click("door");
     z.fp.clock->advance(22 * 100);
     QCOMPARE(z.fp.launcher->launches.size(), 1);

@@ -1,5 +1,6 @@
 #pragma once
-// A whole Zelvo on the fake platform, shown, with the palm scene in front.
+// A whole Zelvo on the fake platform, shown, with the palm scene in front. Its
+// modal windows are answered by the test, without a nested event loop.
 
 #include "AnimUnit.h"
 #include "ChumUnit.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
@@ -25,10 +27,26 @@
 struct Zelvo {
     lim::fake::FakePlatform fp;
     ep2::Game game{fp.platform};
+    QStringList modals; // object names of the modal windows shown, in order
+    // What the player does while a modal window is open; one still open after
+    // it is closed as a player cancels it. Without it every window is closed at
+    // once. The manual clock runs on only when the answer advances it, timers
+    // firing behind the window as in the real program.
+    std::function<void(QDialog &)> answer;
 
     // `argument`: the saved game named on the command line, if any.
     explicit Zelvo(const QString &argument = {})
     {
+        game.runModal = [this](QDialog &d) { return runModal(d); };
+        // A window the game opened modally past its runner spins a nested event
+        // loop, where this fires: the test stops there instead of waiting for
+        // a player who never comes.
+        m_unrouted.setInterval(0);
+        QObject::connect(&m_unrouted, &QTimer::timeout, [this] {
+            auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (w && !m_open.contains(w)) qFatal("%s was opened modally past Game::runModal", qPrintable(w->objectName()));
+        });
+        m_unrouted.start();
         fp.process->argument = argument;
         game.createWindows();
         game.MainForm->show();
@@ -112,20 +130,50 @@ struct Zelvo {
         return withSaveDialog([](ep2::Tsavegame &d) { d.BitBtn1->click(); });
     }
 
-    // Runs `inside` while the modal window `open` starts is on screen; the window
-    // is shut afterwards by `inside` itself or, failing that, rejected.
-    static QWidget *whileModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inside)
+    // Runs `inside` while the first modal window `open` starts is on screen, and
+    // answers which that was (none: null). The window is shut afterwards by
+    // `inside` itself or, failing that, as a player cancels it; windows it
+    // opens in turn get the answer there was before.
+    QWidget *whileModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inside = {})
     {
-        QWidget *seen = nullptr;
-        QTimer::singleShot(0, [&] {
-            seen = QApplication::activeModalWidget();
-            if (seen) inside(seen);
-            if (QWidget *still = QApplication::activeModalWidget(); still && still == seen) still->close();
-        });
+        QDialog *seen = nullptr;
+        const auto previous = answer;
+        answer = [&](QDialog &d) {
+            if (seen) {
+                if (previous) previous(d);
+                return;
+            }
+            seen = &d;
+            if (inside) inside(&d);
+        };
         open();
-        QCoreApplication::processEvents(); // a window that never opened: the check runs now, seeing none
+        answer = previous;
         return seen;
     }
+
+private:
+    // What QDialog::exec does, its event loop left out: the window is shown
+    // application-modal with its result cleared, and the run ends with the
+    // result it was closed with.
+    int runModal(QDialog &d)
+    {
+        modals << d.objectName();
+        m_open << &d;
+        const bool wasModal = d.testAttribute(Qt::WA_ShowModal);
+        d.setAttribute(Qt::WA_ShowModal, true);
+        d.setResult(0);
+        d.show();
+        if (answer) answer(d);
+        // The close box, as a player who is done with it; a window that
+        // refuses to close is the game's fault, not the player's.
+        if (d.isVisible()) d.close();
+        if (d.isVisible()) qFatal("%s stays open when it is closed", qPrintable(d.objectName()));
+        d.setAttribute(Qt::WA_ShowModal, wasModal);
+        m_open.removeLast();
+        return d.result();
+    }
+    QList<QDialog *> m_open; // the windows runModal has on screen, innermost last
+    QTimer m_unrouted;
 };
 
 // The presses that release every key of the lock, worked out as a player would:
