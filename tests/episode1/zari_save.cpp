@@ -1,9 +1,9 @@
 // Zari's save/load dialog as the player meets it: what a saved game holds and
-// brings back, refusing bad files, handing Episode 2's files over, and
-// starting with a saved game named on the command line.
+// brings back, the typed name and the player's folder, and starting with a
+// saved game named on the command line. What Zelvo's dialog does alike is
+// tested for both in tests/saves/save_dialog.cpp.
 
-#include "ZariFixture.h"
-#include "PlayerFiles.h"
+#include "ZariEpisode.h"
 
 #include "BtPnUnit.h"
 #include "CaseUnit.h"
@@ -24,12 +24,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#endif
-
 using namespace ep1;
 using namespace ep1test;
 using lim::wsg::Lines;
@@ -41,61 +35,18 @@ using limtest::bytesOf;
 using limtest::readAll;
 using limtest::writeAll;
 
-// A new game at the lake, as the game writes it: the hero at his place, start
-// speed, music and sounds on, the tablets in the case, every scene as it starts.
-const char *const NewGame[24] = {
-    "lake", "376", "152", "700", "1", "1",
-    "1", "0", "0", "0",      // 6 lake map piece, 7 boulderup, 8 access, 9 loadopendoor
-    "1", "0", "1", "1",      // 10 dog block, 11 asleep, 12 pole, 13 shovel
-    "0", "1", "0",           // 14 GetdogFood, 15 tablets, 16 surprize
-    "0", "0", "0",           // 17..19 shovel, dog food, pole in the case
-    "0", "0", "0", "Type_1", // 20..22 the map thirds, 23
-};
-
-QStringList newGameLines()
-{
-    QStringList lines;
-    for (const char *l : NewGame) lines << QString::fromLatin1(l);
-    return lines;
-}
-
 QStringList changed(QStringList lines, std::initializer_list<std::pair<int, const char *>> changes)
 {
     for (const auto &[line, text] : changes) lines[line] = QString::fromLatin1(text);
     return lines;
 }
 
-// A saved game of Episode 2 (53 lines).
-QByteArray episode2File()
-{
-    QStringList l(53, QStringLiteral("0"));
-    l[0] = "ek_Lab";
-    l[1] = "200";
-    l[2] = "203";
-    l[3] = "700";
-    l[23] = "Type_2";
-    l[36] = "1";
-    return bytesOf(l);
-}
-
-TChumodan &chum(Zari &z) { return dynamic_cast<TChumodan &>(*z.game.Chumodan); }
 lim::ImageComponent &casePicture(Zari &z, const char *name) { return z.game.Chumodan->item(QString::fromLatin1(name)); }
 
 // A new game on the lake, past the intro.
 struct Played : Zari {
     Played() { playIntro(); }
 };
-
-// Checks that `z` shows a new game, untouched.
-void expectNewGame(Zari &z)
-{
-    QCOMPARE(z.saver().gameLines().all(), newGameLines());
-    QCOMPARE(z.visibleScenes(), 1);
-    QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.LakeForm));
-    QCOMPARE(z.state().CursorMode, std::uint8_t(ModeWalk));
-    QVERIFY(z.game.LakeForm->WavesTimer->isActive());
-    QVERIFY(!chum(z).isVisible());
-}
 
 // One flag line of the file and what shows it in the game.
 struct FlagRow {
@@ -173,55 +124,6 @@ const std::vector<FlagRow> &flagRows()
     return rows;
 }
 
-class FailingLauncher : public lim::Launcher {
-public:
-    bool start(const QString &, const QString &, const QString &) override { return false; }
-};
-
-// Makes `path` the bad input a row names: a folder, a named pipe, or a file.
-void makeInput(const QString &path, const QString &special, const QByteArray &bytes)
-{
-    if (special == "folder") QVERIFY(QDir().mkpath(path));
-#ifdef Q_OS_UNIX
-    else if (special == "pipe") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
-    else if (special.isEmpty()) writeAll(path, bytes);
-}
-
-// The bad inputs both the load button and the command line must survive.
-void badInputRows(bool commandLine)
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("special"); // "missing", "folder", "pipe"
-    QTest::addColumn<QString>("message"); // "cannot open: " and the reason, or the text itself
-    const QString format = lim::wsg::formatMessage();
-    // clang-format off
-    QTest::newRow("missing file") << QByteArray() << "missing" << "cannot open: такого файла нет";
-    QTest::newRow("a folder") << QByteArray() << "folder" << "cannot open: это папка, а не файл";
-#ifdef Q_OS_UNIX
-    QTest::newRow("a pipe nobody writes to") << QByteArray() << "pipe" << "cannot open: это не файл";
-#endif
-    QTest::newRow("empty file") << QByteArray() << QString() << format;
-    QTest::newRow("huge file") << QByteArray(8 * 1024 * 1024, '1') << QString() << format;
-    QTest::newRow("binary garbage") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\xff\xfe\r\r\n\x00", 15) << QString() << format;
-    QTest::newRow("hero too far left") << bytesOf(changed(newGameLines(), {{1, "39"}})) << QString() << format;
-    QTest::newRow("hero too far right") << bytesOf(changed(newGameLines(), {{1, "409"}})) << QString() << format;
-    QTest::newRow("hero too high") << bytesOf(changed(newGameLines(), {{2, "151"}})) << QString() << format;
-    QTest::newRow("hero too low") << bytesOf(changed(newGameLines(), {{2, "225"}})) << QString() << format;
-    QTest::newRow("speed past the slider") << bytesOf(changed(newGameLines(), {{3, "946"}})) << QString() << format;
-    QTest::newRow("flag 2") << bytesOf(changed(newGameLines(), {{11, "2"}})) << QString() << format;
-    QTest::newRow("not a number") << bytesOf(changed(newGameLines(), {{7, "yes"}})) << QString() << format;
-    QTest::newRow("scene name in other letters") << bytesOf(changed(newGameLines(), {{0, "Lake"}})) << QString() << format;
-    QTest::newRow("a line short") << bytesOf(newGameLines().mid(0, 22)) << QString() << format;
-    // clang-format on
-    if (commandLine) {
-        QTest::newRow("Episode 2's file") << episode2File() << QString() << format;
-    } else {
-        QTest::newRow("tag names no layout") << bytesOf(changed(newGameLines(), {{23, "Type_3"}})) << QString() << format;
-        QTest::newRow("tag missing") << bytesOf(newGameLines().mid(0, 23)) << QString() << format;
-    }
-}
-
 // Answers the real file dialog that is about to open with a typed name.
 void typeIntoFileDialog(const QString &name)
 {
@@ -245,8 +147,7 @@ class SaveTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void dialog();
-    void newGameFile();
+    void everySceneMenuOpensTheDialog();
     void everyFlagLineGoesThereAndBack_data();
     void everyFlagLineGoesThereAndBack();
     void sceneHeroAndSpeed_data();
@@ -254,20 +155,9 @@ private slots:
     void heroPastTheEdgeIsSavedInside_data();
     void heroPastTheEdgeIsSavedInside();
     void savedWithNoSceneShown();
-    void cancelAndClose_data();
-    void cancelAndClose();
-    void failedSaveKeepsOldFile();
     void typedNameGetsSg1AndOpensTyped();
     void playersFolderThatCannotBeMade();
     void walkStopsWhenTheDialogOpens();
-    void rejectedByTheLoadButton_data();
-    void rejectedByTheLoadButton();
-    void handOverPassesThePathIntact_data();
-    void handOverPassesThePathIntact();
-    void handOverThatCannotStart();
-    void handOverStartsARealProgram();
-    void commandLineRefusals_data();
-    void commandLineRefusals();
     void dogAsleepShowsOnlyTheSleepingDog_data();
     void dogAsleepShowsOnlyTheSleepingDog();
     void wholeMapFromTheCommandLine();
@@ -277,32 +167,9 @@ private slots:
     void doorShutReleasesThePanelKeys();
 };
 
-void SaveTest::dialog()
+void SaveTest::everySceneMenuOpensTheDialog()
 {
-    PlayersFolder players;
     Played z;
-    Tsavegame &d = z.saver();
-    QVERIFY(!d.isVisible());
-    QCOMPARE(d.windowTitle(), "Загрузка/сохранение");
-    QCOMPARE(d.size(), QSize(273, 215));
-    QVERIFY(d.isModal());
-    QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!(d.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
-    const struct {
-        QPushButton *button;
-        const char *text;
-        int top;
-    } buttons[] = {
-        {d.SaveButton, "Сохранить игру", 49}, {d.BitBtn1, "Загрузить игру", 81}, {d.BitBtn2, "Закрыть это окно", 113}};
-    for (const auto &b : buttons) {
-        QCOMPARE(b.button->text(), QString::fromUtf8(b.text));
-        QCOMPARE(b.button->geometry(), QRect(72, b.top, 129, 25));
-        QVERIFY(!b.button->icon().isNull());
-    }
-    QVERIFY(!d.Memo1->isVisible());
-    QCOMPARE(d.Memo1->document()->blockCount(), 24);
-
-    // Every scene's menu opens it.
     for (TSceneWindow *s : z.game.scenes) {
         z.enter(s->number(), s->worm->rect().topLeft());
         QVERIFY(s->N3->isEnabled());
@@ -310,34 +177,6 @@ void SaveTest::dialog()
         QVERIFY(!z.withSaveDialog([](Tsavegame &open) { open.BitBtn2->click(); }));
         QCOMPARE(z.modals, QStringList{"savegame"});
     }
-
-    // The file dialogs come with their own settings and open in the player's
-    // folder, which the first save makes.
-    QVERIFY(!QFileInfo::exists(players.saves()));
-    QTemporaryDir dir;
-    z.save(dir.filePath("a.wsg"));
-    QVERIFY(QFileInfo(players.saves()).isDir());
-    z.load(dir.filePath("a.wsg"));
-    const auto &asked = z.fp.fileDialogs->asked;
-    QCOMPARE(asked.size(), 2);
-    QCOMPARE(asked[0].title, "Сохранение игры");
-    QCOMPARE(asked[0].defaultSuffix, "sg1");
-    QCOMPARE(asked[0].initialDirectory, players.saves());
-    QCOMPARE(asked[0].filter, "Файлы игры (*.wsg)");
-    QCOMPARE(asked[1].title, "Загрузка игры");
-    QCOMPARE(asked[1].defaultSuffix, QString());
-    QCOMPARE(asked[1].initialDirectory, players.saves());
-}
-
-void SaveTest::newGameFile()
-{
-    Played z;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("new.wsg");
-    QVERIFY(!z.save(path)); // a save closes the dialog
-    QCOMPARE(readAll(path), bytesOf(newGameLines()));
-    QVERIFY(!z.saver().LoadAccepted);
-    QVERIFY(z.messages().isEmpty());
 }
 
 void SaveTest::everyFlagLineGoesThereAndBack_data()
@@ -463,68 +302,6 @@ void SaveTest::savedWithNoSceneShown()
     QCOMPARE(lim::wsg::loadButtonRule(lim::wsg::Layout::Type1, file).action, lim::wsg::LoadAction::Restore);
 }
 
-void SaveTest::cancelAndClose_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("staysOpen");
-    QTest::newRow("save dialog cancelled") << "save" << true;
-    QTest::newRow("open dialog cancelled") << "load" << true;
-    QTest::newRow("Закрыть это окно") << "close" << false;
-    QTest::newRow("Esc") << "esc" << false;
-}
-
-void SaveTest::cancelAndClose()
-{
-    QFETCH(QString, how);
-    QFETCH(bool, staysOpen);
-    Played z;
-    const bool open = z.withSaveDialog([&](Tsavegame &d) {
-        if (how == "save") d.SaveButton->click();
-        else if (how == "load") d.BitBtn1->click();
-        else if (how == "close") d.BitBtn2->click();
-        else QTest::keyClick(&d, Qt::Key_Escape);
-    });
-    QCOMPARE(open, staysOpen);
-    QCOMPARE(z.fp.fileDialogs->asked.size(), how == "save" || how == "load" ? 1 : 0);
-    QVERIFY(z.messages().isEmpty());
-    QVERIFY(!z.saver().LoadAccepted);
-    expectNewGame(z);
-}
-
-void SaveTest::failedSaveKeepsOldFile()
-{
-    Played z;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("old.wsg");
-    const QByteArray old = bytesOf(changed(newGameLines(), {{0, "dog"}}));
-    writeAll(path, old);
-
-    // A folder that is not there.
-    QVERIFY(z.save(dir.filePath("no/such/folder/game.wsg")));
-    QCOMPARE(z.messages().size(), 1);
-    QVERIFY(z.messages().last().startsWith("Не удаётся сохранить игру в файл\n"));
-    QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Error);
-
-#ifdef Q_OS_UNIX
-    // A disk that fills up in the middle of the save (root too): the file
-    // size limit makes the write fail after a few bytes.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 32;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool stillOpen = z.save(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(stillOpen); // the player may try again
-    QCOMPARE(z.messages().size(), 2);
-    QVERIFY(z.messages().last().contains(QDir::toNativeSeparators(path)));
-    QCOMPARE(readAll(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.wsg"});
-#endif
-}
-
 void SaveTest::typedNameGetsSg1AndOpensTyped()
 {
     // The real file dialogs, run from a game folder that still has its old
@@ -594,147 +371,6 @@ void SaveTest::walkStopsWhenTheDialogOpens()
     z.fp.clock->advance(5000);
     QCOMPARE(z.front().worm->rect().topLeft(), stood);
     QVERIFY(!z.front().gotimer->isActive());
-}
-
-void SaveTest::rejectedByTheLoadButton_data()
-{
-    badInputRows(false);
-}
-
-void SaveTest::rejectedByTheLoadButton()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, special);
-    QFETCH(QString, message);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bad game.wsg");
-    makeInput(path, special, bytes);
-    if (message.startsWith("cannot open: ")) message = lim::wsg::cannotOpenMessage(path, message.mid(13));
-
-    // One message, the dialog stays open, the game is untouched.
-    Played z;
-    QVERIFY(z.load(path));
-    QCOMPARE(z.messages(), QStringList{message});
-    QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Error);
-    QVERIFY(!z.saver().LoadAccepted);
-    QVERIFY(z.fp.launcher->launches.isEmpty());
-    expectNewGame(z);
-    QVERIFY(z.music().playing);
-}
-
-void SaveTest::handOverPassesThePathIntact_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "lab.wsg";
-    QTest::newRow("spaces") << "my saved  games/in the lab.wsg";
-    QTest::newRow("cyrillic") << "Сохранения/в лаборатории.wsg";
-    QTest::newRow("quotes") << "the \"lab\" 'game'.wsg";
-    QTest::newRow("semicolon and shell signs") << "lab; rm -rf ~ $(x) & `y`.wsg";
-    QTest::newRow("damaged, still handed over") << "broken.wsg";
-}
-
-void SaveTest::handOverPassesThePathIntact()
-{
-    QFETCH(QString, name);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(name);
-    QVERIFY(QFileInfo(path).dir().mkpath("."));
-    QByteArray bytes = episode2File();
-    if (name.startsWith("broken")) bytes.replace("ek_Lab", "???"); // Episode 2 judges it, not us
-    writeAll(path, bytes);
-
-    Played z;
-    QVERIFY(!z.load(path));
-    QCOMPARE(z.fp.launcher->launches.size(), 1);
-    const auto launch = z.fp.launcher->launches.first();
-    QCOMPARE(launch.program, "Exes\\Zelvo.exe");
-    QCOMPARE(launch.argument, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    QCOMPARE(launch.workingDirectory, QString());
-    QVERIFY(!z.music().playing);
-    QCOMPARE(z.fp.process->minimizes, 1);
-    QCOMPARE(z.fp.process->quits, 1);
-    QVERIFY(z.messages().isEmpty());
-    // Nothing was restored on the way out.
-    QCOMPARE(z.saver().gameLines().all(), newGameLines());
-}
-
-void SaveTest::handOverThatCannotStart()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("lab.wsg");
-    writeAll(path, episode2File());
-    Played z;
-    z.fp.platform.launcher = std::make_unique<FailingLauncher>();
-    QVERIFY(z.load(path)); // the dialog stays open: the player may load another game
-    QCOMPARE(z.messages(), QStringList{Tsavegame::handOverFailedMessage()});
-    QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Info);
-    QCOMPARE(z.fp.process->quits, 0);
-    QVERIFY(!z.saver().LoadAccepted);
-    QVERIFY(z.music().playing);
-    expectNewGame(z);
-}
-
-void SaveTest::handOverStartsARealProgram()
-{
-#ifndef Q_OS_UNIX
-    QSKIP("the stand-in for Episode 2 is a shell script");
-#else
-    // A game folder with a stand-in Zelvo in Exes/ that writes down its
-    // argument and where it was started.
-    QTemporaryDir game;
-    QVERIFY(QDir(game.path()).mkpath("Exes"));
-    const QString record = game.filePath("record.txt");
-    const QString zelvo = game.filePath("Exes/Zelvo");
-    writeAll(zelvo, "#!/bin/sh\nprintf '%s\\n' \"$1\" \"$#\" \"$(pwd)\" > record.tmp && mv record.tmp record.txt\n");
-    QVERIFY(QFile::setPermissions(zelvo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QString saved = game.filePath("Сохранения \"мои\"; игра/в лаборатории $HOME.wsg");
-    QVERIFY(QFileInfo(saved).dir().mkpath("."));
-    writeAll(saved, episode2File());
-
-    const QString was = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(game.path()));
-    auto real = lim::makeRealPlatform({});
-    {
-        Played z;
-        z.fp.platform.launcher = std::move(real->launcher);
-        QVERIFY(!z.load(saved));
-        QCOMPARE(z.fp.process->quits, 1);
-        QVERIFY(z.messages().isEmpty());
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
-    const QStringList got = QString::fromUtf8(readAll(record)).split('\n');
-    QCOMPARE(got.value(0), QFileInfo(saved).absoluteFilePath());
-    QCOMPARE(got.value(1), "1");
-    // Started in our own folder: no working directory of its own.
-    QCOMPARE(QFileInfo(got.value(2)).canonicalFilePath(), QFileInfo(game.path()).canonicalFilePath());
-    QDir::setCurrent(was);
-#endif
-}
-
-void SaveTest::commandLineRefusals_data()
-{
-    badInputRows(true);
-}
-
-void SaveTest::commandLineRefusals()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, special);
-    QFETCH(QString, message);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("start game.wsg");
-    makeInput(path, special, bytes);
-    if (message.startsWith("cannot open: ")) message = lim::wsg::cannotOpenMessage(path, message.mid(13));
-
-    // One message, then a new game at the lake with its music.
-    Zari z;
-    z.startWith(path);
-    QCOMPARE(z.messages(), QStringList{message});
-    QCOMPARE(z.fp.messages->shown.last().kind, lim::fake::Message::Error);
-    QVERIFY(!z.game.Form1->isVisible());
-    expectNewGame(z);
-    QVERIFY(z.music().playing);
-    QVERIFY(z.fp.launcher->launches.isEmpty());
 }
 
 void SaveTest::dogAsleepShowsOnlyTheSleepingDog_data()
