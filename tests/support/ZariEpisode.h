@@ -134,4 +134,20 @@ struct ZariEpisode {
     // A box the game shows in play.
     static void showABox(Fixture &z) { z.front().say(QStringLiteral("Червепёс спит")); }
     static bool musicPlays(Fixture &z) { return z.music().playing; }
+    // The scene in front, by its number, and a way to another one than the start's.
+    static int screenInFront(Fixture &z) { return z.front().number(); }
+    static constexpr int elsewhere = ep1::ScreenDog;
+    static void goElsewhere(Fixture &z) { z.enter(elsewhere, {120, 190}); }
+    // A game of this episode saved away from the start: the dog yard.
+    static QByteArray ownGameElsewhere()
+    {
+        return "dog\r\n120\r\n190\r\n455\r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n"
+               "0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\nType_1\r\n";
+    }
+    // Zari begins with the newspaper, before any game; it writes no automatic
+    // save of its own at the start.
+    static constexpr bool hasNewspaper = true;
+    static constexpr bool savesAtTheStart = false;
+    // Moments only this episode has that hold the automatic save.
+    static void standIn(Fixture &, const QString &moment) { qFatal("Zari has no moment \"%s\"", qPrintable(moment)); }
 };

@@ -7,6 +7,7 @@
 
 #include "Closer.h"
 #include "IsleUnit.h"
+#include "LabUnit.h"
 #include "PalmUnit.h"
 
 #include "SaveGameFile.h"
@@ -114,4 +115,34 @@ struct ZelvoEpisode {
         z.click("coconut");
     }
     static bool musicPlays(Fixture &z) { return z.music().playing; }
+    // The scene in front, by its number, and a way to another one than the start's.
+    static int screenInFront(Fixture &z) { return z.game.front()->number(); }
+    static constexpr int elsewhere = ep2::ScreenLily;
+    static void goElsewhere(Fixture &z) { z.game.changeScene(z.game.scene(elsewhere), {120, 200, "upleft"}); }
+    // A game of this episode saved away from the start: a new game by the lily.
+    static QByteArray ownGameElsewhere() { return limtest::bytesOf(newGameLines()).replace("ek_Palm", "ek_Lily"); }
+    // Started by the end of Episode 1, Zelvo keeps its new game at its first
+    // second; it has no newspaper before it.
+    static constexpr bool hasNewspaper = false;
+    static constexpr bool savesAtTheStart = true;
+    // Moments only this episode has that hold the automatic save: the
+    // distillation, which holds the main window for thirteen seconds, and
+    // the island, which no file can hold.
+    static void standIn(Fixture &z, const QString &moment)
+    {
+        if (moment == "island") {
+            ep2test::sailToTheIsland(z);
+        } else if (moment == "still") {
+            z.game.changeScene(z.game.scene(ep2::ScreenLab), {20, 231, "upright"});
+            auto &lab = *z.game.sceneAs<ep2::TLabForm>(ep2::ScreenLab);
+            z.state().cooler_x = 8;
+            lab.closedcork->show();
+            lab.tubing->show();
+            z.select(ep2::ModeTake);
+            z.click("switchoff");
+            QVERIFY(lab.mainWindowLocked());
+        } else {
+            qFatal("Zelvo has no moment \"%s\"", qPrintable(moment));
+        }
+    }
 };
