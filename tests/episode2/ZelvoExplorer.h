@@ -59,16 +59,6 @@ namespace zelvo {
 
 using namespace ep2;
 
-// The case picture of each item code, from `ItemKnife` on.
-// clang-format off
-inline const char *const ItemPictures[] = {
-    "picKnife", "picBoot", "picRope", "picMagnet", "picScrew", "picPodvalKey", "picSack",
-    "picBeer", "picCork", "picBeaker", "picLeaves", "picCoconut", "picScrewdriver", "picTubing",
-    "picAnchor", "picCan", "picBoatKey", "picRopMagnet", "PicHoleCoconut",
-};
-// clang-format on
-constexpr int ItemCount = int(std::size(ItemPictures));
-
 // Parts whose look a timer of their own keeps changing, whatever the puzzles do.
 inline bool ambient(const QString &name)
 {

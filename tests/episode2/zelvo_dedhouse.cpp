@@ -152,34 +152,6 @@ private slots:
         QCOMPARE(z.game.front(), z.game.scene(screen));
     }
 
-    void unfittingItemsGetARandomRefusal_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("hotspot");
-        QTest::addColumn<int>("item");
-        QTest::newRow("house background") << 4 << "DedHouseScreen" << int(ItemBoot);
-        QTest::newRow("house sky") << 4 << "sky" << int(ItemAnchor);
-        QTest::newRow("house wall, even the pouch") << 4 << "House" << int(ItemSack);
-        QTest::newRow("door") << 4 << "door" << int(ItemKnife);
-        QTest::newRow("home background") << 8 << "DedHomeScreen" << int(ItemCoconut);
-        QTest::newRow("radiator") << 8 << "radiator" << int(ItemBeer);
-        QTest::newRow("pendulum") << 8 << "ClockL" << int(ItemMagnet);
-        QTest::newRow("clock face") << 8 << "clock" << int(ItemKnife);
-    }
-    void unfittingItemsGetARandomRefusal()
-    {
-        QFETCH(int, screen);
-        QFETCH(QString, hotspot);
-        QFETCH(int, item);
-        Zelvo z;
-        goTo(z, screen);
-        z.fp.random->script = {2};
-        z.select(item);
-        z.click(hotspot.toUtf8());
-        QCOMPARE(z.messages(), QStringList{"Не стоит этого делать"});
-        QCOMPARE(z.fp.random->bounds, QList<int>{3});
-    }
-
     void hotspotWalksEndWhereTheyShould_data()
     {
         QTest::addColumn<int>("screen");

@@ -174,35 +174,6 @@ private slots:
         QVERIFY(!z.front().gotimer->isActive());
     }
 
-    void unfittingItemsGetARandomRefusal_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("hotspot");
-        QTest::addColumn<int>("item");
-        QTest::newRow("house background") << 2 << "IllWormHouseScreen" << int(ItemBoot);
-        QTest::newRow("house sky") << 2 << "sky" << int(ItemAnchor);
-        QTest::newRow("house wall") << 2 << "House" << int(ItemKnife);
-        QTest::newRow("door, even the hook") << 2 << "door" << int(ItemAnchor);
-        QTest::newRow("home floor") << 7 << "IllWormHomeScreen" << int(ItemBoatKey);
-        QTest::newRow("portrait") << 7 << "portrait" << int(ItemBeer);
-        QTest::newRow("mouse hole") << 7 << "mousehole" << int(ItemMagnet);
-        QTest::newRow("cupboard") << 7 << "cupboard" << int(ItemTubing);
-        QTest::newRow("sick worm") << 7 << "illwormbed" << int(ItemHoleCoconut);
-    }
-    void unfittingItemsGetARandomRefusal()
-    {
-        QFETCH(int, screen);
-        QFETCH(QString, hotspot);
-        QFETCH(int, item);
-        Zelvo z;
-        goTo(z, screen);
-        z.fp.random->script = {0};
-        z.select(item);
-        z.click(hotspot.toUtf8());
-        QCOMPARE(z.messages(), QStringList{"Вообще-то, мысль интересная..."});
-        QCOMPARE(z.fp.random->bounds, QList<int>{3});
-    }
-
     void picturesAreDrawnWhenFirstSeen_data()
     {
         QTest::addColumn<int>("screen");

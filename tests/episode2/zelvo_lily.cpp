@@ -99,38 +99,6 @@ private slots:
         QCOMPARE(lily.door->picture(), door);
     }
 
-    void unfittingItemsGetARandomRefusal_data()
-    {
-        QTest::addColumn<QString>("hotspot");
-        QTest::addColumn<int>("item");
-        QTest::addColumn<bool>("locked");
-        QTest::addColumn<int>("roll");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("background") << "LilyScreen" << int(ItemBeaker) << true << 0 << "Вообще-то, мысль интересная...";
-        QTest::newRow("sky") << "sky" << int(ItemAnchor) << true << 1 << "Ну ты прямо генератор идей! Но твой КПД, к сожалению, ноль!";
-        QTest::newRow("lily, lace") << "Lily" << int(ItemRope) << true << 2 << "Не стоит этого делать";
-        QTest::newRow("termites, cup") << "Bugs" << int(ItemBeaker) << true << 0 << "Вообще-то, мысль интересная...";
-        QTest::newRow("door, boot") << "door" << int(ItemBoot) << true << 1 << "Ну ты прямо генератор идей! Но твой КПД, к сожалению, ноль!";
-        QTest::newRow("open door, knife") << "door" << int(ItemKnife) << false << 2 << "Не стоит этого делать";
-        QTest::newRow("open door, screwdriver") << "door" << int(ItemScrewdriver) << false << 0 << "Вообще-то, мысль интересная...";
-    }
-    void unfittingItemsGetARandomRefusal()
-    {
-        QFETCH(QString, hotspot);
-        QFETCH(int, item);
-        QFETCH(bool, locked);
-        QFETCH(int, roll);
-        QFETCH(QString, text);
-        Zelvo z;
-        enterLily(z);
-        z.state().podval_closed = locked;
-        z.fp.random->script = {roll};
-        z.select(item);
-        z.click(hotspot.toUtf8());
-        QCOMPARE(z.messages(), QStringList{text});
-        QCOMPARE(z.fp.random->bounds, QList<int>{3});
-    }
-
     void theCupCatchesThePollenOnce()
     {
         Zelvo z;

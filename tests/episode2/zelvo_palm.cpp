@@ -64,30 +64,6 @@ private slots:
         QCOMPARE(z.part("worm").left(), 200);
     }
 
-    void unfittingItemsGetARandomRefusal_data()
-    {
-        QTest::addColumn<QString>("hotspot");
-        QTest::addColumn<int>("item");
-        QTest::addColumn<int>("roll");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("background, first") << "PalmScreen" << int(ItemBoot) << 0 << "Вообще-то, мысль интересная...";
-        QTest::newRow("sky, second") << "sky" << int(ItemMagnet) << 1 << "Ну ты прямо генератор идей! Но твой КПД, к сожалению, ноль!";
-        QTest::newRow("palm, third") << "Palm" << int(ItemBoatKey) << 2 << "Не стоит этого делать";
-    }
-    void unfittingItemsGetARandomRefusal()
-    {
-        QFETCH(QString, hotspot);
-        QFETCH(int, item);
-        QFETCH(int, roll);
-        QFETCH(QString, text);
-        Zelvo z;
-        z.fp.random->script = {roll};
-        z.select(item);
-        z.click(hotspot.toUtf8());
-        QCOMPARE(z.messages(), QStringList{text});
-        QCOMPARE(z.fp.random->bounds, QList<int>{3});
-    }
-
     void pickingUpTheCoconutPutsItInTheHand()
     {
         Zelvo z;

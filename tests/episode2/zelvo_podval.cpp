@@ -89,28 +89,6 @@ private slots:
         QCOMPARE(z.front().worm->rect().topLeft(), QPoint(172, 203));
     }
 
-    void unfittingItemsGetARandomRefusal_data()
-    {
-        QTest::addColumn<QString>("hotspot");
-        QTest::addColumn<int>("item");
-        QTest::newRow("floor") << "PodvalScreen" << int(ItemSack);
-        QTest::newRow("ladder") << "ladder" << int(ItemAnchor);
-        QTest::newRow("table") << "table" << int(ItemSack);
-        QTest::newRow("broken half") << "firsthalf" << int(ItemPodvalKey);
-        QTest::newRow("hanging half") << "secondhalf" << int(ItemRopMagnet);
-    }
-    void unfittingItemsGetARandomRefusal()
-    {
-        QFETCH(QString, hotspot);
-        QFETCH(int, item);
-        Zelvo z;
-        standInTheCellar(z);
-        z.fp.random->script = {1};
-        z.select(item);
-        z.click(hotspot.toUtf8());
-        QCOMPARE(z.messages(), QStringList{"Ну ты прямо генератор идей! Но твой КПД, к сожалению, ноль!"});
-    }
-
     void picturesAreDrawnWhenFirstSeen_data()
     {
         QTest::addColumn<int>("screen");

@@ -144,37 +144,6 @@ private slots:
         QVERIFY(!z.game.MainForm->idea->isVisibleTo(z.game.MainForm));
     }
 
-    void unfittingItemsGetARandomRefusal_data()
-    {
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("hotspot");
-        QTest::addColumn<int>("item");
-        // clang-format off
-        QTest::newRow("shore") << "" << "seaboat" << int(ItemCoconut);
-        QTest::newRow("sky") << "" << "sky" << int(ItemCan);
-        QTest::newRow("sea") << "" << "sea" << int(ItemBoatKey);
-        QTest::newRow("bollard, not the knife") << "" << "knecht" << int(ItemScrewdriver);
-        QTest::newRow("bare bollard") << "untied" << "HiddenKnecht" << int(ItemKnife);
-        QTest::newRow("knife on the boat without its key") << "" << "boat" << int(ItemKnife);
-        QTest::newRow("boat, anything else") << "" << "boat" << int(ItemBeer);
-        QTest::newRow("untied boat passes it on") << "untied" << "boatseparated" << int(ItemCork);
-        // clang-format on
-    }
-    void unfittingItemsGetARandomRefusal()
-    {
-        QFETCH(QString, setup);
-        QFETCH(QString, hotspot);
-        QFETCH(int, item);
-        Shore z;
-        z.setUp(setup);
-        z.fp.random->bounds.clear();
-        z.fp.random->script = {2};
-        z.select(item);
-        z.click(hotspot.toUtf8());
-        QCOMPARE(z.messages(), QStringList{"Не стоит этого делать"});
-        QCOMPARE(z.fp.random->bounds, QList<int>{3});
-    }
-
     void theMagnetGoesStraightIntoTheHand()
     {
         Shore z;

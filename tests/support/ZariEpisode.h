@@ -2,6 +2,7 @@
 // Zari as the tests that both scene episodes pass drive it (SceneEpisode.h):
 // its fixture, its saved games and the places where the two episodes differ.
 
+#include "HotspotClicks.h"
 #include "PlayerFiles.h"
 #include "ZariFixture.h"
 
@@ -144,6 +145,22 @@ struct ZariEpisode {
         return "dog\r\n120\r\n190\r\n455\r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n"
                "0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\nType_1\r\n";
     }
+    // Puts the hero on scene `screen` at `hero`, as an exit into it would.
+    static void enter(Fixture &z, int screen, QPoint hero) { z.enter(screen, hero); }
+    // The item code a case picture stands for.
+    static int itemCode(const QString &picture)
+    {
+        static const char *const pictures[] = {"PicTablets", "picPole", "picShovel", "PicDogfood"};
+        for (int i = 0; i < 4; ++i)
+            if (picture == QLatin1String(pictures[i])) return ep1::ItemTablets + i;
+        qFatal("no item %s in Zari", qPrintable(picture));
+    }
+    // An item in the hand, as the case hands it out.
+    static void hold(Fixture &z, int item) { ep1test::choose(z, z.front(), item); }
+    static void click(Fixture &z, const char *hotspot) { ep1test::clickOn(z.front(), QString::fromUtf8(hotspot)); }
+    // An item that fits nothing here is refused in one set phrase, with no roll.
+    static QList<int> refusalRolls() { return {}; }
+
     // Zari begins with the newspaper, before any game; it writes no automatic
     // save of its own at the start.
     static constexpr bool hasNewspaper = true;

@@ -121,6 +121,24 @@ struct ZelvoEpisode {
     static void goElsewhere(Fixture &z) { z.game.changeScene(z.game.scene(elsewhere), {120, 200, "upleft"}); }
     // A game of this episode saved away from the start: a new game by the lily.
     static QByteArray ownGameElsewhere() { return limtest::bytesOf(newGameLines()).replace("ek_Palm", "ek_Lily"); }
+    // Puts the hero on scene `screen` at `hero`, as an exit into it would.
+    static void enter(Fixture &z, int screen, QPoint hero)
+    {
+        z.game.changeScene(z.game.scene(screen), {hero.x(), hero.y(), screen == ep2::ScreenSea ? "upleft" : "upright"});
+    }
+    // The item code a case picture stands for.
+    static int itemCode(const QString &picture)
+    {
+        for (int i = 0; i < ItemCount; ++i)
+            if (picture == QLatin1String(ItemPictures[i])) return ep2::ItemKnife + i;
+        qFatal("no item %s in Zelvo", qPrintable(picture));
+    }
+    // An item in the hand, as the case hands it out.
+    static void hold(Fixture &z, int item) { z.select(item); }
+    static void click(Fixture &z, const char *hotspot) { z.click(hotspot); }
+    // An item that fits nothing here gets one of three refusals, drawn at random.
+    static QList<int> refusalRolls() { return {3}; }
+
     // Started by the end of Episode 1, Zelvo keeps its new game at its first
     // second; it has no newspaper before it.
     static constexpr bool hasNewspaper = false;
@@ -141,6 +159,15 @@ struct ZelvoEpisode {
             z.select(ep2::ModeTake);
             z.click("switchoff");
             QVERIFY(lab.mainWindowLocked());
+        } else if (moment == "boat untied") {
+            // Aboard with the boat's key in the case, the rope off the bollard.
+            z.chum().item(QStringLiteral("picBoatKey")).show();
+            z.select(ep2::ModeTake);
+            z.click("boat");
+            z.select(ep2::ModeTake);
+            z.click("knecht");
+        } else if (moment == "cellar open") {
+            z.state().podval_closed = 0;
         } else {
             qFatal("Zelvo has no moment \"%s\"", qPrintable(moment));
         }

@@ -23,6 +23,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <iterator>
+
+// The case picture of each item code, from `ItemKnife` on.
+// clang-format off
+inline const char *const ItemPictures[] = {
+    "picKnife", "picBoot", "picRope", "picMagnet", "picScrew", "picPodvalKey", "picSack",
+    "picBeer", "picCork", "picBeaker", "picLeaves", "picCoconut", "picScrewdriver", "picTubing",
+    "picAnchor", "picCan", "picBoatKey", "picRopMagnet", "PicHoleCoconut",
+};
+// clang-format on
+constexpr int ItemCount = int(std::size(ItemPictures));
 
 struct Zelvo {
     lim::fake::FakePlatform fp;
