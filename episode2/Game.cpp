@@ -32,6 +32,7 @@
 #include "windows/LoaderWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFrame>
 #include <functional>
 
@@ -47,6 +48,7 @@ Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>(
 {
     // Every box of the episode is read aloud when the player has it on.
     lim::speakMessages(platform);
+    runModal = [](QDialog &d) { return d.exec(); };
 }
 
 Game::~Game()

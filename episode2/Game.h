@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
+
 namespace lim {
 class AutoSave;
 class LoaderWindow;
@@ -81,6 +83,10 @@ public:
     void takePassage(int to);
     // Brings a scene to the front without touching its hero (start-up, restore).
     void bringToFront(TSceneForm *target);
+
+    // Shows a dialog modally and returns its result. Tests replace it so that a
+    // dialog can be answered without a nested event loop.
+    std::function<int(QDialog &)> runModal;
 
     // The correct-action sound, only while `SoundOn` is 1.
     void playCorrectSound();

@@ -174,7 +174,7 @@ void TIsleForm::doorClick(int mode)
         say(isle_ashore ? QStringLiteral("\"Милиция, откройте!..\"\nНе открывают") : QString::fromUtf8(NotThereYet));
         break;
     case ModeTake:
-        if (isle_ashore) game.fmLockPanel->exec();
+        if (isle_ashore) game.runModal(*game.fmLockPanel);
         else say(QString::fromUtf8(NotThereYet));
         break;
     case ModeWalk:

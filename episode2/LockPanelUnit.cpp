@@ -175,7 +175,7 @@ void TfmLockPanel::BitBtn1Click()
 
 void TfmLockPanel::BitBtn2Click()
 {
-    game.fmLockHelp->exec();
+    game.runModal(*game.fmLockHelp);
 }
 
 void TfmLockPanel::cheatClick()

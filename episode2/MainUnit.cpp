@@ -60,18 +60,18 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     StatusBar1->setGeometry(0, 382 - lim::GameStatusBar::Height, 553, lim::GameStatusBar::Height);
 
     QMenu *gameMenu = menuBar()->addMenu(QStringLiteral("Игра"));
-    savepoint = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"), this, [this] { game.savegame->exec(); });
+    savepoint = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"), this, [this] { game.runModal(*game.savegame); });
     gameMenu->addSeparator();
     N1 = gameMenu->addAction(QStringLiteral("Выход"), this, [this] { close(); });
     QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
-    options->addAction(QStringLiteral("Скорость героя"), this, [this] { game.velocity->exec(); });
-    options->addAction(QStringLiteral("Звуковая панель"), this, [this] { game.soundpanel->exec(); });
+    options->addAction(QStringLiteral("Скорость героя"), this, [this] { game.runModal(*game.velocity); });
+    options->addAction(QStringLiteral("Звуковая панель"), this, [this] { game.runModal(*game.soundpanel); });
     lim::addScaleMenu(options, game.platform.settings.get(), [this] { return game.restartAtNewScale(); });
     lim::addReadAloudItem(options, game.platform);
     QMenu *help = menuBar()->addMenu(QStringLiteral("Справка"));
-    help->addAction(QStringLiteral("Помощь"), this, [this] { game.helper->exec(); });
+    help->addAction(QStringLiteral("Помощь"), this, [this] { game.runModal(*game.helper); });
     help->addSeparator();
-    help->addAction(QStringLiteral("О программе"), this, [this] { game.aboutbox->exec(); });
+    help->addAction(QStringLiteral("О программе"), this, [this] { game.runModal(*game.aboutbox); });
 
     // The pointers every window chooses by number.
     // clang-format off
@@ -152,7 +152,7 @@ void TMainForm::ChangeCursorClick()
 void TMainForm::UseClick()
 {
     if (Use->toolTip() == QStringLiteral("Предметы уже не нужны")) return;
-    game.Chumodan->exec();
+    game.runModal(*game.Chumodan);
 }
 
 void TMainForm::itemsNoLongerNeeded()
@@ -193,7 +193,7 @@ void TMainForm::closeEvent(QCloseEvent *e)
 {
     // Every close request is refused; the player is asked instead.
     e->ignore();
-    if (!game.areyousure->confirm()) return;
+    if (!game.areyousure->confirm(game.runModal)) return;
     // Nothing is asked, and the game is kept all the same.
     game.autosave->leave();
     game.platform.process->quit();

@@ -33,10 +33,10 @@ ExitConfirmDialog::ExitConfirmDialog(const QString &question, const QImage &pict
     connect(yes, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool ExitConfirmDialog::confirm()
+bool ExitConfirmDialog::confirm(const std::function<int(QDialog &)> &run)
 {
     yes->setFocus();
-    return exec() == QDialog::Accepted;
+    return run(*this) == QDialog::Accepted;
 }
 
 } // namespace lim

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+
 class QPushButton;
 
 namespace lim {
@@ -17,8 +19,9 @@ public:
     QPushButton *BitBtn1; // "&Нет"
     QPushButton *yes;     // "&Да"
 
-    // Runs the dialog modally; true when the player chose "&Да".
-    bool confirm();
+    // Runs the dialog modally through the program's `run` (a QDialog's exec, or
+    // what a test answers with); true when the player chose "&Да".
+    bool confirm(const std::function<int(QDialog &)> &run);
 };
 
 } // namespace lim

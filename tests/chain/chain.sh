@@ -15,7 +15,7 @@ game=${1:?usage: chain.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
 entry_script=${2:?usage: chain.sh GAME_DIR DESKTOP_ENTRY_SCRIPT}
 deadline_s=${LIMBASTO_CHAIN_DEADLINE:-30}
 
-source "$(dirname "$0")/helpers.sh"
+source "$(dirname "$0")/../support/real_programs.sh"
 real_programs_headless
 
 root=$(new_run_folder chain) || exit 1

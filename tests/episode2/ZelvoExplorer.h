@@ -49,7 +49,6 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <deque>
 #include <memory>
 
@@ -58,34 +57,7 @@
 
 namespace zelvo {
 
-// Does `act`; a modal window of the game it opens is given to `inside`, then
-// closed as a player cancels it.
-inline void closingModals(const std::function<void()> &act, const std::function<void(QWidget *)> &inside = {})
-{
-    QTimer guard;
-    guard.setInterval(0);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w) return;
-        guard.stop();
-        if (inside) inside(w);
-        if (QApplication::activeModalWidget() == w) w->close();
-    });
-    guard.start();
-    act();
-}
-
 using namespace ep2;
-
-// The case picture of each item code, from `ItemKnife` on.
-// clang-format off
-inline const char *const ItemPictures[] = {
-    "picKnife", "picBoot", "picRope", "picMagnet", "picScrew", "picPodvalKey", "picSack",
-    "picBeer", "picCork", "picBeaker", "picLeaves", "picCoconut", "picScrewdriver", "picTubing",
-    "picAnchor", "picCan", "picBoatKey", "picRopMagnet", "PicHoleCoconut",
-};
-// clang-format on
-constexpr int ItemCount = int(std::size(ItemPictures));
 
 // Parts whose look a timer of their own keeps changing, whatever the puzzles do.
 inline bool ambient(const QString &name)
@@ -503,7 +475,7 @@ public:
     // then closed as a player cancels it.
     void pressAt(QPoint p, const std::function<void(QWidget *)> &inside = {})
     {
-        closingModals([&] { front().press(p, Qt::LeftButton); }, inside);
+        m_z->whileModal([&] { front().press(p, Qt::LeftButton); }, inside);
     }
     QPoint edgePoint(int side)
     {

@@ -15,7 +15,7 @@ source_dir=${2:?usage: install.sh BUILD_DIR SOURCE_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 deadline_s=${LIMBASTO_CHAIN_DEADLINE:-30}
 failed=0
-source "$here/../chain/helpers.sh"
+source "$here/../support/real_programs.sh"
 
 real_programs_headless
 

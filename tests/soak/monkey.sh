@@ -20,7 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 build=${LIMBASTO_SOAK_BUILD:-$top/build-soak}
 seed=${LIMBASTO_SEED:-$(date +%s)}
-monkeys=(monkey_zari monkey_zelvo monkey_trindle)
+monkeys=(zari_monkey zelvo_monkey trindle_monkey)
 
 if [ ! -f "$build/build.ninja" ]; then
     compilers=()

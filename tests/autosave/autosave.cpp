@@ -1,0 +1,306 @@
+// The automatic save of either scene episode: written when the player leaves
+// a game, every five minutes of play at a moment the menu's save would be
+// allowed, when a game is taken over or left for the other episode; never
+// before the first scene nor on the island; a failed write keeps the old file
+// and shows nothing; the file loads like any saved game. And which automatic
+// save "Продолжить игру" goes on with. Built once for each program
+// (SceneEpisode.h).
+
+#include "SceneEpisode.h"
+
+#include "saves/AutoSave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using lim::AutoSave;
+using lim::wsg::Layout;
+using limtest::readAll;
+using limtest::writeAll;
+using E = Episode;
+
+namespace {
+
+constexpr qint64 Minute = 60 * 1000;
+
+// A fresh player's data folder, with the automatic saves' places in it.
+struct PlayersFolder : limtest::PlayersFolder {
+    QString autosave() const { return inSaves(QString::fromUtf8(E::autosaveName)); }
+    QString otherAutosave() const { return inSaves(QString::fromUtf8(E::otherAutosaveName)); }
+    QString part1() const { return inSaves(QStringLiteral("Автосохранение (часть I).wsg")); }
+    QString part2() const { return inSaves(QStringLiteral("Автосохранение (часть II).wsg")); }
+};
+
+// The running game, as the automatic save must hold it.
+QByteArray gameBytes(E::Fixture &z)
+{
+    return lim::wsg::encodeLines(z.saver().gameLines());
+}
+
+const QByteArray Previous = "an older automatic save\r\n";
+
+} // namespace
+
+class AutoSaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenOnLeaving_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("where"); // "": in a game; "newspaper" before one; a moment of standIn
+        QTest::addColumn<bool>("written");
+        const struct {
+            const char *program, *what;
+            bool yes;
+            const char *where;
+            bool written;
+        } rows[] = {
+            {"both", "Да", true, "", true},
+            {"both", "Нет", false, "", false},
+            // No game yet: the one played last time stays.
+            {"zari", "Да from the newspaper", true, "newspaper", false},
+            {"zelvo", "Да on the island", true, "island", false},
+        };
+        for (const auto &r : rows)
+            if (forThisProgram(r.program)) QTest::newRow(r.what) << r.yes << r.where << r.written;
+    }
+    void writtenOnLeaving()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, where);
+        QFETCH(bool, written);
+        PlayersFolder folder;
+        writeAll(folder.autosave(), Previous);
+        auto zp = E::atTheStart();
+        auto &z = *zp;
+        if (where != "newspaper") E::makeProgress(z);
+        const QByteArray expected = gameBytes(z);
+        if (!where.isEmpty() && where != "newspaper") E::standIn(z, where);
+
+        E::leave(z, yes);
+
+        QCOMPARE(z.fp.process->quits, yes ? 1 : 0);
+        QCOMPARE(readAll(folder.autosave()), written ? expected : Previous);
+        QVERIFY(z.messages().isEmpty()); // nothing is asked but the question itself
+        QVERIFY(!QFileInfo::exists(folder.otherAutosave()));
+    }
+
+    void writtenEveryFiveMinutesWhenTheMenuCouldSave_data()
+    {
+        QTest::addColumn<QString>("inTheWay"); // what holds the save at the tick: "box" or a moment of standIn
+        QTest::addColumn<qint64>("savedAt");   // ms of play; -1: not at all within 11 minutes
+        const struct {
+            const char *program, *what, *inTheWay;
+            qint64 savedAt;
+        } rows[] = {
+            {"zari", "nothing open", "", 5 * Minute},
+            // Zelvo saved at its first second: five minutes after that.
+            {"zelvo", "nothing open", "", 5 * Minute + 1000},
+            // A box opened ten seconds before the tick and read for twenty:
+            // saved at the first second after it is closed.
+            {"both", "a box open", "box", 5 * Minute + 11000},
+            {"zelvo", "the still running", "still", 5 * Minute + 4000},
+            {"zelvo", "the island", "island", -1},
+        };
+        for (const auto &r : rows)
+            if (forThisProgram(r.program)) QTest::newRow(r.what) << r.inTheWay << r.savedAt;
+    }
+    void writtenEveryFiveMinutesWhenTheMenuCouldSave()
+    {
+        QFETCH(QString, inTheWay);
+        QFETCH(qint64, savedAt);
+        PlayersFolder folder;
+        auto zp = E::atTheStart();
+        auto &z = *zp;
+        // Started by Episode 1's flight, Zelvo keeps its new game at its first
+        // second; that file is not this test's business.
+        z.fp.clock->advance(AutoSave::RetryMs);
+        if (E::savesAtTheStart) QVERIFY(QFile::remove(folder.autosave()));
+        E::makeProgress(z);
+
+        z.fp.clock->advance(5 * Minute - 10000 - z.fp.clock->now());
+        QVERIFY(!QFileInfo::exists(folder.autosave()));
+        if (inTheWay == "box") {
+            z.fp.keepMessagesOpenFor(20000);
+            E::showABox(z);
+            z.fp.messages->whileOpen = nullptr;
+            QVERIFY(!QFileInfo::exists(folder.autosave()));
+        } else if (!inTheWay.isEmpty()) {
+            E::standIn(z, inTheWay);
+        }
+
+        // Second by second: the save is made at `savedAt` and no earlier.
+        while (z.fp.clock->now() < 11 * Minute && !QFileInfo::exists(folder.autosave()))
+            z.fp.clock->advance(1000 - z.fp.clock->now() % 1000);
+        if (savedAt < 0) {
+            QVERIFY(!QFileInfo::exists(folder.autosave()));
+            return;
+        }
+        QCOMPARE(z.fp.clock->now(), savedAt);
+        QCOMPARE(readAll(folder.autosave()), gameBytes(z));
+        if (inTheWay.isEmpty() || inTheWay == "box") QCOMPARE(z.messages().size(), inTheWay == "box" ? 1 : 0);
+        QVERIFY(QFile::remove(folder.autosave()));
+
+        // The next one five minutes of play later.
+        z.fp.clock->advance(5 * Minute - 1);
+        QVERIFY(!QFileInfo::exists(folder.autosave()));
+        z.fp.clock->advance(1);
+        QVERIFY(QFileInfo::exists(folder.autosave()));
+    }
+
+    void nothingIsWrittenBeforeTheFirstScene()
+    {
+        if (!E::hasNewspaper) QSKIP("Zelvo begins in its first scene");
+        PlayersFolder folder;
+        auto zp = E::atTheStart();
+        zp->fp.clock->advance(11 * Minute); // the newspaper read for a long time
+        QVERIFY(!QFileInfo::exists(folder.autosave()));
+    }
+
+#ifdef Q_OS_UNIX
+    void aFailedWriteKeepsTheOldFileAndShowsNothing()
+    {
+        PlayersFolder folder;
+        auto zp = E::newGame();
+        auto &z = *zp;
+        z.fp.clock->advance(AutoSave::RetryMs);
+        QVERIFY(z.game.autosave->saveNow().written);
+        const QByteArray before = readAll(folder.autosave());
+        QCOMPARE(before, gameBytes(z));
+        E::makeProgress(z); // so the next save would differ
+
+        // A disk that fills up in the middle of the write (root too).
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Лимбасто: the automatic save .*%1 was not written: .+")
+                                                                  .arg(QRegularExpression::escape(QString::fromUtf8(E::autosaveName)))));
+        z.fp.clock->advance(5 * Minute);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(readAll(folder.autosave()), before);
+        QCOMPARE(QDir(folder.saves()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromUtf8(E::autosaveName)});
+        QVERIFY(z.messages().isEmpty());
+        QVERIFY(z.modals.isEmpty());
+        QCOMPARE(z.fp.process->quits, 0);
+
+        // The next tick tries again.
+        z.fp.clock->advance(5 * Minute);
+        QCOMPARE(readAll(folder.autosave()), gameBytes(z));
+    }
+#endif
+
+    void loadsLikeAnySavedGame()
+    {
+        PlayersFolder folder;
+        QByteArray saved;
+        {
+            auto played = E::newGame();
+            E::makeProgress(*played);
+            E::goElsewhere(*played);
+            QVERIFY(played->game.autosave->saveNow().written);
+            saved = gameBytes(*played);
+        }
+        auto zp = E::newGame();
+        auto &z = *zp;
+        QVERIFY(!z.load(folder.autosave())); // restored: the dialog closed
+        QVERIFY(z.messages().isEmpty());
+        QCOMPARE(gameBytes(z), saved);
+        QCOMPARE(E::screenInFront(z), E::elsewhere);
+    }
+
+    // The other episode's automatic save opened here goes over to that
+    // episode; the game left here is kept first.
+    void leftForTheOtherEpisodeKeeps()
+    {
+        PlayersFolder folder;
+        writeAll(folder.otherAutosave(), E::otherEpisodeFile());
+        auto zp = E::newGame();
+        auto &z = *zp;
+        E::makeProgress(z);
+        z.load(folder.otherAutosave());
+        QCOMPARE(z.fp.launcher->launches.size(), 1);
+        QCOMPARE(z.fp.launcher->launches[0].program, E::otherProgram);
+        QCOMPARE(z.fp.launcher->launches[0].argument, QDir::toNativeSeparators(folder.otherAutosave()));
+        QCOMPARE(z.fp.process->quits, 1);
+        QCOMPARE(readAll(folder.autosave()), gameBytes(z));
+        QCOMPARE(readAll(folder.otherAutosave()), E::otherEpisodeFile()); // only read
+    }
+
+    // Only a game the program has taken over is written at once: a handed-over
+    // or continued one, and the new game Episode 1's flight starts Zelvo with.
+    // A file that is refused leaves the automatic save alone.
+    void writtenSoonAfterAStart_data()
+    {
+        QTest::addColumn<QByteArray>("argument"); // the file on the command line, none when empty
+        QTest::addColumn<bool>("written");
+        QTest::newRow("nothing named") << QByteArray() << E::savesAtTheStart;
+        QTest::newRow("a handed-over game") << E::ownGameElsewhere() << true;
+        QTest::newRow("the other episode's game") << E::otherEpisodeFile() << false;
+        QTest::newRow("a refused file") << QByteArray("ek_Lily\r\n") << false;
+    }
+    void writtenSoonAfterAStart()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(bool, written);
+        PlayersFolder folder;
+        writeAll(folder.autosave(), Previous);
+        const QString file = folder.home.filePath("handed.wsg");
+        if (!argument.isEmpty()) writeAll(file, argument);
+        auto zp = argument.isEmpty() ? E::atTheStart() : E::fromCommandLine(file);
+        auto &z = *zp;
+        QCOMPARE(readAll(folder.autosave()), Previous); // not on the way to the first picture
+        z.fp.clock->advance(AutoSave::RetryMs);
+        QCOMPARE(readAll(folder.autosave()), written ? gameBytes(z) : Previous);
+        if (!argument.isEmpty() && written)
+            QCOMPARE(lim::wsg::decodeLines(readAll(folder.autosave())).text(0), lim::wsg::decodeLines(argument).text(0));
+    }
+
+    void continueTakesTheNewest_data()
+    {
+        // Zari's start makes the choice, for both episodes.
+        if (!E::hasNewspaper) QSKIP("Zari's start chooses which automatic save to go on with");
+        QTest::addColumn<int>("part1Age"); // seconds; -1: no such file
+        QTest::addColumn<int>("part2Age");
+        QTest::addColumn<int>("chosen"); // 1, 2, or 0 for none
+        QTest::newRow("none") << -1 << -1 << 0;
+        QTest::newRow("only Episode 1's") << 10 << -1 << 1;
+        QTest::newRow("only Episode 2's") << -1 << 10 << 2;
+        QTest::newRow("Episode 1's newer") << 5 << 60 << 1;
+        QTest::newRow("Episode 2's newer") << 60 << 5 << 2;
+    }
+    void continueTakesTheNewest()
+    {
+        QFETCH(int, part1Age);
+        QFETCH(int, part2Age);
+        QFETCH(int, chosen);
+        PlayersFolder folder;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const auto &[path, age] : {std::pair{folder.part1(), part1Age}, std::pair{folder.part2(), part2Age}}) {
+            if (age < 0) continue;
+            writeAll(path, Previous);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(now.addSecs(-age), QFileDevice::FileModificationTime));
+        }
+        const lim::ContinueChoice c = lim::newestAutoSave();
+        QCOMPARE(c.path, chosen == 0 ? QString() : chosen == 1 ? folder.part1()
+                                                               : folder.part2());
+        if (chosen) QCOMPARE(c.layout, chosen == 1 ? Layout::Type1 : Layout::Type2);
+    }
+};
+
+QTEST_MAIN(AutoSaveTest)
+#include "autosave.moc"

@@ -1,0 +1,140 @@
+// The scale's rules at ×1: the automatic factor for a screen, the stored
+// choice, the shared settings file and the "Масштаб" menu.
+
+#include "platform/fake/FakePlatform.h"
+#include "start/Scale.h"
+#include "platform/real/Settings.h"
+
+#include <QActionGroup>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestScale : public QObject {
+    Q_OBJECT
+private slots:
+    void autoRule_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<qreal>("factor");
+        QTest::newRow("1280x900") << QSize(1280, 900) << 1.0;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.5;
+        QTest::newRow("2560x1440") << QSize(2560, 1440) << 2.0;
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.0;
+        // A panel takes some height: the same answers.
+        QTest::newRow("1920x1080 less a panel") << QSize(1920, 1040) << 1.5;
+        QTest::newRow("2560x1440 less a panel") << QSize(2560, 1400) << 2.0;
+        QTest::newRow("3840x2160 less a panel") << QSize(3840, 2120) << 3.0;
+        // Never below ×1, however small the screen.
+        QTest::newRow("800x600") << QSize(800, 600) << 1.0;
+        // Width counts as well as height.
+        QTest::newRow("narrow and tall") << QSize(1280, 2160) << 1.5;
+        // A desktop scaling 4K by 200% offers 1920 x 1080 logical pixels.
+        QTest::newRow("4K at 200%") << QSize(1920, 1080) << 1.5;
+    }
+    void autoRule()
+    {
+        QFETCH(QSize, available);
+        QFETCH(qreal, factor);
+        QCOMPARE(lim::autoScale(available), factor);
+    }
+
+    void storedChoice_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<qreal>("choice");
+        QTest::newRow("nothing") << QString() << 0.0;
+        QTest::newRow("auto") << QStringLiteral("auto") << 0.0;
+        QTest::newRow("1.5") << QStringLiteral("1.5") << 1.5;
+        QTest::newRow("3") << QStringLiteral("3") << 3.0;
+        QTest::newRow("not a choice") << QStringLiteral("7") << 0.0;
+        QTest::newRow("nonsense") << QStringLiteral("big") << 0.0;
+    }
+    void storedChoice()
+    {
+        QFETCH(QString, stored);
+        QFETCH(qreal, choice);
+        lim::fake::FakeSettings s;
+        s.setValue(QStringLiteral("scale"), stored);
+        QCOMPARE(lim::chosenScale(s), choice);
+        // What is written reads back the same.
+        lim::setChosenScale(s, choice);
+        QCOMPARE(lim::chosenScale(s), choice);
+    }
+
+    // One file in the player's config folder, read by the next program.
+    void settingsFileShared()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        QCOMPARE(lim::settingsFilePath(), home.path() + QStringLiteral("/limbasto/limbasto.conf"));
+        lim::setChosenScale(*lim::makeFileSettings(), 2);
+        QVERIFY(QFile::exists(lim::settingsFilePath()));
+        auto next = lim::makeFileSettings();
+        QCOMPARE(lim::chosenScale(*next), 2.0);
+        next->setValue(QStringLiteral("reading"), QStringLiteral("on"));
+        // A second value keeps the first.
+        QCOMPARE(lim::chosenScale(*lim::makeFileSettings()), 2.0);
+        QCOMPARE(lim::makeFileSettings()->value(QStringLiteral("reading")), QStringLiteral("on"));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void menu()
+    {
+        QMenu options;
+        options.addAction(QStringLiteral("Скорость героя"));
+        options.addAction(QStringLiteral("Звуковая панель"));
+        lim::fake::FakeSettings settings;
+        int restarts = 0;
+        bool canRestart = true;
+        QMenu *scale = lim::addScaleMenu(&options, &settings, [&] { ++restarts; return canRestart; });
+
+        QStringList items;
+        for (QAction *a : options.actions()) items << a->text();
+        QCOMPARE(items, QStringList({"Скорость героя", "Звуковая панель", "Масштаб"}));
+        QStringList choices;
+        for (QAction *a : scale->actions())
+            if (a->isVisible()) choices << a->text();
+        QCOMPARE(choices, QStringList({"Авто", "×1", "×1,5", "×2", "×3"}));
+
+        auto choose = [&](const char *label) {
+            for (QAction *a : scale->actions())
+                if (a->text() == QString::fromUtf8(label)) return a->trigger();
+            QFAIL(label);
+        };
+        auto checked = [&] {
+            emit scale->aboutToShow();
+            for (QAction *a : scale->actions())
+                if (a->isChecked()) return a->text();
+            return QString();
+        };
+        auto note = [&] { return scale->actions().last()->isVisible(); };
+
+        QCOMPARE(checked(), QStringLiteral("Авто")); // the default
+        // This run is at ×1 and the test's screen wants ×1: nothing to restart.
+        choose("×1");
+        QCOMPARE(settings.value(QStringLiteral("scale")), QStringLiteral("1"));
+        QCOMPARE(restarts, 0);
+        choose("×2");
+        QCOMPARE(settings.value(QStringLiteral("scale")), QStringLiteral("2"));
+        QCOMPARE(restarts, 1);
+        QVERIFY(!note());
+        QCOMPARE(checked(), QStringLiteral("×2"));
+        // Another program chose while this menu was closed.
+        lim::setChosenScale(settings, 1.5);
+        QCOMPARE(checked(), QStringLiteral("×1,5"));
+        // When the program cannot restart now, the menu says when it holds.
+        canRestart = false;
+        choose("×3");
+        QCOMPARE(restarts, 2);
+        QVERIFY(note());
+        choose("Авто");
+        QCOMPARE(settings.value(QStringLiteral("scale")), QStringLiteral("auto"));
+        QCOMPARE(restarts, 2);
+        QVERIFY(!note());
+    }
+};
+
+QTEST_MAIN(TestScale)
+#include "scale.moc"

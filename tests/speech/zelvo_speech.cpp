@@ -1,0 +1,77 @@
+// Reading aloud in Episode 2: a step's box, whatever the sounds switch says,
+// and the options' item.
+
+#include "SpeechChecks.h"
+#include "ZelvoFixture.h"
+
+#include "platform/real/Settings.h"
+
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+using namespace speechtest;
+
+namespace {
+
+QAction *readAloudItem(ep2::TMainForm &main)
+{
+    for (QMenu *m : main.menuBar()->findChildren<QMenu *>())
+        if (m->title() == QStringLiteral("Опции")) {
+            emit m->aboutToShow();
+            return m->actions().last();
+        }
+    return nullptr;
+}
+
+} // namespace
+
+class ZelvoSpeechTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theCoconutStep_data()
+    {
+        QTest::addColumn<int>("soundOn");
+        QTest::newRow("sounds on") << 1;
+        // Only the item silences the voice.
+        QTest::newRow("sounds off") << 0;
+    }
+    void theCoconutStep()
+    {
+        QFETCH(int, soundOn);
+        Zelvo z;
+        lim::setReadAloud(*z.fp.settings, true);
+        z.state().SoundOn = std::uint8_t(soundOn);
+        holdBoxes(z.fp, 1200);
+        z.fp.clock->advance(500);
+        z.select(ep2::ModeTake);
+        z.click("coconut");
+        QCOMPARE(z.messages().size(), 1);
+        const QString error = boxesSpoken(z.fp, 0, 0, 1200);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(z.fp.speech->said[0].saidAt, 500);
+    }
+
+    void theItemFollowsTheSharedFile()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        lim::setReadAloud(*lim::makeFileSettings(), true); // turned on in another episode
+        Zelvo z;
+        z.fp.settings->file = lim::makeFileSettings();
+        QAction *item = readAloudItem(*z.game.MainForm);
+        QCOMPARE(item->text(), QStringLiteral("Читать вслух"));
+        QVERIFY(item->isChecked());
+        z.select(ep2::ModeLook);
+        z.click("coconut");
+        QCOMPARE(z.fp.speech->texts(), QStringList{lim::spokenText(z.lastMessage())});
+        item->trigger();
+        QVERIFY(!lim::readAloudOn(*lim::makeFileSettings()));
+        z.click("coconut");
+        QCOMPARE(z.fp.speech->said.size(), 1);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+};
+
+QTEST_MAIN(ZelvoSpeechTest)
+#include "zelvo_speech.moc"
