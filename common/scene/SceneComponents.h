@@ -66,9 +66,9 @@ constexpr SceneComponent sprite(const char *name, QRect rect, const char *pictur
 {
     return {ComponentKind::Sprite, name, rect, picture, style};
 }
-constexpr SceneComponent hero(QPoint at, const char *picture)
+constexpr SceneComponent hero(QPoint at, const char *picture, unsigned style = 0)
 {
-    return {ComponentKind::Hero, "worm", QRect(at, HeroSize), picture, Transparent | NoClicks};
+    return {ComponentKind::Hero, "worm", QRect(at, HeroSize), picture, style | Transparent | NoClicks};
 }
 
 // Appends the component in front of those on the canvas, with its picture
