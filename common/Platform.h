@@ -137,7 +137,7 @@ public:
     virtual QString saveFile(const FileDialogSettings &settings) = 0;
 };
 
-// The running process: its argument, ending it, minimising the game.
+// The running process: its argument, ending it, minimising the game, starting it anew.
 class Process {
 public:
     virtual ~Process() = default;
@@ -185,7 +185,8 @@ struct Platform {
     std::unique_ptr<Speech> speech;
 };
 
-// The real services. `argv` gives the first command-line argument.
+// The real services for a program started with `arguments` (the program's
+// own path first, then its one optional argument, a saved game).
 std::unique_ptr<Platform> makeRealPlatform(const QStringList &arguments);
 
 } // namespace lim

@@ -2,7 +2,8 @@
 // The pattern of Episode 1's five scene windows. Each scene is a top-level
 // window of its own with the scene picture, the hero, its action-cursor panel,
 // lamp, menu and status bar; the five differ only in their data (caption,
-// picture, hero, exits, texts) and in what their own units add.
+// picture, exits, the table of what lies on the picture and the rows of what
+// it answers) and in the actions their own units add.
 //
 // Positions are window coordinates: the scene picture lies at (48, 3), so a
 // click on it is measured from there while the hero's left is measured from

@@ -8,15 +8,14 @@
 
 namespace ep2::grassScene {
 
-// Look and talk on the background depend on whether the drunk is still there.
 const lim::HotspotAnswers background = {
     "HighGrassScreen",
-    nullptr,
-    nullptr,
+    nullptr, // by whether the drunk is still there
+    nullptr, // the same
     "Не трогай зря",
-    nullptr,
+    nullptr, // walks
     {},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {
         {"look, drunk there", "Ты находишься рядом с лавочкой, на которой отдыхает п-п-почти что т-т-трезывый ч-ч-ч-червяк"},
         {"look", "Ты находишься рядом с лавочкой"},

@@ -66,7 +66,7 @@ const lim::HotspotAnswers cupboard = {
     nullptr, // searched
     nullptr, // walks to the cupboard
     {{{ItemKnife, ItemPodvalKey, ItemScrewdriver, ItemAnchor, ItemBoatKey}, "Не царапай мебель!"}},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {
         {"searched", "Тебе больше незачем рыться в шкафу"},
         {"worm ill", "Не стоит нервировать из без того больного червяка"},

@@ -29,7 +29,7 @@ const lim::HotspotAnswers house = {
         {{ItemSack}, bomb},
         {{ItemAnchor}, "Ты запросто заберёшься на крышу, но милицию, кажется, не обучают ниндзюцу. Может, попытаться просто войти?"},
     },
-    nullptr,
+    nullptr, // any other item: a random refusal
     {{"call", call}, {"answered", answered}, {"unanswered", unanswered}},
 };
 
@@ -40,7 +40,7 @@ const lim::HotspotAnswers door = {
     "Дверь открыта - стучать незачем",
     nullptr, // walks in
     {{{ItemSack}, bomb}},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {{"call", call}, {"answered", answered}, {"unanswered", unanswered}},
 };
 

@@ -13,7 +13,7 @@ const lim::HotspotAnswers background = {
     "Не трогай зря",
     nullptr, // steps ashore
     {},
-    nullptr,
+    nullptr, // any other item: nothing
     {
         {"caption", "На острове"}, // once the island is in sight
         {"arrived", "Ты прибыл, куда намечалось. Что дальше?"},
@@ -34,9 +34,9 @@ const lim::HotspotAnswers boatAnswers = {
     "Это лодка, на которой ты сюда зачем-то приплыл",
     "Эта модель моторной лодки не распознаёт голосовые команды",
     nullptr, // depends on being ashore
-    nullptr,
+    nullptr, // the same
     {},
-    nullptr,
+    nullptr, // any other item: nothing
     {
         {"ashore", "Неужели ты хочешь покиуть остров с пустыми руками?"},
         {"take aboard", "На ощупь - в точности лодка"},
@@ -53,7 +53,7 @@ const lim::HotspotAnswers doorAnswers = {
     nullptr,                                                                                                     // the lock panel, ashore
     "Ты не привидение и по сей печальной причине сквозь двери проходить не можешь. Наверно, дверь надо открыть", // ashore
     {},
-    nullptr,
+    nullptr, // any other item: nothing
     {
         {"not there yet", "Подошёл бы сначала!"},
         {"hesitates", "Ты в нерешительности мнёшься перед входом в здание-сейф"},

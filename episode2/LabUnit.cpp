@@ -27,9 +27,9 @@ const lim::HotspotAnswers background = {
     "Ты находишься в заброшенной лаборатории. Наиболее выдающейся ее деталью является аппарат для перегонки",
     "\"1119-е правило поведения в лаборатории: НЕ ОРАТЬ !!!!\"",
     "Не трогай зря",
-    nullptr,
+    nullptr, // walks
     {},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {{"still running", "Гоним..."}}, // the notice over the still while it runs
 };
 
@@ -137,7 +137,7 @@ const lim::HotspotAnswers tubingAnswers = {
     {
         {{ItemKnife}, "Не стоит разрезать шланг"},
     },
-    nullptr,
+    nullptr, // any other item: a random refusal
     // the hose in the hand on the tank or the cooler
     {{"fitted", "За неимением ничего лучшего, ты соединяешь бак с холодильником резиновым шлангом"}},
 };
@@ -170,7 +170,7 @@ const lim::HotspotAnswers canAnswers = {
     nullptr, // taken once it holds fuel
     nullptr, // walks to it
     {},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {
         {"empty", "Тебе не нужна пустая канистра"},
         {"taken", "Ты забираешь канистру с топливом"},
@@ -184,7 +184,7 @@ const lim::HotspotAnswers switchAnswers = {
     nullptr, // starts the distillation
     nullptr, // a random refusal
     {},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {
         {"not ready", "Прибор ещё не готов к работе"},
         {"on", "Ты включаешь нагревательный элемент и запускаешь перегонку"},

@@ -13,9 +13,9 @@ const lim::HotspotAnswers background = {
     "Ты находишься в подвале",
     "Ты громко кричишь. А зачем?",
     "Не трогай зря",
-    nullptr,
+    nullptr, // walks
     {},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {{"fall", "УЙ, БЛИН!"}}, // the hero lands from the hatch
 };
 
@@ -42,7 +42,7 @@ const lim::HotspotAnswers table = {
     nullptr, // searched
     "Ага, станцуй на столе",
     {{{ItemKnife, ItemScrewdriver}, "Взломать замки ящиков стола нельзя, потому что их нет"}},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {
         {"nothing", "Обыскав стол, ты не находишь ничего"},
         {"found", "Обыскав стол, ты обнаруживаешь отвёртку и шитый золотом кисет, которые ты тут же прихватизируешь"},

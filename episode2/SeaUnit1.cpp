@@ -14,7 +14,7 @@ const lim::HotspotAnswers background = {
     "Не трогай зря",
     nullptr, // walks, or leaves the boat
     {},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {
         {"magnet", "А в песке валяется магнит"}, // after the look, while it lies there
         {"leave, tied up again", "Ты покидаешь судно, предусмотрительно привязав его"},
@@ -62,7 +62,7 @@ const lim::HotspotAnswers knechtAnswers = {
     nullptr, // unties from aboard
     "А милиция умеет ходить по канату?",
     {{{ItemKnife}, "Лучше не резать, а отвязать"}},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {
         {"from ashore", "Оттуда ты не можешь отвязать судно"},
         {"untied", "Ты отвязываешь лодку"},

@@ -66,7 +66,7 @@ lim::HotspotAnswers wormletRow(const char *name)
             {{ItemBoot}, "Швырнуть в них ботинком? Пожалуй, не стоит"},
             {{ItemRope, ItemAnchor}, "Повесить их за то, что они пьют? А ты знаешь, каково милиционеру сидеть?"},
         },
-        nullptr,
+        nullptr, // any other item: a random refusal
         {
             {"shout", "-Это что за безобразие! Заберу! - орёшь угрожающим голосом ты"},
             {"run", "После этого червячки быстро сматываются, бросив бутылку"},
@@ -83,7 +83,7 @@ const lim::HotspotAnswers bottleAnswers = {
     nullptr, // taken with the cork
     "Не влезешь!",
     {},
-    nullptr,
+    nullptr, // any other item: a random refusal
     {{"taken", "Так и не забрав малолетних алкашей, ты ограничиваешься тем, что забираешь бутылку и пробку"}},
 };
 
