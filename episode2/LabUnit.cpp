@@ -29,7 +29,7 @@ const lim::HotspotAnswers background = {
     "Не трогай зря",
     nullptr, // walks
     {},
-    nullptr, // any other item: a random refusal
+    nullptr,                         // any other item: a random refusal
     {{"still running", "Гоним..."}}, // the notice over the still while it runs
 };
 

@@ -15,7 +15,7 @@ const lim::HotspotAnswers background = {
     "Не трогай зря",
     nullptr, // walks
     {},
-    nullptr, // any other item: a random refusal
+    nullptr,                 // any other item: a random refusal
     {{"fall", "УЙ, БЛИН!"}}, // the hero lands from the hatch
 };
 
