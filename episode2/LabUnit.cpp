@@ -29,8 +29,9 @@ const lim::HotspotAnswers background = {
     "Не трогай зря",
     nullptr, // walks
     {},
-    nullptr,                         // any other item: a random refusal
-    {{"still running", "Гоним..."}}, // the notice over the still while it runs
+    nullptr, // any other item: a random refusal
+    // the notice over the still while it runs
+    {{"still running", "Гоним..."}},
 };
 
 const lim::HotspotAnswers ceiling = {

@@ -15,8 +15,9 @@ const lim::HotspotAnswers background = {
     "Не трогай зря",
     nullptr, // walks
     {},
-    nullptr,                 // any other item: a random refusal
-    {{"fall", "УЙ, БЛИН!"}}, // the hero lands from the hatch
+    nullptr, // any other item: a random refusal
+    // the hero lands from the hatch
+    {{"fall", "УЙ, БЛИН!"}},
 };
 
 const lim::HotspotAnswers entrance = {
