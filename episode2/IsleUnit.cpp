@@ -44,14 +44,15 @@ const lim::HotspotAnswers boatAnswers = {
     },
 };
 
-// Locked, the door answers by the mode and whether the hero is ashore; open,
-// every click on it brings the son out.
+// Locked, the door answers by the mode. Ashore, take brings up the lock
+// panel; still aboard, talk and take get "not there yet" and walk steps
+// ashore. Open, every click on it brings the son out.
 const lim::HotspotAnswers doorAnswers = {
     "door",
     "Это дверь, ведущая в здание. На ней расположена внушительная кодовая панель",
-    "\"Милиция, откройте!..\"\nНе открывают",                                                                    // ashore
-    nullptr,                                                                                                     // the lock panel, ashore
-    "Ты не привидение и по сей печальной причине сквозь двери проходить не можешь. Наверно, дверь надо открыть", // ashore
+    "\"Милиция, откройте!..\"\nНе открывают",
+    nullptr,
+    "Ты не привидение и по сей печальной причине сквозь двери проходить не можешь. Наверно, дверь надо открыть",
     {},
     nullptr, // any other item: nothing
     {
