@@ -3,25 +3,7 @@
 #include "AnimUnit.h"
 #include "BtPnUnit.h"
 
-namespace ep1 {
-
-namespace {
-
-// clang-format off
-const SceneData building = {
-    ScreenBuilding,
-    "Лимбасто - [У каменного здания]",
-    "building",
-    {336, 208},
-    "upleft",
-    SceneExit{ScreenLake, 376, 152, "upleft"},
-    SceneExit{ScreenDog, 82, 216, "upright"},
-    {"BuildScreen",
-     "Ты находишься рядом с очень некрасивым зданием. Ты ему тоже не нравишься",
-     "Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения",
-     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
-};
-// clang-format on
+namespace ep1::buildingScene {
 
 const lim::HotspotAnswers wallsRow = {
     "awebuilding",
@@ -61,6 +43,7 @@ const lim::HotspotAnswers carpetWithPiece = {
     "Учитывая то, как ты перемещаешься, понятно, ЧТО ты будешь вытирать об коврик",
     {},
     "Это тебе не поможет",
+    {{"found", "Приподняв коврик, ты находишь среднюю треть карты"}},
 };
 
 const lim::HotspotAnswers carpetBare = {
@@ -71,6 +54,11 @@ const lim::HotspotAnswers carpetBare = {
     "Учитывая то, как ты перемещаешься, понятно, ЧТО ты будешь вытирать об коврик",
     {},
     "Это тебе не поможет",
+    {
+        {"lifted", "Приподняв коврик, ты обнаруживаешь..."},
+        {"lifted", "...ты обнаруживаешь..."},
+        {"lifted", "ПРИПОДНЯТЫЙ КОВРИК!\n     (а ты что хотел?)"},
+    },
 };
 
 const lim::HotspotAnswers panelLocked = {
@@ -104,39 +92,64 @@ const lim::HotspotAnswers crow = {
 };
 
 constexpr int CrowHome = 471;
+
+// Back to front.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::hotspot(wallsRow, {112, 64, 193, 265}, nullptr, lim::WalkPointer),
+    lim::hotspot(panelLocked, panelDone, {256, 248, 49, 49}),
+    // the painted shut doors, or the open doorway once the panel has opened them
+    lim::hotspot(doorShut, doorOpen, {161, 193, 97, 137}, "closeddoors"),
+    lim::hotspot(skyAnswers, {48, 0, 513, 113}),
+    lim::hotspot(carpetWithPiece, carpetBare, {168, 320, 89, 33}),
+    // The bump the look at the mat speaks of; it is only drawn, so a click on
+    // it lifts the mat.
+    lim::sprite("matBump", {180, 326, 40, 24}, "matBump", lim::Transparent | lim::NoClicks),
+    lim::hero({336, 208}, "upleft"),
+    lim::hotspot(crow, {CrowHome, 8, 81, 38}, "vorona1", lim::Transparent | lim::Hidden),
+};
+
+const SceneData scene = {
+    ScreenBuilding,
+    "Лимбасто - [У каменного здания]",
+    "building",
+    SceneExit{ScreenLake, 376, 152, "upleft"},
+    SceneExit{ScreenDog, 82, 216, "upright"},
+    {"BuildScreen",
+     "Ты находишься рядом с очень некрасивым зданием. Ты ему тоже не нравишься",
+     "Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения",
+     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
+    components,
+};
+// clang-format on
+
 // The panel comes up at screen (237, 288) of an 800 x 600 screen, on which
 // this window stands centred with its client area at (119, 126): that is here,
 // beside the door, wherever the window stands on today's screens.
 constexpr QPoint PanelPlace(237 - 119, 288 - 126);
 constexpr int DoorLeft = 143; // where the hero stands at the door
 
-} // namespace
+} // namespace ep1::buildingScene
+
+namespace ep1 {
 
 TBuildingForm::TBuildingForm(Game &g)
-    : TSceneWindow(g, building), animtimer(g.platform.timers->create(300)), turneron(g.platform.timers->create(5000))
+    : TSceneWindow(g, buildingScene::scene), animtimer(g.platform.timers->create(300)), turneron(g.platform.timers->create(5000))
 {
     animtimer->onTick = [this] { animtimerTimer(); };
     turneron->onTick = [this] { turneronTimer(); };
 
-    awebuilding = &addHotspot({112, 64, 193, 265}, wallsRow);
-    walkPointerOver(*awebuilding);
-    buttonspanel = &addHotspot({256, 248, 49, 49}, panelLocked, panelDone, [this] { return access; });
-    door = &addHotspot({161, 193, 97, 137}, doorShut, doorOpen, [this] { return access; });
-    showDoors(false);
-    sky = &addHotspot({48, 0, 513, 113}, skyAnswers);
-    carpet = &addHotspot({168, 320, 89, 33}, carpetWithPiece, carpetBare, [this] { return middlePieceFound(); });
-    // The bump the look at the mat speaks of; it is only drawn, so a click on
-    // it lifts the mat.
-    matBump = &canvas->add(QStringLiteral("matBump"), {180, 326, 40, 24});
-    matBump->setPicture(game.Animation->picture(QStringLiteral("matBump")));
-    matBump->setTransparent(true);
-    matBump->setEnabled(false);
-    addHero();
-    vorona = &addHotspot({CrowHome, 8, 81, 38}, crow);
-    vorona->setPicture(game.Animation->picture(QStringLiteral("vorona1")));
-    vorona->setTransparent(true);
-    vorona->hide();
+    awebuilding = part("awebuilding");
+    buttonspanel = part("buttonspanel");
+    door = part("door");
+    sky = part("sky");
+    carpet = part("carpet");
+    matBump = part("matBump");
+    vorona = part("vorona");
 
+    changesWhen(QStringLiteral("buttonspanel"), [this] { return access; });
+    changesWhen(QStringLiteral("door"), [this] { return access; });
+    changesWhen(QStringLiteral("carpet"), [this] { return middlePieceFound(); });
     act(QStringLiteral("carpet"), ModeTake, [this] { carpetTake(); });
     act(QStringLiteral("buttonspanel"), ModeTake, [this] { buttonspanelTake(); });
     act(QStringLiteral("door"), ModeWalk, [this] { doorWalk(); });
@@ -157,12 +170,10 @@ bool TBuildingForm::middlePieceFound() const
 void TBuildingForm::carpetTake()
 {
     if (middlePieceFound()) {
-        say(QStringLiteral("Приподняв коврик, ты обнаруживаешь..."));
-        say(QStringLiteral("...ты обнаруживаешь..."));
-        say(QStringLiteral("ПРИПОДНЯТЫЙ КОВРИК!\n     (а ты что хотел?)"));
+        for (const QString &text : lim::lines(buildingScene::carpetBare, "lifted")) say(text);
         return;
     }
-    successSignal(QStringLiteral("Приподняв коврик, ты находишь среднюю треть карты"));
+    successSignal(lim::line(buildingScene::carpetWithPiece, "found"));
     lim::ImageComponent &mapm = game.Chumodan->item(QStringLiteral("mapm"));
     mapm.show();
     mapm.setEnabled(true);
@@ -174,18 +185,18 @@ void TBuildingForm::carpetTake()
 void TBuildingForm::buttonspanelTake()
 {
     if (access) {
-        say(QString::fromUtf8(panelDone.take));
+        say(QString::fromUtf8(buildingScene::panelDone.take));
         return;
     }
-    game.btpn->move(centralWidget()->mapToGlobal(PanelPlace));
+    game.btpn->move(centralWidget()->mapToGlobal(buildingScene::PanelPlace));
     game.btpn->show();
 }
 
 void TBuildingForm::doorWalk()
 {
     enterRequest = true;
-    WalkDirection = worm->left() <= DoorLeft;
-    WalkTargetX = DoorLeft;
+    WalkDirection = worm->left() <= buildingScene::DoorLeft;
+    WalkTargetX = buildingScene::DoorLeft;
     gotimer->setEnabled(true);
 }
 
@@ -223,7 +234,7 @@ void TBuildingForm::animtimerTimer()
     if (vorona->left() > 48) return;
     vorona->hide();
     vorona->setPicture(game.Animation->picture(QStringLiteral("vorona1")));
-    vorona->moveTo(CrowHome, vorona->top());
+    vorona->moveTo(buildingScene::CrowHome, vorona->top());
     animtimer->stop();
     turneron->start();
 }
@@ -232,7 +243,7 @@ void TBuildingForm::FormHide()
 {
     animtimer->stop();
     turneron->stop();
-    vorona->moveTo(CrowHome, vorona->top());
+    vorona->moveTo(buildingScene::CrowHome, vorona->top());
     vorona->hide();
     // The panel is on this building's wall: it goes with the scene (walked
     // away from, or a saved game loaded), its keys kept as they are.

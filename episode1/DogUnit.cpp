@@ -2,25 +2,7 @@
 
 #include "AnimUnit.h"
 
-namespace ep1 {
-
-namespace {
-
-// clang-format off
-const SceneData dogYard = {
-    ScreenDog,
-    "Лимбасто - [У собачьей будки]",
-    "doghouse",
-    {192, 216},
-    "upright",
-    SceneExit{ScreenBuilding, 376, 216, "upleft"},
-    SceneExit{ScreenKipaut, 72, 216, "upright"},
-    {"DogScreen",
-     "Ты находишься рядом с конурой. Злобный червепёс преграждает путь и как-то жадно на тебя смотрит",
-     "Ты громко кричишь. Даже эхо не отвечает",
-     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
-};
-// clang-format on
+namespace ep1::dogScene {
 
 // clang-format off
 const lim::HotspotAnswers yardWithDogAsleep = {
@@ -39,6 +21,7 @@ const lim::HotspotAnswers blockRow = {
     "Мимо червепса живым не пройдешь",
     {},
     "Это тебе ничем не поможет",
+    {{"in the way", "Червепёс преграждает путь и почему-то облизывается"}},
 };
 
 const lim::HotspotAnswers dogRow = {
@@ -51,6 +34,12 @@ const lim::HotspotAnswers dogRow = {
      {{ItemPole}, "Сначала червепёс перегрызёт твою железную дубинку, а потом тебя самого"},
      {{ItemShovel}, "Червепёс только так схавает лопату и тебя вместе с ней и сыт не будет"}},
     // the dog food: refused, or eaten when the tablets are in it
+    nullptr,
+    {
+        {"refused", "Такого злого пса едой не приручишь"},
+        {"eaten", "Ты даёшь псу жрачку с сюрпризом. Он проглатывает всё, вместе с банкой..."},
+        {"asleep", "...и сладко и крепко засыпает - путь открыт!"},
+    },
 };
 
 const lim::HotspotAnswers asleepRow = {
@@ -63,6 +52,11 @@ const lim::HotspotAnswers asleepRow = {
     nullptr, // the tablets and the dog food: no answer
 };
 
+// Searched or walked into, the doghouse answers by the dog.
+const char *const stayAlive = "Нет! Ты должен оставаться в живых!";
+const char *const dogEatsYou = "Червепёс тебя сожрёт!";
+const char *const noRoom = "Не поместишься";
+
 const lim::HotspotAnswers doghouseWithPiece = {
     "doghouse",
     "Ты видишь что-то на полу собачьей будки",
@@ -71,6 +65,12 @@ const lim::HotspotAnswers doghouseWithPiece = {
     nullptr, // the dog, or the size of the doghouse
     {},
     "Это тебе не поможет",
+    {
+        {"found", "Обшарив собачью будку, ты находишь нижнюю треть карты"},
+        {"stay alive", stayAlive},
+        {"dog awake", dogEatsYou},
+        {"dog asleep", noRoom},
+    },
 };
 
 const lim::HotspotAnswers doghouseEmpty = {
@@ -81,42 +81,69 @@ const lim::HotspotAnswers doghouseEmpty = {
     nullptr,
     {},
     "Это тебе не поможет",
+    {
+        {"searched", "Тебе больше незачем рыться в собачьей будке"},
+        {"stay alive", stayAlive},
+        {"dog awake", dogEatsYou},
+        {"dog asleep", noRoom},
+    },
 };
 
-const char *const stayAlive = "Нет! Ты должен оставаться в живых!";
+// Back to front. Whether the dog sleeps is the visibility of `asleep`, `dog` and `block`.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::hotspot(skyAnswers, {48, 0, 513, 113}),
+    lim::sprite("star", {392, 307, 11, 11}, "star", lim::Transparent | lim::Hidden),
+    lim::hotspot(asleepRow, {363, 234, 128, 113}, "asleep", lim::Hidden),
+    // Two pixels wider than drawn at first: to the scene picture's right edge,
+    // so no ground behind the dog can be clicked.
+    lim::hotspot(blockRow, {376, 104, 182, 257}),
+    lim::hotspot(dogRow, {376, 296, 81, 65}),
+    lim::hotspot(doghouseWithPiece, doghouseEmpty, {456, 224, 73, 105}, nullptr, lim::WalkPointer),
+    // What the look into the doghouse sees; only drawn, so a click reaches the doghouse.
+    lim::sprite("kennelMap", {481, 308, 24, 12}, "kennelMap", lim::Transparent | lim::NoClicks),
+    lim::hero({192, 216}, "upright"),
+};
 
-} // namespace
+const SceneData scene = {
+    ScreenDog,
+    "Лимбасто - [У собачьей будки]",
+    "doghouse",
+    SceneExit{ScreenBuilding, 376, 216, "upleft"},
+    SceneExit{ScreenKipaut, 72, 216, "upright"},
+    {"DogScreen",
+     "Ты находишься рядом с конурой. Злобный червепёс преграждает путь и как-то жадно на тебя смотрит",
+     "Ты громко кричишь. Даже эхо не отвечает",
+     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
+    components,
+    true,
+    &yardWithDogAsleep,
+};
+// clang-format on
+
+} // namespace ep1::dogScene
+
+namespace ep1 {
 
 TDogForm::TDogForm(Game &g)
-    : TSceneWindow(g, dogYard), starTimer(g.platform.timers->create(6000)), blinkTimer(g.platform.timers->create(800))
+    : TSceneWindow(g, dogScene::scene), starTimer(g.platform.timers->create(6000)), blinkTimer(g.platform.timers->create(800))
 {
     starTimer->onTick = [this] { starTimerTimer(); };
     blinkTimer->onTick = [this] { blinkTimerTimer(); };
 
-    sky = &addHotspot({48, 0, 513, 113}, skyAnswers);
-    star = &canvas->add(QStringLiteral("star"), {392, 307, 11, 11});
-    star->setPicture(game.Animation->picture(QStringLiteral("star")));
-    star->setTransparent(true);
-    star->hide();
-    asleep = &addHotspot({363, 234, 128, 113}, asleepRow);
-    asleep->setPicture(game.Animation->picture(QStringLiteral("asleep")));
-    asleep->hide();
-    // Two pixels wider than drawn at first: to the scene picture's right edge,
-    // so no ground behind the dog can be clicked.
-    block = &addHotspot({376, 104, 182, 257}, blockRow);
-    dog = &addHotspot({376, 296, 81, 65}, dogRow);
-    doghouse = &addHotspot({456, 224, 73, 105}, doghouseWithPiece, doghouseEmpty, [this] { return bottomPieceFound(); });
-    walkPointerOver(*doghouse);
-    // What the look into the doghouse sees; only drawn, so a click reaches the doghouse.
-    kennelMap = &canvas->add(QStringLiteral("kennelMap"), {481, 308, 24, 12});
-    kennelMap->setPicture(game.Animation->picture(QStringLiteral("kennelMap")));
-    kennelMap->setTransparent(true);
-    kennelMap->setEnabled(false);
-    addHero();
+    sky = part("sky");
+    star = part("star");
+    asleep = part("asleep");
+    block = part("block");
+    dog = part("dog");
+    doghouse = part("doghouse");
+    kennelMap = part("kennelMap");
 
+    changesWhen(QStringLiteral("DogScreen"), [this] { return asleep->isVisible(); });
+    changesWhen(QStringLiteral("doghouse"), [this] { return bottomPieceFound(); });
     act(QStringLiteral("dog"), ItemDogFood, [this] {
         if (state.surprize) feed();
-        else say(QStringLiteral("Такого злого пса едой не приручишь"));
+        else say(lim::line(dogScene::dogRow, "refused"));
     });
     act(QStringLiteral("doghouse"), ModeTake, [this] { doghouseTake(); });
     act(QStringLiteral("doghouse"), ModeWalk, [this] { doghouseWalk(); });
@@ -124,18 +151,13 @@ TDogForm::TDogForm(Game &g)
 
 TDogForm::~TDogForm() = default;
 
-const lim::HotspotAnswers &TDogForm::screenAnswers() const
-{
-    return asleep->isVisible() ? yardWithDogAsleep : TSceneWindow::screenAnswers();
-}
-
 void TDogForm::feed()
 {
-    say(QStringLiteral("Ты даёшь псу жрачку с сюрпризом. Он проглатывает всё, вместе с банкой..."));
+    say(lim::line(dogScene::dogRow, "eaten"));
     dog->hide();
     block->hide();
     asleep->show();
-    successSignal(QStringLiteral("...и сладко и крепко засыпает - путь открыт!"));
+    successSignal(lim::line(dogScene::dogRow, "asleep"));
     game.Chumodan->item(QStringLiteral("PicDogfood")).hide(); // eaten, tin and all
     // Walk with nothing in the hand; the icons stay as they were.
     setPointer(PointerGo);
@@ -154,15 +176,15 @@ void TDogForm::doghouseTake()
 {
     const bool sleeping = asleep->isVisible();
     if (bottomPieceFound()) {
-        say(QStringLiteral("Тебе больше незачем рыться в собачьей будке"));
-        if (!sleeping) say(QString::fromUtf8(stayAlive));
+        say(lim::line(dogScene::doghouseEmpty, "searched"));
+        if (!sleeping) say(lim::line(dogScene::doghouseEmpty, "stay alive"));
         return;
     }
     if (!sleeping) {
-        say(QString::fromUtf8(stayAlive));
+        say(lim::line(dogScene::doghouseWithPiece, "stay alive"));
         return;
     }
-    successSignal(QStringLiteral("Обшарив собачью будку, ты находишь нижнюю треть карты"));
+    successSignal(lim::line(dogScene::doghouseWithPiece, "found"));
     lim::ImageComponent &mapd = game.Chumodan->item(QStringLiteral("mapd"));
     mapd.show();
     mapd.setEnabled(true);
@@ -173,7 +195,8 @@ void TDogForm::doghouseTake()
 
 void TDogForm::doghouseWalk()
 {
-    say(block->isVisible() ? QStringLiteral("Червепёс тебя сожрёт!") : QStringLiteral("Не поместишься"));
+    const lim::HotspotAnswers &row = bottomPieceFound() ? dogScene::doghouseEmpty : dogScene::doghouseWithPiece;
+    say(lim::line(row, block->isVisible() ? "dog awake" : "dog asleep"));
 }
 
 void TDogForm::stepRight()
@@ -182,7 +205,7 @@ void TDogForm::stepRight()
     // The chain reaches this far: the awake dog lets nobody past.
     if (asleep->isVisible() || worm->left() < 184) worm->moveTo(worm->left() + 30, worm->top());
     StepPhase = !StepPhase;
-    if (worm->left() >= 185 && block->isVisible()) say(QStringLiteral("Червепёс преграждает путь и почему-то облизывается"));
+    if (worm->left() >= 185 && block->isVisible()) say(lim::line(dogScene::blockRow, "in the way"));
     if (worm->left() < WalkTargetX && worm->left() + 190 <= 558) return;
     stopWalk();
 }

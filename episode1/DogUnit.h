@@ -31,7 +31,6 @@ protected:
     // Also the glint's switch: every walk selection starts or stops it.
     void startAnimations() override;
     void walkSelected() override;
-    const lim::HotspotAnswers &screenAnswers() const override;
 
 private:
     bool bottomPieceFound() const;

@@ -34,13 +34,14 @@ enum Screen : std::uint8_t {
 };
 constexpr int SceneCount = 5;
 
-// Pointer numbers registered by the lake window.
-enum Pointer {
-    PointerEye = lim::PointerEye,
-    PointerTake = lim::PointerTake,
-    PointerTalk = lim::PointerTalk,
-    PointerLeft = lim::PointerLeft,
-    PointerGo = lim::PointerGo,
+// Pointer numbers registered by the lake window: the actions' and the left
+// exit's are both episodes' own, the items' and the right exit's this one's.
+using lim::PointerEye;
+using lim::PointerGo;
+using lim::PointerLeft;
+using lim::PointerTake;
+using lim::PointerTalk;
+enum OwnPointer {
     PointerTablet = 10,
     PointerPole = 11,
     PointerShovel = 12,

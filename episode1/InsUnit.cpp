@@ -2,25 +2,7 @@
 
 #include "AnimUnit.h"
 
-namespace ep1 {
-
-namespace {
-
-// clang-format off
-const SceneData inside = {
-    ScreenInside,
-    "Лимбасто - [Внутри каменного здания]",
-    "inside",
-    {336, 168},
-    "upleft",
-    SceneExit{ScreenBuilding, 136, 216, "upleft"},
-    SceneExit{ScreenBuilding, 136, 216, "upleft"},
-    {"InsideScreen",
-     "Ты находишься внутри очень некрасивого здания. Из маленького круглого окошка луч света падает на пол, выхватывая из почти кромешной тьмы какие-то контуры",
-     "- Эг-ге-гей! - орешь ты\n- Эг-ге-гей! - отвечает эхо",
-     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
-};
-// clang-format on
+namespace ep1::insideScene {
 
 const lim::HotspotAnswers windowRow = {
     "Window",
@@ -40,6 +22,10 @@ const lim::HotspotAnswers cabinetRow = {
     "Ага, станцуй на столе!",
     {},
     "Это тебе ничем не поможет",
+    {
+        {"dog food", "Обыскав стол (не имея, кстати, ордера на обыск), ты обнаруживаешь открытую, но еще не пустую консервную банку. Ты сразу забираешь её себе"},
+        {"nothing", "Обыскав стол, ты не находишь ничего"},
+    },
 };
 
 const lim::HotspotAnswers shovelRow = {
@@ -50,18 +36,41 @@ const lim::HotspotAnswers shovelRow = {
     "Не надо залезать на лопату, лучше подбери её",
     {},
     nullptr, // an item on the shovel: no answer at all
+    {{"picked up", "Ты подбираешь лопату - вдруг пригодится!"}},
 };
 
-} // namespace
+// Back to front.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::hotspot(windowRow, {288, 56, 49, 41}),
+    lim::hotspot(cabinetRow, {72, 211, 52, 86}, nullptr, lim::WalkPointer),
+    lim::hotspot(shovelRow, {225, 274, 73, 33}, "shovel"),
+    lim::hero({336, 168}, "upleft"),
+};
 
-TInsideForm::TInsideForm(Game &g) : TSceneWindow(g, inside)
+const SceneData scene = {
+    ScreenInside,
+    "Лимбасто - [Внутри каменного здания]",
+    "inside",
+    SceneExit{ScreenBuilding, 136, 216, "upleft"},
+    SceneExit{ScreenBuilding, 136, 216, "upleft"},
+    {"InsideScreen",
+     "Ты находишься внутри очень некрасивого здания. Из маленького круглого окошка луч света падает на пол, выхватывая из почти кромешной тьмы какие-то контуры",
+     "- Эг-ге-гей! - орешь ты\n- Эг-ге-гей! - отвечает эхо",
+     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
+    components,
+};
+// clang-format on
+
+} // namespace ep1::insideScene
+
+namespace ep1 {
+
+TInsideForm::TInsideForm(Game &g) : TSceneWindow(g, insideScene::scene)
 {
-    Window = &addHotspot({288, 56, 49, 41}, windowRow);
-    cabinet = &addHotspot({72, 211, 52, 86}, cabinetRow);
-    walkPointerOver(*cabinet);
-    shovel = &addHotspot({225, 274, 73, 33}, shovelRow);
-    shovel->setPicture(game.Animation->picture(QStringLiteral("shovel")));
-    addHero();
+    Window = part("Window");
+    cabinet = part("cabinet");
+    shovel = part("shovel");
 
     act(QStringLiteral("cabinet"), ModeTake, [this] { cabinetTake(); });
     act(QStringLiteral("shovel"), ModeTake, [this] { shovelTake(); });
@@ -70,10 +79,10 @@ TInsideForm::TInsideForm(Game &g) : TSceneWindow(g, inside)
 void TInsideForm::cabinetTake()
 {
     if (state.GetdogFood) {
-        say(QStringLiteral("Обыскав стол, ты не находишь ничего"));
+        say(lim::line(insideScene::cabinetRow, "nothing"));
         return;
     }
-    successSignal(QStringLiteral("Обыскав стол (не имея, кстати, ордера на обыск), ты обнаруживаешь открытую, но еще не пустую консервную банку. Ты сразу забираешь её себе"));
+    successSignal(lim::line(insideScene::cabinetRow, "dog food"));
     game.Chumodan->item(QStringLiteral("PicDogfood")).show();
     holdItem(ItemDogFood, PointerDogFood);
     state.GetdogFood = 1;
@@ -82,7 +91,7 @@ void TInsideForm::cabinetTake()
 void TInsideForm::shovelTake()
 {
     shovel->hide();
-    successSignal(QStringLiteral("Ты подбираешь лопату - вдруг пригодится!"));
+    successSignal(lim::line(insideScene::shovelRow, "picked up"));
     holdItem(ItemShovel, PointerShovel);
     game.Chumodan->item(QStringLiteral("picShovel")).show();
 }

@@ -2,25 +2,7 @@
 
 #include "AnimUnit.h"
 
-namespace ep1 {
-
-namespace {
-
-// clang-format off
-const SceneData kipaut = {
-    ScreenKipaut,
-    "Лимбасто - [У деревянного здания]",
-    "kipaut",
-    {208, 224},
-    "upleft",
-    SceneExit{ScreenDog, 376, 216, "upleft"},
-    std::nullopt,
-    {"KipautScreen",
-     "Ты находишься рядом со странным дощатым зданием",
-     "Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения",
-     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
-};
-// clang-format on
+namespace ep1::kipautScene {
 
 const lim::HotspotAnswers buildingRow = {
     "building",
@@ -80,30 +62,53 @@ const lim::HotspotAnswers poleRow = {
     "Урок физкультуры! Упражнения на шесте!",
     {},
     nullptr, // the shovel digs it out; other items: no answer
+    {{"dug out", "Лопатой ты выкапываешь столб из земли и забираешь его себе. Теперь у тебя есть железный столб. Ну и?"}},
 };
 
 constexpr int SnailFoot = 325;
 
-} // namespace
+// Back to front.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::hotspot(skyAnswers, {48, 0, 513, 111}),
+    lim::hotspot(buildingRow, {72, 40, 137, 297}, nullptr, lim::WalkPointer),
+    lim::hotspot(tableRow, {95, 223, 97, 41}),
+    lim::hotspot(doorRow, {112, 264, 57, 73}),
+    lim::hotspot(wallRow, {528, 0, 33, 361}),
+    lim::hotspot(snailRow, {502, SnailFoot, 50, 50}, "snail", lim::Centered | lim::Transparent),
+    lim::hotspot(poleRow, {440, 208, 41, 145}, "pole", lim::Transparent),
+    lim::hero({208, 224}, "upleft"),
+};
 
-TKipautForm::TKipautForm(Game &g) : TSceneWindow(g, kipaut), snailTimer(g.platform.timers->create(160))
+const SceneData scene = {
+    ScreenKipaut,
+    "Лимбасто - [У деревянного здания]",
+    "kipaut",
+    SceneExit{ScreenDog, 376, 216, "upleft"},
+    std::nullopt,
+    {"KipautScreen",
+     "Ты находишься рядом со странным дощатым зданием",
+     "Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения",
+     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
+    components,
+};
+// clang-format on
+
+} // namespace ep1::kipautScene
+
+namespace ep1 {
+
+TKipautForm::TKipautForm(Game &g) : TSceneWindow(g, kipautScene::scene), snailTimer(g.platform.timers->create(160))
 {
     snailTimer->onTick = [this] { snailTimerTimer(); };
 
-    sky = &addHotspot({48, 0, 513, 111}, skyAnswers);
-    building = &addHotspot({72, 40, 137, 297}, buildingRow);
-    walkPointerOver(*building);
-    table = &addHotspot({95, 223, 97, 41}, tableRow);
-    door = &addHotspot({112, 264, 57, 73}, doorRow);
-    wall = &addHotspot({528, 0, 33, 361}, wallRow);
-    snail = &addHotspot({502, SnailFoot, 50, 50}, snailRow);
-    snail->setPicture(game.Animation->picture(QStringLiteral("snail")));
-    snail->setDraw(lim::ImageComponent::Draw::Centered);
-    snail->setTransparent(true);
-    pole = &addHotspot({440, 208, 41, 145}, poleRow);
-    pole->setPicture(game.Animation->picture(QStringLiteral("pole")));
-    pole->setTransparent(true);
-    addHero();
+    sky = part("sky");
+    building = part("building");
+    table = part("table");
+    door = part("door");
+    wall = part("wall");
+    snail = part("snail");
+    pole = part("pole");
 
     act(QStringLiteral("pole"), ItemShovel, [this] { digOut(); });
 }
@@ -113,7 +118,7 @@ TKipautForm::~TKipautForm() = default;
 void TKipautForm::digOut()
 {
     pole->hide();
-    successSignal(QStringLiteral("Лопатой ты выкапываешь столб из земли и забираешь его себе. Теперь у тебя есть железный столб. Ну и?"));
+    successSignal(lim::line(kipautScene::poleRow, "dug out"));
     holdItem(ItemPole, PointerPole);
     game.Chumodan->item(QStringLiteral("picPole")).show();
 }
@@ -148,7 +153,7 @@ void TKipautForm::snailTimerTimer()
         snailTimer->setInterval(50);
     }
     if (!climbing) snail->moveTo(snail->left(), snail->top() + 65);
-    if (!climbing && snail->top() == SnailFoot) {
+    if (!climbing && snail->top() == kipautScene::SnailFoot) {
         climbing = true;
         snailTimer->setInterval(160);
     }

@@ -7,25 +7,7 @@
 #include "scene/HotspotAnswers.h"
 #include "scene/LampPanel.h"
 
-namespace ep1 {
-
-namespace {
-// clang-format off
-const SceneData lakeScene = {
-    ScreenLake,
-    "Лимбасто - [У озера]",
-    "lake",
-    {376, 152},
-    "upleft",
-    std::nullopt,
-    SceneExit{ScreenBuilding, 72, 216, "upright"},
-    {"LakeScreen",
-     "Ты находишься на берегу небольшого тихого озера. Рядом лежит большой камень. Из-под камня что-то торчит, но трудно понять что.",
-     "Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения",
-     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
-    false,
-};
-// clang-format on
+namespace ep1::lakeScene {
 
 // The hotspots' answers. The pole on the boulder lifts it until it is up.
 const char *const BoulderTalk = "Ты повествуешь камню о своей нелегкой жизни. Ни разу не перебив тебя, он выслушивает до конца и сочувственно молчит в ответ... (02 или уже 03?)";
@@ -41,6 +23,8 @@ const lim::HotspotAnswers boulderDown = {
     BoulderTalk, BoulderTake, BoulderWalk,
     {{{ItemShovel}, BoulderShovel}},
     BoulderItem,
+    {{"lift", "Используя столб как рычаг, ты приподнимаешь булыжник и быстро выхватываешь из-под него верхнюю треть карты\n"
+              "После этого камень грузно падает на свое место, не прищемив (что удивительно!) тебя"}},
 };
 const lim::HotspotAnswers boulderUp = {
     "boulder",
@@ -60,22 +44,66 @@ const lim::HotspotAnswers water = {
      {{ItemShovel}, "Милиция не занимается рытьём каналов, а следит за порядком (по крайней мере, должна)"}},
     "Не загрязняй воду! (Дальше некуда)",
 };
-const char *const LiftText = "Используя столб как рычаг, ты приподнимаешь булыжник и быстро выхватываешь из-под него верхнюю треть карты\n"
-                             "После этого камень грузно падает на свое место, не прищемив (что удивительно!) тебя";
 
-// The wave sprites in the order they lie, lowest first.
+// Back to front. The wave sprites lie in the order they have, lowest first;
+// the water lies above them, so a click on a wave is a click on the lake.
 // clang-format off
-const struct { int number, left, top; } waves[] = {
-    {27, 56, 176}, {1, 56, 208}, {2, 56, 240}, {3, 80, 200}, {4, 80, 264}, {5, 88, 232}, {6, 120, 216},
-    {7, 112, 288}, {8, 120, 240}, {9, 152, 240}, {10, 112, 264}, {11, 144, 264}, {12, 80, 296},
-    {13, 160, 280}, {14, 56, 272}, {15, 184, 256}, {16, 184, 304}, {17, 152, 312}, {18, 120, 312},
-    {19, 192, 280}, {20, 200, 328}, {21, 168, 328}, {22, 136, 336}, {23, 88, 328}, {24, 56, 328},
-    {25, 104, 344}, {26, 176, 352},
+const lim::SceneComponent components[] = {
+    lim::hotspot(boulderDown, boulderUp, {368, 152, 169, 137}, nullptr, lim::Transparent),
+    lim::hotspot(skyAnswers, {48, 0, 513, 113}, nullptr, lim::Transparent),
+    // the corner of the map under the boulder: a click on it lifts nothing, it reaches the boulder
+    lim::sprite("mappiece", {368, 256, 33, 33}, "mappiece", lim::Transparent | lim::NoClicks),
+    lim::hero({376, 152}, "upleft"),
+    lim::sprite("Wave27", {56, 176, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave1", {56, 208, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave2", {56, 240, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave3", {80, 200, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave4", {80, 264, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave5", {88, 232, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave6", {120, 216, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave7", {112, 288, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave8", {120, 240, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave9", {152, 240, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave10", {112, 264, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave11", {144, 264, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave12", {80, 296, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave13", {160, 280, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave14", {56, 272, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave15", {184, 256, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave16", {184, 304, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave17", {152, 312, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave18", {120, 312, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave19", {192, 280, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave20", {200, 328, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave21", {168, 328, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave22", {136, 336, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave23", {88, 328, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave24", {56, 328, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave25", {104, 344, 10, 10}, "wave", lim::Transparent),
+    lim::sprite("Wave26", {176, 352, 10, 10}, "wave", lim::Transparent),
+    lim::hotspot(water, {47, 109, 194, 254}, nullptr, lim::Transparent),
+};
+
+const SceneData scene = {
+    ScreenLake,
+    "Лимбасто - [У озера]",
+    "lake",
+    std::nullopt,
+    SceneExit{ScreenBuilding, 72, 216, "upright"},
+    {"LakeScreen",
+     "Ты находишься на берегу небольшого тихого озера. Рядом лежит большой камень. Из-под камня что-то торчит, но трудно понять что.",
+     "Ты громко кричишь, распугивая всех летучих крокодилов, как и предлагал товарищ из буйного отделения",
+     "Не трогай зря", nullptr, {}, "Это тебе ничем не поможет"},
+    components,
+    false,
 };
 // clang-format on
-} // namespace
 
-TLakeForm::TLakeForm(Game &g) : TSceneWindow(g, lakeScene)
+} // namespace ep1::lakeScene
+
+namespace ep1 {
+
+TLakeForm::TLakeForm(Game &g) : TSceneWindow(g, lakeScene::scene)
 {
     // The first scene made registers the pointers of all five.
     lim::registerActionPointers(game.cursors, QStringLiteral(":/ep1/cursors"), PointerRight);
@@ -90,30 +118,17 @@ TLakeForm::TLakeForm(Game &g) : TSceneWindow(g, lakeScene)
     setPointer(PointerGo);
     state.CursorMode = ModeWalk;
 
-    auto hotspot = [this](const char *name, QRect r, void (TLakeForm::*down)(Qt::MouseButton)) {
-        lim::ImageComponent &c = canvas->add(QLatin1String(name), r);
-        c.setTransparent(true);
-        c.onMouseDown = [this, down](Qt::MouseButton b, QPoint) { (this->*down)(b); };
-        return &c;
-    };
-    boulder = hotspot("boulder", {368, 152, 169, 137}, &TLakeForm::boulderMouseDown);
-    sky = hotspot("sky", {48, 0, 513, 113}, &TLakeForm::skyMouseDown);
-    mappiece = &canvas->add(QStringLiteral("mappiece"), {368, 256, 33, 33});
-    mappiece->setPicture(game.Animation->picture(QStringLiteral("mappiece")));
-    mappiece->setTransparent(true);
-    mappiece->setEnabled(false); // a click on the corner lifts nothing: it reaches the boulder
+    boulder = part("boulder");
+    sky = part("sky");
+    mappiece = part("mappiece");
+    lake = part("lake");
+    for (int i = 1; i <= 27; ++i) Wave[i] = &(*canvas)[QStringLiteral("Wave%1").arg(i)];
 
-    addHero();
-
-    const QImage &wave = game.Animation->picture(QStringLiteral("wave"));
-    for (const auto &w : waves) {
-        lim::ImageComponent &c = canvas->add(QStringLiteral("Wave%1").arg(w.number), {w.left, w.top, 10, 10});
-        c.setPicture(wave);
-        c.setTransparent(true);
-        Wave[w.number] = &c;
-    }
-    // The water lies above the waves, so a click on a wave is a click on the lake.
-    lake = hotspot("lake", {47, 109, 194, 254}, &TLakeForm::lakeMouseDown);
+    changesWhen(QStringLiteral("boulder"), [this] { return state.boulderup != 0; });
+    act(QStringLiteral("boulder"), ItemPole, [this] {
+        if (state.boulderup) say(QString::fromUtf8(lim::answerFor(lakeScene::boulderUp, ItemPole)));
+        else liftBoulder();
+    });
 
     WavesTimer = game.platform.timers->create(90);
     WavesTimer->onTick = [this] { WavesTimerTimer(); };
@@ -156,16 +171,6 @@ void TLakeForm::WavesTimerTimer()
     }
 }
 
-void TLakeForm::boulderMouseDown(Qt::MouseButton button)
-{
-    if (otherButton(button)) return;
-    if (state.CursorMode == ItemPole && !state.boulderup) {
-        liftBoulder();
-        return;
-    }
-    say(QString::fromUtf8(lim::answerFor(state.boulderup ? boulderUp : boulderDown, state.CursorMode)));
-}
-
 void TLakeForm::liftBoulder()
 {
     lim::ImageComponent &piece = game.Chumodan->item(QStringLiteral("mapu"));
@@ -173,24 +178,12 @@ void TLakeForm::liftBoulder()
     piece.setEnabled(true);
     game.playSuccessSound();
     Lamp->show();
-    say(QString::fromUtf8(LiftText));
+    say(lim::line(lakeScene::boulderDown, "lift"));
     mappiece->hide();
     Lamp->hide();
     updateMapCounter();
     game.Chumodan->mapperClick();
     state.boulderup = 1;
-}
-
-void TLakeForm::lakeMouseDown(Qt::MouseButton button)
-{
-    if (otherButton(button)) return;
-    say(QString::fromUtf8(lim::answerFor(water, state.CursorMode)));
-}
-
-void TLakeForm::skyMouseDown(Qt::MouseButton button)
-{
-    if (otherButton(button)) return;
-    say(QString::fromUtf8(lim::answerFor(skyAnswers, state.CursorMode)));
 }
 
 void TLakeForm::ApplicationEvents1Minimize()

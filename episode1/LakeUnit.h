@@ -18,9 +18,6 @@ public:
     // The whole program was minimised: the music pauses while it is on.
     void ApplicationEvents1Minimize();
 
-    void boulderMouseDown(Qt::MouseButton button);
-    void lakeMouseDown(Qt::MouseButton button);
-    void skyMouseDown(Qt::MouseButton button);
     void WavesTimerTimer();
 
     lim::ImageComponent *boulder;

@@ -37,7 +37,8 @@ constexpr QRect PictureRect(48, 3, 510, 360);
 TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      gotimer(g.platform.timers->create(g.state.Speed)), game(g), state(g.state), m_data(d)
+      gotimer(g.platform.timers->create(g.state.Speed)), game(g), state(g.state), m_data(d),
+      m_dispatcher({lim::ItemMatch::First, [this](const QString &text) { say(text); }, {}})
 {
     setObjectName(QString::fromLatin1(d.screen.name).replace(QLatin1String("Screen"), QLatin1String("Form")));
     setWindowTitle(QString::fromUtf8(d.caption));
@@ -51,9 +52,8 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
     canvas->setGeometry(QRect(QPoint(0, 0), Client));
     // The picture itself is drawn when the window is first shown: five
     // scenes rendered up front would keep the newspaper waiting.
-    screenPicture = &canvas->add(QString::fromLatin1(d.screen.name), PictureRect);
-    screenPicture->onMouseDown = [this](Qt::MouseButton b, QPoint p) { ScreenMouseDown(b, p); };
-    screenPicture->onMouseMove = [this](QPoint p) { ScreenMouseMove(p); };
+    build(screenRow());
+    for (const lim::SceneComponent &row : m_data.components) build(row);
 
     Panel1 = new lim::ActionPanel(*game.Animation, QRect(0, 0, 40, 366), 51, client);
     Panel1->Norml->onClick = [this] { NormlClick(); };
@@ -94,53 +94,49 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
 
 TSceneWindow::~TSceneWindow() = default;
 
-void TSceneWindow::addHero()
+lim::SceneComponent TSceneWindow::screenRow() const
 {
-    worm = &canvas->add(QStringLiteral("worm"), QRect(m_data.hero, QSize(HeroWidth, HeroHeight)));
-    worm->setPicture(game.Animation->picture(QString::fromLatin1(m_data.heroPicture)));
-    worm->setTransparent(true);
-    worm->setEnabled(false); // clicks on the hero reach what lies beneath
+    lim::SceneComponent row = lim::background(m_data.screen, m_data.picture, lim::WhenSeen, PictureRect);
+    row.later = m_data.screenLater;
+    return row;
 }
 
-lim::ImageComponent &TSceneWindow::addHotspot(const QRect &rect, const lim::HotspotAnswers &row)
+void TSceneWindow::build(const lim::SceneComponent &row)
 {
-    auto &c = canvas->add(QString::fromLatin1(row.name), rect);
-    c.onMouseDown = [this, &row](Qt::MouseButton b, QPoint) { hotspotDown(row, b); };
-    return c;
-}
-
-lim::ImageComponent &TSceneWindow::addHotspot(const QRect &rect, const lim::HotspotAnswers &before,
-                                              const lim::HotspotAnswers &after, std::function<bool()> changed)
-{
-    Q_ASSERT(qstrcmp(before.name, after.name) == 0);
-    auto &c = canvas->add(QString::fromLatin1(before.name), rect);
-    c.onMouseDown = [this, &before, &after, changed = std::move(changed)](Qt::MouseButton b, QPoint) {
-        hotspotDown(changed() ? after : before, b);
-    };
-    return c;
+    lim::ImageComponent &c = lim::addComponent(*canvas, *game.Animation, row);
+    switch (row.kind) {
+    case lim::ComponentKind::Background:
+        screenPicture = &c;
+        c.onMouseDown = [this](Qt::MouseButton b, QPoint p) { ScreenMouseDown(b, p); };
+        c.onMouseMove = [this](QPoint p) { ScreenMouseMove(p); };
+        break;
+    case lim::ComponentKind::Hotspot:
+        c.onMouseDown = [this, &row](Qt::MouseButton b, QPoint) { hotspotDown(row, b); };
+        break;
+    case lim::ComponentKind::Hero: worm = &c; break;
+    case lim::ComponentKind::Sprite: break;
+    }
+    // Over a large hotspot, walk mode shows the plain walk pointer.
+    if (row.style & lim::WalkPointer)
+        c.onMouseMove = [this](QPoint) {
+            if (state.CursorMode == ModeWalk) setPointer(PointerGo);
+        };
 }
 
 void TSceneWindow::act(const QString &hotspot, int mode, std::function<void()> action)
 {
-    m_actions[{hotspot, mode}] = std::move(action);
+    m_dispatcher.act(hotspot, mode, std::move(action));
 }
 
-void TSceneWindow::walkPointerOver(lim::ImageComponent &hotspot)
+void TSceneWindow::changesWhen(const QString &hotspot, std::function<bool()> changed)
 {
-    hotspot.onMouseMove = [this](QPoint) {
-        if (state.CursorMode == ModeWalk) setPointer(PointerGo);
-    };
+    m_dispatcher.changesWhen(hotspot, std::move(changed));
 }
 
-void TSceneWindow::hotspotDown(const lim::HotspotAnswers &row, Qt::MouseButton button)
+void TSceneWindow::hotspotDown(const lim::SceneComponent &row, Qt::MouseButton button)
 {
     if (otherButton(button)) return;
-    const int mode = state.CursorMode;
-    if (auto it = m_actions.find({QString::fromLatin1(row.name), mode}); it != m_actions.end()) {
-        it->second();
-        return;
-    }
-    if (const char *text = lim::answerFor(row, mode)) say(QString::fromUtf8(text));
+    m_dispatcher.click(m_dispatcher.current(*row.answers, row.later), state.CursorMode);
 }
 
 void TSceneWindow::holdItem(int item, int pointer)
@@ -255,8 +251,8 @@ void TSceneWindow::ScreenMouseDown(Qt::MouseButton button, QPoint point)
         WalkTargetX = point.x();
         // A new click during a walk only changes where it goes, not its pace.
         gotimer->setEnabled(true);
-    } else if (const char *text = lim::answerFor(screenAnswers(), state.CursorMode)) {
-        say(QString::fromUtf8(text));
+    } else {
+        m_dispatcher.click(m_dispatcher.current(m_data.screen, m_data.screenLater), state.CursorMode);
     }
 }
 
@@ -344,7 +340,9 @@ void TSceneWindow::showEvent(QShowEvent *e)
     canvas->restorePictures(*game.Animation);
     if (!m_placed) {
         m_placed = true;
-        screenPicture->setPicture(game.Animation->picture(QString::fromLatin1(m_data.picture)));
+        const lim::SceneComponent scenePicture = screenRow();
+        lim::dressWhenSeen(*canvas, *game.Animation, std::span(&scenePicture, 1));
+        lim::dressWhenSeen(*canvas, *game.Animation, m_data.components);
         if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
     }
     NormlClick();

@@ -2,7 +2,8 @@
 // The pattern of Episode 1's five scene windows. Each scene is a top-level
 // window of its own with the scene picture, the hero, its action-cursor panel,
 // lamp, menu and status bar; the five differ only in their data (caption,
-// picture, hero, exits, texts) and in what their own units add.
+// picture, exits, the table of what lies on the picture and the rows of what
+// it answers) and in the actions their own units add.
 //
 // Positions are window coordinates: the scene picture lies at (48, 3), so a
 // click on it is measured from there while the hero's left is measured from
@@ -10,13 +11,15 @@
 
 #include "Game.h"
 
-#include "scene/HotspotAnswers.h"
 #include "scene/SceneCanvas.h"
+#include "scene/HotspotAnswers.h"
+#include "scene/SceneComponents.h"
+#include "scene/SceneDispatcher.h"
 
 #include <QMainWindow>
 #include <functional>
-#include <map>
 #include <optional>
+#include <span>
 
 class QAction;
 
@@ -49,13 +52,16 @@ inline const lim::HotspotAnswers skyAnswers = {
 struct SceneData {
     Screen number;
     const char *caption; // "Лимбасто - [У озера]"
-    const char *picture; // the scene picture in the holder
-    QPoint hero;         // where the hero stands before the first visit
-    const char *heroPicture;
+    const char *picture; // the scene picture in the holder, drawn when the scene is first shown
     std::optional<SceneExit> leftExit, rightExit;
     // The scene picture's name ("LakeScreen") and answers; in walk mode it walks.
     lim::HotspotAnswers screen;
+    // What lies on the scene picture, back to front, the hero where he
+    // stands before the first visit among them.
+    std::span<const lim::SceneComponent> components;
     bool tahomaStatus = true; // the lake's status bar keeps the window's own font
+    // The scene picture's answers once the scene says it has changed.
+    const lim::HotspotAnswers *screenLater = nullptr;
 };
 
 class TSceneWindow : public QMainWindow {
@@ -115,21 +121,14 @@ public:
     void placeHero(int left, int top, const QString &picture);
 
 protected:
-    // The hero, in front of what the scene added before it.
-    void addHero();
-
-    // A hotspot over the scene picture, in front of what was added before it.
-    // A left click answers from its row (no text: no answer), unless the scene
-    // acts on that mode; the right and middle buttons work as everywhere.
-    lim::ImageComponent &addHotspot(const QRect &rect, const lim::HotspotAnswers &row);
-    // A hotspot with two rows of the same name: `before` until `changed`
-    // holds (the doors shut, then open), `after` from then on.
-    lim::ImageComponent &addHotspot(const QRect &rect, const lim::HotspotAnswers &before,
-                                    const lim::HotspotAnswers &after, std::function<bool()> changed);
-    // Code for one hotspot in one mode (an action or an item code).
+    // A component of the scene's table by name.
+    lim::ImageComponent *part(const char *name) const { return &(*canvas)[QString::fromLatin1(name)]; }
+    // Code for one hotspot in one mode (an action or an item code). A left
+    // click on a hotspot answers from its row (no text: no answer), unless the
+    // scene acts on that mode; the right and middle buttons work as everywhere.
     void act(const QString &hotspot, int mode, std::function<void()> action);
-    // Over a large hotspot, walk mode shows the plain walk pointer.
-    void walkPointerOver(lim::ImageComponent &hotspot);
+    // A hotspot with later answers in the table answers from them while `changed` holds.
+    void changesWhen(const QString &hotspot, std::function<bool()> changed);
     // Gives the window an item in the hand: the take icon plain again, the
     // item's pointer and `CursorMode`.
     void holdItem(int item, int pointer);
@@ -151,8 +150,6 @@ protected:
     virtual void startAnimations() {}
     // Runs at the end of every walk selection.
     virtual void walkSelected() {}
-    // The scene picture's answers.
-    virtual const lim::HotspotAnswers &screenAnswers() const { return m_data.screen; }
     virtual void FormHide() {}
 
     // The scene picture's mouse handlers; x and y within the picture.
@@ -170,14 +167,17 @@ protected:
     GameState &state;
 
 private:
+    // The scene picture as its table would have it: first, under everything.
+    lim::SceneComponent screenRow() const;
+    void build(const lim::SceneComponent &row);
     void select(int mode);
-    void hotspotDown(const lim::HotspotAnswers &row, Qt::MouseButton button);
+    void hotspotDown(const lim::SceneComponent &row, Qt::MouseButton button);
     void FormCloseQuery();
 
     SceneData m_data;
     int m_pointer = 0;
     bool m_placed = false;
-    std::map<std::pair<QString, int>, std::function<void()>> m_actions;
+    lim::SceneDispatcher m_dispatcher;
 };
 
 } // namespace ep1

@@ -6,18 +6,16 @@
 
 #include <QFrame>
 
-namespace ep2 {
+namespace ep2::dedHomeScene {
 
-namespace {
-
-const HotspotAnswers background = {
+const lim::HotspotAnswers background = {
     "DedHomeScreen",
     "Ты находишься в домике червяка-старичка",
     "Ты громко кричишь, но твоей звуковой волны недостаточно, чтобы снести стены",
     "Не трогай зря",
 };
 
-const HotspotAnswers ceiling = {
+const lim::HotspotAnswers ceiling = {
     "ceiling",
     "Верхняя стенка жилых помещений чаще всего называется потолком",
     "Не кричи на потолок. Он ни в чём не виноват",
@@ -27,7 +25,7 @@ const HotspotAnswers ceiling = {
     "До потолка можно подбросить всё, что угодно. Но нужно ли?",
 };
 
-const HotspotAnswers windowRow = {
+const lim::HotspotAnswers windowRow = {
     "window",
     "Приспособление для экономии электроэнергии за счет естественного освещения, короче говоря, ОКНО",
     "Не ори",
@@ -37,7 +35,7 @@ const HotspotAnswers windowRow = {
     "Ничего не выбрасывай в окно",
 };
 
-const HotspotAnswers radiator = {
+const lim::HotspotAnswers radiator = {
     "radiator",
     "Батарея, или, попросту, радиатор парового отопления",
     "Батарея весьма неразговорчива",
@@ -51,7 +49,7 @@ const HotspotAnswers radiator = {
 };
 
 // The clock face and its three pendulum pictures answer alike.
-HotspotAnswers clockPart(const char *name)
+lim::HotspotAnswers clockPart(const char *name)
 {
     return {
         name,
@@ -61,12 +59,16 @@ HotspotAnswers clockPart(const char *name)
         "Не пытайся вникнуть в суть времени",
     };
 }
-const HotspotAnswers clockL = clockPart("ClockL");
-const HotspotAnswers clockm = clockPart("Clockm");
-const HotspotAnswers clockr = clockPart("clockR");
-const HotspotAnswers clockFace = clockPart("clock");
+const lim::HotspotAnswers clockL = clockPart("ClockL");
+const lim::HotspotAnswers clockm = clockPart("Clockm");
+const lim::HotspotAnswers clockr = clockPart("clockR");
+const lim::HotspotAnswers clockFace = clockPart("clock");
 
-const HotspotAnswers ded = {
+// What the old worm wants done, as he tells it.
+constexpr const char *task = "- Был у меня подвал, да ключ от него я в траве потерял. Ни хрена там ценного нет, только что шитый золотом "
+                             "кисет. Добудь его для меня из гниющих стен - получишь полезную вещь взамен";
+
+const lim::HotspotAnswers ded = {
     "Ded",
     "Бодренький, крепко сложенный старичок",
     nullptr, // walks up to him and talks
@@ -79,34 +81,61 @@ const HotspotAnswers ded = {
         {{ItemScrewdriver}, "Деду больше не нужны ни отвёртка, ни подвал"},
         {{ItemAnchor}, "Не возвращай то, чем тебя наградили"},
     },
-    "Черведеду не нужна эта вещь",
+    "Черведеду не нужна эта вещь", // any other but the pouch, which he trades
+    {
+        {"first talk", "- Здравствуйте!\n- Добрый денёк, тебе, милок"},
+        {"first talk", "- Мне нужна Ваша помощь\n- Слыхал я про президентского сына, украла его какая-то скотина, "
+                       "а ты, стало быть, здесь рыщешь - президентсокго сына ищешь?"},
+        {"first talk", "- Да, Вы правы, а где он?\n- Да есть тут остров недалеко, но вплавь добраться до него "
+                       "нелегко, на такую работку нужна бы лодка, да хозяин тяжело болен, вылечишь - он будет "
+                       "тобой доволен"},
+        {"what help", "- А чем именно Вы можете мне помочь?\n"},
+        {"again", "- Что я должен сделать?\n"},
+        {"task", task},
+        {"helped", "- Мне нужна Ваша помощь\n- Извини, милок, всем, чем смог - помог..."},
+        {"pouch", "- Дедушка, я достал Ваш кисет!"},
+        {"trade", "- Вот это класс! Ну ты прямо ас! Смешно немножко, но я меняю мешок на кошку"},
+        {"trade", "- Что? На какую?"},
+        {"trade", "- Да нет, не на дохлую и не на живую. Верёвка, а на ней якорёк - вот на что я меняю мешок"},
+        {"thanks", "- Спасибо!"},
+    },
 };
+
+// Back to front; the pictures come when the scene is first shown.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::background(background, "dedhome", lim::WhenSeen),
+    lim::hotspot(ceiling, {0, 0, 509, 57}),
+    lim::hotspot(ded, {352, 200, 97, 153}),
+    lim::hotspot(windowRow, {24, 98, 158, 158}),
+    lim::hotspot(radiator, {24, 264, 161, 73}),
+    // the pendulum, one picture of three at a time
+    lim::hotspot(clockL, {271, 128, 62, 43}, "dedclockL", lim::Transparent | lim::WhenSeen),
+    lim::hotspot(clockm, {271, 128, 62, 43}, "dedclockm", lim::Transparent | lim::Hidden | lim::WhenSeen),
+    lim::hotspot(clockr, {271, 128, 62, 43}, "dedclockR", lim::Transparent | lim::Hidden | lim::WhenSeen),
+    lim::hero({188, 227}, "stand"),
+    lim::hotspot(clockFace, {271, 93, 62, 36}),
+};
+// clang-format on
 
 constexpr int ByTheOldWorm = 188;
 
-} // namespace
+} // namespace ep2::dedHomeScene
+
+namespace ep2 {
 
 TDedHomeForm::TDedHomeForm(Game &g, QWidget *parent)
-    : TSceneForm(g, ScreenDed, QStringLiteral("У черведеда в гостях"), parent), clocktimer(g.platform.timers->create(250))
+    : TSceneForm(g, ScreenDed, QStringLiteral("У черведеда в гостях"), dedHomeScene::components, parent),
+      clocktimer(g.platform.timers->create(250))
 {
-    m_screen = &addBackground(QStringLiteral("DedHomeScreen"), QString(), background);
-    addHotspot(QRect(0, 0, 509, 57), ceiling);
-    addHotspot(QRect(352, 200, 97, 153), ded);
-    addHotspot(QRect(24, 98, 158, 158), windowRow);
-    addHotspot(QRect(24, 264, 161, 73), radiator);
-    ClockL = &addHotspot(QRect(271, 128, 62, 43), clockL);
-    Clockm = &addHotspot(QRect(271, 128, 62, 43), clockm);
-    clockR = &addHotspot(QRect(271, 128, 62, 43), clockr);
-    for (auto *pendulum : {ClockL, Clockm, clockR}) pendulum->setTransparent(true);
-    Clockm->hide();
-    clockR->hide();
-    addHero(188, 227);
-    addHotspot(QRect(271, 93, 62, 36), clockFace);
+    ClockL = part("ClockL");
+    Clockm = part("Clockm");
+    clockR = part("clockR");
 
     act(QStringLiteral("radiator"), ModeWalk, [this] { walkTo(20); });
     act(QStringLiteral("Ded"), ModeWalk, [this] { walkTo(324); });
-    act(QStringLiteral("Ded"), ModeTalk, [this] { walkTo(ByTheOldWorm, &ded_talk_pending); });
-    act(QStringLiteral("Ded"), ItemSack, [this] { walkTo(ByTheOldWorm, &ded_sack_pending); });
+    act(QStringLiteral("Ded"), ModeTalk, [this] { walkTo(dedHomeScene::ByTheOldWorm, &ded_talk_pending); });
+    act(QStringLiteral("Ded"), ItemSack, [this] { walkTo(dedHomeScene::ByTheOldWorm, &ded_sack_pending); });
 
     clocktimer->onTick = [this] { clocktimerTimer(); };
 }
@@ -145,21 +174,19 @@ void TDedHomeForm::clearPending()
 void TDedHomeForm::standByTheOldWorm()
 {
     worm->setPicture(game.Animation->picture(QStringLiteral("upright")));
-    worm->moveTo(ByTheOldWorm, worm->top());
+    worm->moveTo(dedHomeScene::ByTheOldWorm, worm->top());
 }
 
 void TDedHomeForm::handOverSack()
 {
     ded_sack_pending = false;
     standByTheOldWorm();
-    correctAction({QStringLiteral("- Дедушка, я достал Ваш кисет!")});
+    correctAction({lim::line(dedHomeScene::ded, "pouch")});
     game.Chumodan->item(QStringLiteral("picSack")).hide();
-    say(QStringLiteral("- Вот это класс! Ну ты прямо ас! Смешно немножко, но я меняю мешок на кошку"));
-    say(QStringLiteral("- Что? На какую?"));
-    say(QStringLiteral("- Да нет, не на дохлую и не на живую. Верёвка, а на ней якорёк - вот на что я меняю мешок"));
+    for (const QString &text : lim::lines(dedHomeScene::ded, "trade")) say(text);
     game.MainForm->idea->show();
     game.playCorrectSound();
-    say(QStringLiteral("- Спасибо!"));
+    say(lim::line(dedHomeScene::ded, "thanks"));
     // The hook goes straight into the hand.
     state.CursorMode = ItemAnchor;
     setPointer(itemPointer(ItemAnchor));
@@ -171,35 +198,16 @@ void TDedHomeForm::talk()
 {
     ded_talk_pending = false;
     standByTheOldWorm();
-    const QString task = QStringLiteral(
-        "- Был у меня подвал, да ключ от него я в траве потерял. Ни хрена там ценного нет, только что шитый золотом "
-        "кисет. Добудь его для меня из гниющих стен - получишь полезную вещь взамен");
+    const lim::HotspotAnswers &row = dedHomeScene::ded;
     if (game.Chumodan->item(QStringLiteral("picAnchor")).isVisible()) {
-        say(QStringLiteral("- Мне нужна Ваша помощь\n- Извини, милок, всем, чем смог - помог..."));
+        say(lim::line(row, "helped"));
     } else if (state.ded_talked) {
-        say(QStringLiteral("- Что я должен сделать?\n") + task);
+        say(lim::line(row, "again") + lim::line(row, "task"));
     } else {
-        say(QStringLiteral("- Здравствуйте!\n- Добрый денёк, тебе, милок"));
-        say(QStringLiteral("- Мне нужна Ваша помощь\n- Слыхал я про президентского сына, украла его какая-то скотина, "
-                           "а ты, стало быть, здесь рыщешь - президентсокго сына ищешь?"));
-        say(QStringLiteral("- Да, Вы правы, а где он?\n- Да есть тут остров недалеко, но вплавь добраться до него "
-                           "нелегко, на такую работку нужна бы лодка, да хозяин тяжело болен, вылечишь - он будет "
-                           "тобой доволен"));
-        say(QStringLiteral("- А чем именно Вы можете мне помочь?\n") + task);
+        for (const QString &text : lim::lines(row, "first talk")) say(text);
+        say(lim::line(row, "what help") + lim::line(row, "task"));
         state.ded_talked = 1;
     }
-}
-
-void TDedHomeForm::showEvent(QShowEvent *e)
-{
-    // Drawn when first seen, not while the game loads.
-    if (m_screen->picture().isNull()) {
-        m_screen->setPicture(game.Animation->picture(QStringLiteral("dedhome")));
-        ClockL->setPicture(game.Animation->picture(QStringLiteral("dedclockL")));
-        Clockm->setPicture(game.Animation->picture(QStringLiteral("dedclockm")));
-        clockR->setPicture(game.Animation->picture(QStringLiteral("dedclockR")));
-    }
-    TSceneForm::showEvent(e);
 }
 
 } // namespace ep2

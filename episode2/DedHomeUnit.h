@@ -25,14 +25,12 @@ public:
 protected:
     void arrived() override;
     void clearPending() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void handOverSack();
     void talk();
     void standByTheOldWorm();
 
-    lim::ImageComponent *m_screen;
     lim::ImageComponent *ClockL, *Clockm, *clockR;
 };
 

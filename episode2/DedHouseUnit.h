@@ -17,10 +17,6 @@ public:
 protected:
     void arrived() override;
     void clearPending() override;
-    void showEvent(QShowEvent *e) override;
-
-private:
-    lim::ImageComponent *m_screen;
 };
 
 } // namespace ep2

@@ -3,17 +3,17 @@
 // Which picture is shown on a scene or in the case is the picture's own
 // visibility; nothing here mirrors it.
 
+#include "scene/ActionPanel.h"
+
 #include <cstdint>
 
 namespace ep2 {
 
-// Action modes; 5..23 are items in the hand (ItemCode).
-enum Mode : std::uint8_t {
-    ModeLook = 0,
-    ModeTalk = 1,
-    ModeTake = 2,
-    ModeWalk = 4
-};
+// Action modes, both episodes' own; 5..23 are items in the hand (ItemCode).
+using lim::ModeLook;
+using lim::ModeTake;
+using lim::ModeTalk;
+using lim::ModeWalk;
 
 enum ItemCode : std::uint8_t {
     ItemKnife = 5,
@@ -54,13 +54,15 @@ enum Screen : std::uint8_t {
 };
 constexpr int SceneCount = 12;
 
-// Pointer numbers registered by the main window.
-enum Pointer {
-    PointerEye = 5,
-    PointerTake = 6,
-    PointerTalk = 7,
-    PointerLeft = 8,
-    PointerGo = 9,
+// Pointer numbers registered by the main window: the actions' and the left
+// exit's are both episodes' own, the right exit's and the items' (itemPointer)
+// this one's.
+using lim::PointerEye;
+using lim::PointerGo;
+using lim::PointerLeft;
+using lim::PointerTake;
+using lim::PointerTalk;
+enum OwnPointer {
     PointerRight = 10,
 };
 

@@ -6,29 +6,26 @@
 
 #include <QFrame>
 
-namespace ep2 {
+namespace ep2::grassScene {
 
-namespace {
-
-// Look and talk on the background depend on whether the drunk is still there,
-// so they are answered in code.
-const HotspotAnswers background = {
+const lim::HotspotAnswers background = {
     "HighGrassScreen",
-    nullptr,
-    nullptr,
+    nullptr, // by whether the drunk is still there
+    nullptr, // the same
     "Не трогай зря",
-};
-
-const HotspotAnswers sky = {
-    "sky",
-    "Ни облачка!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
+    nullptr, // walks
+    {},
+    nullptr, // any other item: a random refusal
+    {
+        {"look, drunk there", "Ты находишься рядом с лавочкой, на которой отдыхает п-п-почти что т-т-трезывый ч-ч-ч-червяк"},
+        {"look", "Ты находишься рядом с лавочкой"},
+        {"talk, drunk there", "Ты громко кричишь, и твоей волны достаточно (наконец-то!), чтобы алкаш слегка дёрнулся"},
+        {"talk", "НЕ ОРИ-И-И !!!"},
+    },
 };
 
 // Both layers of the grass answer alike.
-HotspotAnswers grassRow(const char *name)
+lim::HotspotAnswers grassRow(const char *name)
 {
     return {
         name,
@@ -43,12 +40,18 @@ HotspotAnswers grassRow(const char *name)
             {{ItemBeer}, "\"Поливание растений пивом приводит к окосению их стеблей!\""},
             {{ItemCan}, "Интересно, а экологическая милиция может арестовывать обычную?"},
         },
+        nullptr, // the magnet on the lace searches it
+        {
+            {"found", "Протащив \"миноискатель\" по зарослям, ты обнаруживаешь притянувшиеся к магниту винт и ржавый ключ.\n"
+                      "Всё это ты засовываешь себе в\nкейс"},
+            {"searched", "Ты уже взял из травы всё, что тебе нужно"},
+        },
     };
 }
-const HotspotAnswers grassBack = grassRow("grass");
-const HotspotAnswers grassFront = grassRow("Bgrass");
+const lim::HotspotAnswers grassBack = grassRow("grass");
+const lim::HotspotAnswers grassFront = grassRow("Bgrass");
 
-const HotspotAnswers drunk = {
+const lim::HotspotAnswers drunk = {
     "DrunkenWorm",
     "А кто себя хорошо чувствовал с будунища?",
     nullptr, // talked to from close by
@@ -60,9 +63,27 @@ const HotspotAnswers drunk = {
         {{ItemSack}, "Не приучай алкоголика к курению"},
         {{ItemScrewdriver}, "Да, ему не мешало бы подкрутить винтики в висках"},
     },
+    nullptr, // the beer sobers him
+    {
+        {"first talk", "- Доброе утро, сэр!\n- Издеваетесь, товарищ милиционер, какое ж оно доброе?"},
+        {"first talk", "- Да вижу я, что ты вчера нажрался, а зачем? Выпить-то можно, но зачем же нажираться?\n"
+                       "- Так это вечером думаешь, что выпиваешь, а утром оказывается - нажрался!"},
+        {"talk", "- Ох, искупал бы я тебя ледяной водой в трезвяке, но сейчас я занят более важными делами\n"
+                 "- У Вас дела, а у меня башка раскалывается, сушняк долбит. Товарищ милиционер, у Вас есть что-нибудь попить, "
+                 "выручите, а? Богом клянусь, пить брошу! Выручите, пожалуйста-а-а!"},
+        {"beer", "- Эй, алкалоид, я тебе лекарство принёс!"},
+        {"drinks", "\"Алкалоид\", выпивает пиво, с каждым глотком приходя в себя"},
+        // the thanks, in boxes at the main window's corner under the gift lamp
+        {"thanks", "- Спасибо, товарищ милиционер, Вы мне очень помогли. В благодарность за это и в знак того, что с сегодняшнего дня "
+                   "я бросаю пить, я дарю Вам складной стакан\n"
+                   "- А мне-то он зачем?\n"
+                   "- Возьмите-возьмите, я уверен, что он Вам пригодится в Ваших важных делах!\n"
+                   "- Ну ладно, спасибо"},
+        {"goes", "- А теперь, пока Вы добрый, я должен срочно удалиться...\nСказав это, он очень быстро уходит"},
+    },
 };
 
-const HotspotAnswers barf = {
+const lim::HotspotAnswers barf = {
     "Barf",
     "Рвотные массы. Блевня. Блевотина",
     "Да с кем ты разговариваешь?!",
@@ -71,88 +92,72 @@ const HotspotAnswers barf = {
     {
         {{ItemBeaker}, "Ты где-нибудь видел, как следоваетель набирает блевотину в стакан? Видел? Не надо всё подряд направлять на анализ - пожалей экспертов, а?"},
     },
+    nullptr, // the boot, once cut, gets rid of it
+    {
+        {"boot whole", "И не жалко тебе ботинок?"},
+        {"boot", "Ты зачёрпываешь ботинком блевотину."},
+        {"boot thrown", "Ты больше не можешь носить с собой вытащенный из помойки ботинок, подошва которого измазана калом, а внутри - рвотные массы"},
+        {"boot thrown", "Тебе становится тошно от омерзения"},
+        {"boot thrown", "И ты зашвыриваешь ботинок далеко-далеко"},
+    },
 };
+
+// Back to front; the pictures come when the scene is first shown.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::background(background, "grassScreen", lim::WhenSeen),
+    lim::hotspot(grassBack, {33, 262, 213, 92}, "grassBack", lim::Transparent | lim::WhenSeen), // behind the hero
+    lim::hotspot(skyAnswers, {1, 2, 509, 106}),
+    lim::hotspot(drunk, {264, 224, 221, 95}, "grassDrunk", lim::Transparent | lim::WhenSeen), // lying on the bench
+    lim::hotspot(barf, {268, 288, 52, 49}, "grassBarf", lim::Centered | lim::Transparent | lim::WhenSeen),
+    // the same worm standing up, seen only behind his thanks
+    lim::sprite("vstal", {344, 200, 160, 139}, "grassVstal", lim::Transparent | lim::Hidden | lim::WhenSeen),
+    lim::hero({136, 208}, "stand"),
+    lim::hotspot(grassFront, {32, 268, 213, 92}, "grassFront", lim::Transparent | lim::WhenSeen), // in front of the hero
+};
+// clang-format on
 
 constexpr int NearTheDrunk = 184;
 
-} // namespace
+} // namespace ep2::grassScene
+
+namespace ep2 {
 
 THighGrassForm::THighGrassForm(Game &g, QWidget *parent)
-    : TSceneForm(g, ScreenGrass, QStringLiteral("У высокой травы"), parent)
+    : TSceneForm(g, ScreenGrass, QStringLiteral("У высокой травы"), grassScene::components, parent)
 {
-    // Pictures come with the first showing (dress), not at start-up.
-    auto &screen = addBackground(QStringLiteral("HighGrassScreen"), QString(), background);
-    const auto plain = screen.onMouseDown;
-    const auto answer = [this, plain](Qt::MouseButton b, QPoint p) {
-        const int mode = state.CursorMode;
-        plain(b, p);
-        if (b != Qt::LeftButton) return;
-        const bool drunkThere = DrunkenWorm->isVisible();
-        if (mode == ModeLook)
-            say(drunkThere ? QStringLiteral("Ты находишься рядом с лавочкой, на которой отдыхает п-п-почти что т-т-трезывый ч-ч-ч-червяк")
-                           : QStringLiteral("Ты находишься рядом с лавочкой"));
-        else if (mode == ModeTalk)
-            say(drunkThere ? QStringLiteral("Ты громко кричишь, и твоей волны достаточно (наконец-то!), чтобы алкаш слегка дёрнулся")
-                           : QStringLiteral("НЕ ОРИ-И-И !!!"));
-    };
-    screen.onMouseDown = answer;
-    onBackgroundDown = answer;
+    grass = part("grass");
+    DrunkenWorm = part("DrunkenWorm");
+    Barf = part("Barf");
+    vstal = part("vstal");
+    Bgrass = part("Bgrass");
 
-    grass = &addHotspot(QRect(33, 262, 213, 92), grassBack);
-    grass->setTransparent(true);
-    addHotspot(QRect(1, 2, 509, 106), sky);
-    DrunkenWorm = &addHotspot(QRect(264, 224, 221, 95), drunk);
-    DrunkenWorm->setTransparent(true);
-    Barf = &addHotspot(QRect(268, 288, 52, 49), barf);
-    Barf->setDraw(lim::ImageComponent::Draw::Centered);
-    Barf->setTransparent(true);
-    vstal = &add(QStringLiteral("vstal"), QRect(344, 200, 160, 139)); // seen only behind his thanks
-    vstal->setTransparent(true);
-    vstal->hide();
-    addHero(136, 208);
-    Bgrass = &addHotspot(QRect(32, 268, 213, 92), grassFront);
-    Bgrass->setTransparent(true);
-
-    for (const char *layer : {"grass", "Bgrass"}) {
-        const QString name = QString::fromUtf8(layer);
+    act(QStringLiteral("HighGrassScreen"), ModeLook, [this] {
+        say(lim::line(grassScene::background, DrunkenWorm->isVisible() ? "look, drunk there" : "look"));
+    });
+    act(QStringLiteral("HighGrassScreen"), ModeTalk, [this] {
+        say(lim::line(grassScene::background, DrunkenWorm->isVisible() ? "talk, drunk there" : "talk"));
+    });
+    for (const lim::HotspotAnswers *layer : {&grassScene::grassBack, &grassScene::grassFront}) {
+        const QString name = QString::fromLatin1(layer->name);
         act(name, ModeWalk, [this] { walkTo(60); });
-        act(name, ItemRopMagnet, [this] {
-            if (state.get_irons) say(QStringLiteral("Ты уже взял из травы всё, что тебе нужно"));
+        act(name, ItemRopMagnet, [this, layer] {
+            if (state.get_irons) say(lim::line(*layer, "searched"));
             else searchGrass();
         });
     }
-    act(QStringLiteral("DrunkenWorm"), ModeTalk, [this] { walkTo(NearTheDrunk, &drunk_talk_pending); });
+    act(QStringLiteral("DrunkenWorm"), ModeTalk, [this] { walkTo(grassScene::NearTheDrunk, &drunk_talk_pending); });
     act(QStringLiteral("DrunkenWorm"), ModeWalk, [this] { walkTo(292); });
-    act(QStringLiteral("DrunkenWorm"), ItemBeer, [this] { walkTo(NearTheDrunk, &drunk_beer_pending); });
+    act(QStringLiteral("DrunkenWorm"), ItemBeer, [this] { walkTo(grassScene::NearTheDrunk, &drunk_beer_pending); });
     act(QStringLiteral("Barf"), ItemBoot, [this] {
         if (state.boot_cut) disposeOfBoot();
-        else say(QStringLiteral("И не жалко тебе ботинок?"));
+        else say(lim::line(grassScene::barf, "boot whole"));
     });
-}
-
-void THighGrassForm::showEvent(QShowEvent *e)
-{
-    TSceneForm::showEvent(e);
-    dress();
-}
-
-void THighGrassForm::dress()
-{
-    if (m_dressed) return;
-    m_dressed = true;
-    const TAnimation &art = *game.Animation;
-    (*this)[QStringLiteral("HighGrassScreen")].setPicture(art.picture(QStringLiteral("grassScreen")));
-    grass->setPicture(art.picture(QStringLiteral("grassBack")));
-    DrunkenWorm->setPicture(art.picture(QStringLiteral("grassDrunk")));
-    Barf->setPicture(art.picture(QStringLiteral("grassBarf")));
-    vstal->setPicture(art.picture(QStringLiteral("grassVstal")));
-    Bgrass->setPicture(art.picture(QStringLiteral("grassFront")));
 }
 
 void THighGrassForm::searchGrass()
 {
-    correctAction({QStringLiteral("Протащив \"миноискатель\" по зарослям, ты обнаруживаешь притянувшиеся к магниту винт и ржавый ключ.\n"
-                                  "Всё это ты засовываешь себе в\nкейс")});
+    correctAction({lim::line(grassScene::grassBack, "found")});
     // The key comes out of the case into the hand; the magnet goes back in.
     setPointer(itemPointer(ItemPodvalKey));
     state.CursorMode = ItemPodvalKey;
@@ -180,25 +185,20 @@ void THighGrassForm::conversation()
     // Sobered on this same arrival, he has already gone: nobody to talk to.
     if (!DrunkenWorm->isVisible()) return;
     worm->setPicture(game.Animation->picture(QStringLiteral("upright")));
-    worm->moveTo(NearTheDrunk, worm->top());
-    if (!state.drunkenworm_talked) {
-        say(QStringLiteral("- Доброе утро, сэр!\n- Издеваетесь, товарищ милиционер, какое ж оно доброе?"));
-        say(QStringLiteral("- Да вижу я, что ты вчера нажрался, а зачем? Выпить-то можно, но зачем же нажираться?\n"
-                           "- Так это вечером думаешь, что выпиваешь, а утром оказывается - нажрался!"));
-    }
+    worm->moveTo(grassScene::NearTheDrunk, worm->top());
+    if (!state.drunkenworm_talked)
+        for (const QString &text : lim::lines(grassScene::drunk, "first talk")) say(text);
     state.drunkenworm_talked = 1;
-    say(QStringLiteral("- Ох, искупал бы я тебя ледяной водой в трезвяке, но сейчас я занят более важными делами\n"
-                       "- У Вас дела, а у меня башка раскалывается, сушняк долбит. Товарищ милиционер, у Вас есть что-нибудь попить, "
-                       "выручите, а? Богом клянусь, пить брошу! Выручите, пожалуйста-а-а!"));
+    say(lim::line(grassScene::drunk, "talk"));
 }
 
 void THighGrassForm::sobering()
 {
     drunk_beer_pending = false;
     worm->setPicture(game.Animation->picture(QStringLiteral("upright")));
-    worm->moveTo(NearTheDrunk, worm->top());
-    correctAction({QStringLiteral("- Эй, алкалоид, я тебе лекарство принёс!")});
-    say(QStringLiteral("\"Алкалоид\", выпивает пиво, с каждым глотком приходя в себя"));
+    worm->moveTo(grassScene::NearTheDrunk, worm->top());
+    correctAction({lim::line(grassScene::drunk, "beer")});
+    say(lim::line(grassScene::drunk, "drinks"));
     game.Chumodan->item(QStringLiteral("picBeer")).hide();
     DrunkenWorm->hide();
     vstal->show();
@@ -208,16 +208,9 @@ void THighGrassForm::sobering()
     const QPoint corner = main->frameGeometry().topLeft();
     main->idea2->show();
     game.playCorrectSound();
-    game.platform.messages->plainAt(
-        QStringLiteral("- Спасибо, товарищ милиционер, Вы мне очень помогли. В благодарность за это и в знак того, что с сегодняшнего дня "
-                       "я бросаю пить, я дарю Вам складной стакан\n"
-                       "- А мне-то он зачем?\n"
-                       "- Возьмите-возьмите, я уверен, что он Вам пригодится в Ваших важных делах!\n"
-                       "- Ну ладно, спасибо"),
-        corner);
+    game.platform.messages->plainAt(lim::line(grassScene::drunk, "thanks"), corner);
     game.Chumodan->item(QStringLiteral("picBeaker")).show();
-    game.platform.messages->plainAt(
-        QStringLiteral("- А теперь, пока Вы добрый, я должен срочно удалиться...\nСказав это, он очень быстро уходит"), corner);
+    game.platform.messages->plainAt(lim::line(grassScene::drunk, "goes"), corner);
     main->idea2->hide();
     state.CursorMode = ItemBeaker;
     setPointer(itemPointer(ItemBeaker));
@@ -226,11 +219,9 @@ void THighGrassForm::sobering()
 
 void THighGrassForm::disposeOfBoot()
 {
-    say(QStringLiteral("Ты зачёрпываешь ботинком блевотину."));
+    say(lim::line(grassScene::barf, "boot"));
     Barf->hide();
-    say(QStringLiteral("Ты больше не можешь носить с собой вытащенный из помойки ботинок, подошва которого измазана калом, а внутри - рвотные массы"));
-    say(QStringLiteral("Тебе становится тошно от омерзения"));
-    say(QStringLiteral("И ты зашвыриваешь ботинок далеко-далеко"));
+    for (const QString &text : lim::lines(grassScene::barf, "boot thrown")) say(text);
     game.Chumodan->item(QStringLiteral("picBoot")).hide();
     game.MainForm->NormlClick();
 }

@@ -26,16 +26,12 @@ public:
 protected:
     void arrived() override;
     void clearPending() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void searchGrass();
     void conversation();
     void sobering();
     void disposeOfBoot();
-    void dress();
-
-    bool m_dressed = false;
 };
 
 } // namespace ep2

@@ -6,18 +6,16 @@
 
 #include <QFrame>
 
-namespace ep2 {
+namespace ep2::illHomeScene {
 
-namespace {
-
-const HotspotAnswers background = {
+const lim::HotspotAnswers background = {
     "IllWormHomeScreen",
     "Ты в домике больного червяка",
     "Ты громко кричишь, но делать этого не стоит",
     "Не трогай зря",
 };
 
-const HotspotAnswers windowRow = {
+const lim::HotspotAnswers windowRow = {
     "window",
     "Это окно. Великолепная панорама!",
     "Не ори",
@@ -27,7 +25,7 @@ const HotspotAnswers windowRow = {
     "Не выбрасывай ничего в окно!",
 };
 
-const HotspotAnswers shit = {
+const lim::HotspotAnswers shit = {
     "shit",
     "Какая-то кучка чего-то ;->",
     "Не ори",
@@ -37,7 +35,7 @@ const HotspotAnswers shit = {
     "Не выбрасывай ничего в окно!",
 };
 
-const HotspotAnswers portrait = {
+const lim::HotspotAnswers portrait = {
     "portrait",
     "Портрет какого-то червяка",
     "Нечего с картинками разговаривать",
@@ -46,7 +44,7 @@ const HotspotAnswers portrait = {
     {{{ItemKnife, ItemBoot, ItemSack}, "Портрет - не мишень!"}},
 };
 
-const HotspotAnswers mousehole = {
+const lim::HotspotAnswers mousehole = {
     "mousehole",
     "Это норка. В ней живёт мышь. Точнее, червемышь",
     "-Милиция, откройте!\n-Мусор гоу хоум! Хи-хи-пи-пи!",
@@ -61,25 +59,57 @@ const HotspotAnswers mousehole = {
     },
 };
 
-const HotspotAnswers cupboard = {
+const lim::HotspotAnswers cupboard = {
     "cupboard",
     "Это шкаф. Понятно?",
     "Тот, кто сидит в шкафу, тебе не отвечает. Потому что в шкафу никто не сидит",
     nullptr, // searched
     nullptr, // walks to the cupboard
     {{{ItemKnife, ItemPodvalKey, ItemScrewdriver, ItemAnchor, ItemBoatKey}, "Не царапай мебель!"}},
+    nullptr, // any other item: a random refusal
+    {
+        {"searched", "Тебе больше незачем рыться в шкафу"},
+        {"worm ill", "Не стоит нервировать из без того больного червяка"},
+        {"found", "Открыв ящик шкафа, ты обнаруживаешь там резиновый шланг"},
+        {"put away", "Ты засовываешь шланг себе в кейс"},
+    },
 };
 
-const HotspotAnswers illbed = {
+const lim::HotspotAnswers illbed = {
     "illwormbed",
     "В постели лежит червяк, который, по всей видимости, болен",
     nullptr, // walks up to him and talks
     "Не стаскивай с него одеяло. Он болеет",
     nullptr, // walks to the bed
     {{{ItemKnife, ItemScrewdriver}, "Ты что, хочешь его добить? Может, лучше попробовать вылечить?"}},
+    nullptr, // the cup: empty, not ready, or the medicine carried over
+    {
+        {"empty cup", "На хрена ему пустой стакан?"},
+        {"not ready", "Неготовое лекарство работать не будет!"},
+        {"again", "- Какие-какие там были компоненты?\n- Кокосовое молоко, пыльца лилии и сок листьев хинного дерева"},
+        {"first talk", "- Здравия желаю! Что с тобой случилось?\n"
+                       "- Здравия желаете? Да, неплохо бы. Я заболел.\n"
+                       "- А чем?\n"
+                       "- Я забыл, как врач назвал мой недуг\n"
+                       "- А лечиться-то как, помнишь?"},
+        {"first talk", "- Врач сказал, что мне нужна микстура из кокосового молока, пыльцы лилии и сока листьев хинного "
+                       "дерева. Видите, все компоненты натуральные, поэтому у врача нет такого лекарства. Я бы и сам мог "
+                       "найти все компоненты, но я уже не могу ходить..."},
+        {"medicine", "- Эй, болящий, я тебе лекарство принёс!"},
+        {"drinks", "Больной выпивает микстуру и тут же встаёт на ноги"},
+        // the thanks, in plain boxes at the main window's corner
+        {"thanks", "- Спасибо, товарищ милиционер, без Вас я мог бы не выжить. В благодарность за Вашу помощь я дарю Вам свою "
+                   "моторную лодку. Вот ключ."},
+        {"thanks", "- Ух ни х#я себе подарок! - адекватно реагируешь ты, забыв о том, что ты при исполнении"},
+        {"thanks", "- Не выражайтесь"},
+        {"thanks", "- Извини, но я просто ошеломлён: ТЫ ДАРИШЬ МНЕ МОТОРНУЮ ЛОДКУ?"},
+        {"thanks", "- НО ВЫ СПАСЛИ МНЕ ЖИЗНЬ, а уж она-то, поверьте, гораздо дороже"},
+        {"thanks", "- Ну что ж, огромное спасибо, лодка мне сейчас просто необходима! - отвечаешь ты, вспомнив о главном задании"},
+        {"goes", "- А теперь, если Вы не возражаете, я пойду погуляю, разомнусь...\nСказав это, он быстро уходит"},
+    },
 };
 
-const HotspotAnswers emptyBed = {
+const lim::HotspotAnswers emptyBed = {
     "emptybed",
     "Кровать пуста, как твоя черепная коробка",
     "Зачем попусту болтать с неживым предметом?",
@@ -91,32 +121,41 @@ const HotspotAnswers emptyBed = {
     },
 };
 
+// Back to front; the pictures come when the scene is first shown.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::background(background, "illwormhome", lim::WhenSeen),
+    lim::hotspot(cupboard, {40, 122, 105, 223}),
+    lim::hotspot(illbed, {264, 248, 234, 97}, "illwormbed", lim::Transparent | lim::WhenSeen),
+    lim::hotspot(windowRow, {160, 88, 209, 145}),
+    lim::hotspot(portrait, {461, 72, 41, 57}),
+    lim::hotspot(shit, {308, 174, 41, 33}),
+    lim::hotspot(emptyBed, {264, 248, 234, 97}, "illemptybed", lim::Transparent | lim::Hidden | lim::WhenSeen),
+    lim::sprite("healthyWorm", {335, 219, 134, 139}, "illhealthyworm", lim::Transparent | lim::Hidden | lim::WhenSeen),
+    lim::hero({288, 219}, "stand"),
+    lim::sprite("mouseeyes", {15, 306, 33, 33}, "illmouseeyes", lim::Transparent | lim::Hidden | lim::WhenSeen),
+    lim::hotspot(mousehole, {14, 305, 35, 32}),
+};
+// clang-format on
+
 constexpr int ByTheBed = 176;
 
-} // namespace
+} // namespace ep2::illHomeScene
+
+namespace ep2 {
 
 TIllWormHomeForm::TIllWormHomeForm(Game &g, QWidget *parent)
-    : TSceneForm(g, ScreenIllWorm, QStringLiteral("В домике"), parent), eyeTimer(g.platform.timers->create(5000))
+    : TSceneForm(g, ScreenIllWorm, QStringLiteral("В домике"), illHomeScene::components, parent),
+      eyeTimer(g.platform.timers->create(5000))
 {
-    m_screen = &addBackground(QStringLiteral("IllWormHomeScreen"), QString(), background);
-    addHotspot(QRect(40, 122, 105, 223), cupboard);
-    illwormbed = &addHotspot(QRect(264, 248, 234, 97), illbed);
-    addHotspot(QRect(160, 88, 209, 145), windowRow);
-    addHotspot(QRect(461, 72, 41, 57), portrait);
-    addHotspot(QRect(308, 174, 41, 33), shit);
-    emptybed = &addHotspot(QRect(264, 248, 234, 97), emptyBed);
-    healthyWorm = &add(QStringLiteral("healthyWorm"), QRect(335, 219, 134, 139));
-    addHero(288, 219);
-    mouseeyes = &add(QStringLiteral("mouseeyes"), QRect(15, 306, 33, 33));
-    addHotspot(QRect(14, 305, 35, 32), mousehole);
-    for (auto *sprite : {illwormbed, emptybed, healthyWorm, mouseeyes}) sprite->setTransparent(true);
-    emptybed->hide();
-    healthyWorm->hide();
-    mouseeyes->hide();
+    illwormbed = part("illwormbed");
+    emptybed = part("emptybed");
+    healthyWorm = part("healthyWorm");
+    mouseeyes = part("mouseeyes");
 
     act(QStringLiteral("cupboard"), ModeTake, [this] { searchCupboard(); });
     act(QStringLiteral("cupboard"), ModeWalk, [this] { walkTo(20); });
-    act(QStringLiteral("illwormbed"), ModeTalk, [this] { walkTo(ByTheBed, &ill_talk_pending); });
+    act(QStringLiteral("illwormbed"), ModeTalk, [this] { walkTo(illHomeScene::ByTheBed, &ill_talk_pending); });
     act(QStringLiteral("illwormbed"), ItemBeaker, [this] { offerCup(); });
     act(QStringLiteral("illwormbed"), ModeWalk, [this] { bedWalk(); });
     act(QStringLiteral("emptybed"), ModeWalk, [this] { bedWalk(); });
@@ -156,12 +195,12 @@ void TIllWormHomeForm::offerCup()
 {
     const int parts = state.bk_milk + state.bk_leaves + state.bk_powder;
     if (parts == 0) {
-        say(QStringLiteral("На хрена ему пустой стакан?"));
+        say(lim::line(illHomeScene::illbed, "empty cup"));
     } else if (parts < 3) {
-        say(QStringLiteral("Неготовое лекарство работать не будет!"));
+        say(lim::line(illHomeScene::illbed, "not ready"));
     } else {
         // The lamp stays lit while the hero carries the medicine over.
-        walkTo(ByTheBed, &ill_medicine_pending);
+        walkTo(illHomeScene::ByTheBed, &ill_medicine_pending);
         game.MainForm->idea->show();
     }
 }
@@ -188,7 +227,7 @@ void TIllWormHomeForm::clearPending()
 void TIllWormHomeForm::standByTheBed()
 {
     worm->setPicture(game.Animation->picture(QStringLiteral("upright")));
-    worm->moveTo(ByTheBed, worm->top());
+    worm->moveTo(illHomeScene::ByTheBed, worm->top());
 }
 
 void TIllWormHomeForm::talk()
@@ -198,17 +237,10 @@ void TIllWormHomeForm::talk()
     if (emptybed->isVisible()) return;
     standByTheBed();
     if (state.illworm_talked) {
-        say(QStringLiteral("- Какие-какие там были компоненты?\n- Кокосовое молоко, пыльца лилии и сок листьев хинного дерева"));
+        say(lim::line(illHomeScene::illbed, "again"));
         return;
     }
-    say(QStringLiteral("- Здравия желаю! Что с тобой случилось?\n"
-                       "- Здравия желаете? Да, неплохо бы. Я заболел.\n"
-                       "- А чем?\n"
-                       "- Я забыл, как врач назвал мой недуг\n"
-                       "- А лечиться-то как, помнишь?"));
-    say(QStringLiteral("- Врач сказал, что мне нужна микстура из кокосового молока, пыльцы лилии и сока листьев хинного "
-                       "дерева. Видите, все компоненты натуральные, поэтому у врача нет такого лекарства. Я бы и сам мог "
-                       "найти все компоненты, но я уже не могу ходить..."));
+    for (const QString &text : lim::lines(illHomeScene::illbed, "first talk")) say(text);
     state.illworm_talked = 1;
 }
 
@@ -216,8 +248,8 @@ void TIllWormHomeForm::cure()
 {
     ill_medicine_pending = false;
     standByTheBed();
-    correctAction({QStringLiteral("- Эй, болящий, я тебе лекарство принёс!")});
-    say(QStringLiteral("Больной выпивает микстуру и тут же встаёт на ноги"));
+    correctAction({lim::line(illHomeScene::illbed, "medicine")});
+    say(lim::line(illHomeScene::illbed, "drinks"));
     game.Chumodan->item(QStringLiteral("picBeaker")).hide();
     illwormbed->hide();
     emptybed->show();
@@ -226,20 +258,9 @@ void TIllWormHomeForm::cure()
     game.playCorrectSound();
     // The thanks come in plain boxes at the main window's corner.
     const QPoint corner = game.MainForm->pos();
-    const char *const thanks[] = {
-        "- Спасибо, товарищ милиционер, без Вас я мог бы не выжить. В благодарность за Вашу помощь я дарю Вам свою "
-        "моторную лодку. Вот ключ.",
-        "- Ух ни х#я себе подарок! - адекватно реагируешь ты, забыв о том, что ты при исполнении",
-        "- Не выражайтесь",
-        "- Извини, но я просто ошеломлён: ТЫ ДАРИШЬ МНЕ МОТОРНУЮ ЛОДКУ?",
-        "- НО ВЫ СПАСЛИ МНЕ ЖИЗНЬ, а уж она-то, поверьте, гораздо дороже",
-        "- Ну что ж, огромное спасибо, лодка мне сейчас просто необходима! - отвечаешь ты, вспомнив о главном задании",
-    };
-    for (const char *line : thanks) game.platform.messages->plainAt(QString::fromUtf8(line), corner);
+    for (const QString &text : lim::lines(illHomeScene::illbed, "thanks")) game.platform.messages->plainAt(text, corner);
     game.Chumodan->item(QStringLiteral("picBoatKey")).show();
-    game.platform.messages->plainAt(
-        QStringLiteral("- А теперь, если Вы не возражаете, я пойду погуляю, разомнусь...\nСказав это, он быстро уходит"),
-        corner);
+    game.platform.messages->plainAt(lim::line(illHomeScene::illbed, "goes"), corner);
     game.MainForm->idea2->hide();
     healthyWorm->hide();
     // The boat key is in the hand.
@@ -250,37 +271,24 @@ void TIllWormHomeForm::cure()
 void TIllWormHomeForm::searchCupboard()
 {
     if (state.tubing_taken) {
-        say(QStringLiteral("Тебе больше незачем рыться в шкафу"));
+        say(lim::line(illHomeScene::cupboard, "searched"));
         return;
     }
     if (!emptybed->isVisible()) {
-        say(QStringLiteral("Не стоит нервировать из без того больного червяка"));
+        say(lim::line(illHomeScene::cupboard, "worm ill"));
         return;
     }
     game.MainForm->idea->show();
     game.playCorrectSound();
-    say(QStringLiteral("Открыв ящик шкафа, ты обнаруживаешь там резиновый шланг"));
+    say(lim::line(illHomeScene::cupboard, "found"));
     game.Chumodan->item(QStringLiteral("picTubing")).show();
     state.tubing_taken = 1;
-    say(QStringLiteral("Ты засовываешь шланг себе в кейс"));
+    say(lim::line(illHomeScene::cupboard, "put away"));
     // The hose is in the hand, ready for the laboratory.
     game.MainForm->Take->setPicture(QStringLiteral("hand"));
     setPointer(itemPointer(ItemTubing));
     state.CursorMode = ItemTubing;
     game.MainForm->idea->hide();
-}
-
-void TIllWormHomeForm::showEvent(QShowEvent *e)
-{
-    // Drawn when first seen, not while the game loads.
-    if (m_screen->picture().isNull()) {
-        m_screen->setPicture(game.Animation->picture(QStringLiteral("illwormhome")));
-        illwormbed->setPicture(game.Animation->picture(QStringLiteral("illwormbed")));
-        emptybed->setPicture(game.Animation->picture(QStringLiteral("illemptybed")));
-        healthyWorm->setPicture(game.Animation->picture(QStringLiteral("illhealthyworm")));
-        mouseeyes->setPicture(game.Animation->picture(QStringLiteral("illmouseeyes")));
-    }
-    TSceneForm::showEvent(e);
 }
 
 } // namespace ep2

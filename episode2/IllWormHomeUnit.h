@@ -26,7 +26,6 @@ public:
 protected:
     void arrived() override;
     void clearPending() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void offerCup();
@@ -35,8 +34,6 @@ private:
     void searchCupboard();
     void bedWalk();
     void standByTheBed();
-
-    lim::ImageComponent *m_screen;
 };
 
 } // namespace ep2

@@ -17,12 +17,9 @@ public:
 protected:
     void arrived() override;
     void clearPending() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
-    void callInside();
-
-    lim::ImageComponent *m_screen;
+    void callInside(const lim::HotspotAnswers &row);
 };
 
 } // namespace ep2

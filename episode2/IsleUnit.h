@@ -38,15 +38,14 @@ public:
 
 protected:
     bool dispatchButton(Qt::MouseButton button) override;
-    bool backgroundAct(int mode, QPoint point) override;
+    // There is no walk here: the hero steps ashore, and no further.
+    void walkOnGround(QPoint point) override;
     void unlistedItem() override {}
-    void showEvent(QShowEvent *e) override;
 
 private:
     void stepAshore();
     void doorClick(int mode);
     void finale();
-    void dress();
 };
 
 } // namespace ep2

@@ -4,29 +4,19 @@
 #include "ChumUnit.h"
 #include "MainUnit.h"
 
-namespace ep2 {
-
-namespace {
+namespace ep2::labTreeScene {
 
 const char *const Druid = "Ты милиционер, а не друид - нечего с деревьями лясы точить";
 const char *const CannotClimb = "Взобраться вверх по стволу практически невозможно";
 
-const HotspotAnswers background = {
+const lim::HotspotAnswers background = {
     "LabTreeScreen",
     "Ты находишься рядом с лабораторией и почти не замечаешь огромного хинного дерева",
     "Ты громко кричишь. А зачем?",
     "Не трогай зря",
 };
 
-const HotspotAnswers sky = {
-    "sky",
-    "Ни облачка!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
-};
-
-const HotspotAnswers tree = {
+const lim::HotspotAnswers tree = {
     "tree",
     "Хинное дерево",
     Druid,
@@ -38,7 +28,7 @@ const HotspotAnswers tree = {
     },
 };
 
-const HotspotAnswers leaves = {
+const lim::HotspotAnswers leaves = {
     "leaves",
     "Листва хинного дерева",
     Druid,
@@ -48,10 +38,20 @@ const HotspotAnswers leaves = {
         {{ItemKnife}, "Может быть ты и попадешь в какую-нбудь дичь, притаившуюся в листве, но где гарантия, что нож не приземлится тебе лезвием в глаз?"},
         {{ItemLeaves}, "Сорванные листья на место не приделаешь"},
     },
-    // the boot and the hook act in code
+    nullptr, // the boot and the hook act in code
+    {
+        {"boot whole", "А вдруг ботинок не вернётся из ветвей? А ведь он тебе, чего таить, ещё нужен!"},
+        {"boot", "Ты зашвыриваешь ботинок в листву хинного дерева. И он там застревает"},
+        {"hook", "Ты забрасываешь кошку в листву хинного дерева и тянешь за врёвку, наклоняя веточку..."},
+        {"hook", "тянешь ещё..."},
+        {"hook", "и ещё..."},
+        {"hook", "и вдруг - ХРЯМС! - кошка срывается, из-за чего из кроны дерева в небеса пулей вылетает червебелка (вообще-то, они не умеют летать!)"},
+        {"leaves fall", "А на землю, вместе с кошкой, падает пучок листьев, который ты тут же засовываешь себе в кейс"},
+        {"leaves taken", "Ты мог бы влезть на дерево, но тебе там делать нечего"},
+    },
 };
 
-const HotspotAnswers lab = {
+const lim::HotspotAnswers lab = {
     "Lab",
     "Вход в лабораторию",
     "\"Милиция! Разрешите войти!\" Никто не отвечает. Может, залезть без разрешения?",
@@ -65,19 +65,26 @@ const HotspotAnswers lab = {
     },
 };
 
-} // namespace
+// Back to front; the pictures come when the scene is first shown.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::background(background, "labtree", lim::WhenSeen),
+    lim::hero({20, 219}, "stand"),
+    lim::hotspot(lab, {384, 37, 127, 322}, "labtreeBuilding", lim::Transparent | lim::WhenSeen), // the building with its open door
+    lim::hotspot(skyAnswers, {1, 2, 509, 103}),
+    lim::hotspot(leaves, {0, 0, 281, 46}),
+    lim::hotspot(tree, {72, 47, 105, 290}),
+};
+// clang-format on
+
+} // namespace ep2::labTreeScene
+
+namespace ep2 {
 
 TLabTreeForm::TLabTreeForm(Game &g, QWidget *parent)
-    : TSceneForm(g, ScreenLabTree, QStringLiteral("У лаборатории"), parent)
+    : TSceneForm(g, ScreenLabTree, QStringLiteral("У лаборатории"), labTreeScene::components, parent)
 {
-    // Pictures come when the scene is first shown, not at start-up.
-    addBackground(QStringLiteral("LabTreeScreen"), QString(), background);
-    addHero(20, 219);
-    Lab = &addHotspot(QRect(384, 37, 127, 322), lab);
-    Lab->setTransparent(true);
-    addHotspot(QRect(1, 2, 509, 103), sky);
-    addHotspot(QRect(0, 0, 281, 46), leaves);
-    addHotspot(QRect(72, 47, 105, 290), tree);
+    Lab = part("Lab");
 
     act(QStringLiteral("tree"), ModeWalk, [this] { walkTo(44); });
     act(QStringLiteral("Lab"), ModeWalk, [this] { walkTo(346, &enter_lab); });
@@ -85,23 +92,14 @@ TLabTreeForm::TLabTreeForm(Game &g, QWidget *parent)
         if (state.boot_cut)
             throwBoot();
         else
-            say(QStringLiteral("А вдруг ботинок не вернётся из ветвей? А ведь он тебе, чего таить, ещё нужен!"));
+            say(lim::line(labTreeScene::leaves, "boot whole"));
     });
     act(QStringLiteral("leaves"), ItemAnchor, [this] {
         if (state.leaves_taken)
-            say(QStringLiteral("Ты мог бы влезть на дерево, но тебе там делать нечего"));
+            say(lim::line(labTreeScene::leaves, "leaves taken"));
         else
             shakeLeaves();
     });
-}
-
-void TLabTreeForm::showEvent(QShowEvent *e)
-{
-    TSceneForm::showEvent(e);
-    if (m_drawn) return;
-    m_drawn = true;
-    (*this)[QStringLiteral("LabTreeScreen")].setPicture(game.Animation->picture(QStringLiteral("labtree")));
-    Lab->setPicture(game.Animation->picture(QStringLiteral("labtreeBuilding")));
 }
 
 void TLabTreeForm::clearPending()
@@ -120,18 +118,15 @@ void TLabTreeForm::arrived()
 
 void TLabTreeForm::throwBoot()
 {
-    say(QStringLiteral("Ты зашвыриваешь ботинок в листву хинного дерева. И он там застревает"));
+    say(lim::line(labTreeScene::leaves, "boot"));
     game.Chumodan->item(QStringLiteral("picBoot")).hide();
     game.MainForm->NormlClick();
 }
 
 void TLabTreeForm::shakeLeaves()
 {
-    say(QStringLiteral("Ты забрасываешь кошку в листву хинного дерева и тянешь за врёвку, наклоняя веточку..."));
-    say(QStringLiteral("тянешь ещё..."));
-    say(QStringLiteral("и ещё..."));
-    say(QStringLiteral("и вдруг - ХРЯМС! - кошка срывается, из-за чего из кроны дерева в небеса пулей вылетает червебелка (вообще-то, они не умеют летать!)"));
-    correctAction({QStringLiteral("А на землю, вместе с кошкой, падает пучок листьев, который ты тут же засовываешь себе в кейс")});
+    for (const QString &text : lim::lines(labTreeScene::leaves, "hook")) say(text);
+    correctAction({lim::line(labTreeScene::leaves, "leaves fall")});
     game.Chumodan->item(QStringLiteral("picLeaves")).show();
     state.leaves_taken = 1;
     // The leaves go straight into the hand; the Take icon keeps its picture.

@@ -20,13 +20,10 @@ public:
 protected:
     void arrived() override;
     void clearPending() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void throwBoot();
     void shakeLeaves();
-
-    bool m_drawn = false;
 };
 
 } // namespace ep2

@@ -12,9 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-namespace ep2 {
-
-namespace {
+namespace ep2::labScene {
 
 const char *const NoRoom = "Не влезешь!";
 const char *const ShoutInGlass = "Ага, покричи в стаканчик";
@@ -24,14 +22,19 @@ const char *const MagneticStirrer = "Магнитная мешалка устр�
 const char *const SpoilOil = "Не порть нефть!";
 const char *const NotIronTank = "Магнит не притягивается к баку. А ты-то думал, что бак железный!";
 
-const HotspotAnswers background = {
+const lim::HotspotAnswers background = {
     "LabScreen",
     "Ты находишься в заброшенной лаборатории. Наиболее выдающейся ее деталью является аппарат для перегонки",
     "\"1119-е правило поведения в лаборатории: НЕ ОРАТЬ !!!!\"",
     "Не трогай зря",
+    nullptr, // walks
+    {},
+    nullptr, // any other item: a random refusal
+    // the notice over the still while it runs
+    {{"still running", "Гоним..."}},
 };
 
-const HotspotAnswers ceiling = {
+const lim::HotspotAnswers ceiling = {
     "ceiling",
     "Потолок в ужасном состоянии",
     "Не кричи на потолок. Он ни в чём не виноват",
@@ -41,7 +44,7 @@ const HotspotAnswers ceiling = {
     "До потолка можно подбросить всё, что угодно. Но нужно ли?",
 };
 
-const HotspotAnswers chromium = {
+const lim::HotspotAnswers chromium = {
     "Chromium",
     "Раствор бихромата калия",
     "Ага, покричи в колбочку",
@@ -49,7 +52,7 @@ const HotspotAnswers chromium = {
     NoRoom,
 };
 
-const HotspotAnswers nicl2 = {
+const lim::HotspotAnswers nicl2 = {
     "NiCl2",
     "Концентрированный раствор хлорида никеля",
     ShoutInGlass,
@@ -57,7 +60,7 @@ const HotspotAnswers nicl2 = {
     NoRoom,
 };
 
-const HotspotAnswers brokenBeaker = {
+const lim::HotspotAnswers brokenBeaker = {
     "BrokenBeaker",
     "Битый стакан с какой-то хренью. Типичный результат органического синтеза",
     ShoutInGlass,
@@ -65,7 +68,7 @@ const HotspotAnswers brokenBeaker = {
     NoRoom,
 };
 
-const HotspotAnswers brokenFlask = {
+const lim::HotspotAnswers brokenFlask = {
     "BrokenFlask",
     "Битая колба с какой-то хренью. Типичный результат органического синтеза",
     ShoutInFlask,
@@ -73,7 +76,7 @@ const HotspotAnswers brokenFlask = {
     NoRoom,
 };
 
-const HotspotAnswers copper = {
+const lim::HotspotAnswers copper = {
     "Copper",
     "Раствор сульфата меди",
     ShoutInFlask,
@@ -81,7 +84,7 @@ const HotspotAnswers copper = {
     NoRoom,
 };
 
-const HotspotAnswers hren = {
+const lim::HotspotAnswers hren = {
     "hren",
     "Лабораторная тряпка - жесточайшее химическое оружие",
     "Не о чем говорить с тряпкой!",
@@ -89,7 +92,7 @@ const HotspotAnswers hren = {
     // walk: a random refusal
 };
 
-const HotspotAnswers hcl = {
+const lim::HotspotAnswers hcl = {
     "HCl",
     "Целая бадья соляной кислоты",
     "Ты не обладаешь достаточными вокальными данными для исполнения acid-композиций",
@@ -103,10 +106,15 @@ const HotspotAnswers hcl = {
         {{ItemBeaker}, "Тебе незачем таскать с собой кислоту"},
         {{ItemCan}, "Ты, блин, органик хренов!"},
     },
-    // the cellar key acts in code
+    nullptr, // the cellar key cleans in it
+    {
+        {"key in", "Ты погружаешь рабочую часть ключа в кислоту..."},
+        {"key clean", "...и ржавчина растворяется - ключ готов к работе!"},
+        {"key again", "Хватит совать ключ в кислоту - совсем растворишь!"},
+    },
 };
 
-const HotspotAnswers bak = {
+const lim::HotspotAnswers bak = {
     "bak",
     "Бак с нефтью",
     "Не о чем говорить с баком!",
@@ -117,10 +125,11 @@ const HotspotAnswers bak = {
         {{ItemMagnet, ItemRopMagnet}, NotIronTank},
         {{ItemCan}, "Повторная перегонка тебе не нужна"},
     },
-    // the cork and the hose act in code
+    nullptr, // the cork and the hose fit it
+    {{"corked", "За неимением ничего лучшего, ты затыкаешь бак пробкой"}},
 };
 
-const HotspotAnswers tubingAnswers = {
+const lim::HotspotAnswers tubingAnswers = {
     "tubing",
     "Резиновый шланг",
     "Не о чем говорить со шлангом!",
@@ -129,32 +138,89 @@ const HotspotAnswers tubingAnswers = {
     {
         {{ItemKnife}, "Не стоит разрезать шланг"},
     },
+    nullptr, // any other item: a random refusal
+    // the hose in the hand on the tank or the cooler
+    {{"fitted", "За неимением ничего лучшего, ты соединяешь бак с холодильником резиновым шлангом"}},
 };
 
-const HotspotAnswers coolerAnswers = {
+const lim::HotspotAnswers coolerAnswers = {
     "cooler",
     nullptr, // by the cooler's state
     "Холодильник весьма неразговорчив",
     nullptr, // mends it, or feels it
     nullptr, // walks to it
-    // the screw, the screwdriver and the hose act in code
+    {},
+    nullptr, // the screw, the screwdriver and the hose act in code
+    {
+        {"casing broken", "Система охлаждения паров. Теплоотводный кожух неисправен"},
+        {"screw missing", "Система охлаждения паров. В теплоотводном кожухе не хватает винта"},
+        {"screw loose", "Система охлаждения паров. Винт в теплоотводном кожухе не завинчен"},
+        {"mended", "Система охлаждения паров. Теплоотводный кожух ИСПРАВЕН!"},
+        {"felt", "На ощупь - в точности система охлаждения паров"},
+        {"casing straightened", "Ты поправляешь половинку теплоотводного кожуха"},
+        {"screw fitted", "Это удивительно, но винтик подошёл!"},
+        {"screw tightened", "Ты укрепляешь винт - теперь теплоотводный кожух исправен!"},
+        {"screw tight", "Это больше не требуется"},
+    },
 };
 
-const HotspotAnswers canAnswers = {
+const lim::HotspotAnswers canAnswers = {
     "Can",
     "Канистра - премник перегнанной жидкости",
     "Канистра весьма неразговорчива",
     nullptr, // taken once it holds fuel
     nullptr, // walks to it
+    {},
+    nullptr, // any other item: a random refusal
+    {
+        {"empty", "Тебе не нужна пустая канистра"},
+        {"taken", "Ты забираешь канистру с топливом"},
+    },
 };
 
-const HotspotAnswers switchAnswers = {
+const lim::HotspotAnswers switchAnswers = {
     "switchoff",
     "Выключено",
     "Выключатель этой модели не распознаёт голосовые команды",
     nullptr, // starts the distillation
     nullptr, // a random refusal
+    {},
+    nullptr, // any other item: a random refusal
+    {
+        {"not ready", "Прибор ещё не готов к работе"},
+        {"on", "Ты включаешь нагревательный элемент и запускаешь перегонку"},
+        {"done", "Перегонка завершена. Ты отключаешь нагревательный элемент"},
+        {"started", "Тебе больше не нужно включать нагревательный элемент"},
+    },
 };
+
+// Back to front; the pictures come when the scene is first shown. The
+// gauges and the notice are panels of their own, above every picture.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::background(background, "lab", lim::WhenSeen),
+    lim::hotspot(ceiling, {1, 2, 509, 71}),
+    lim::hotspot(chromium, {240, 124, 49, 69}),
+    lim::hotspot(coolerAnswers, {200, 196, 221, 131}, "cooler", lim::Transparent | lim::WhenSeen),
+    // the hose from the tank to the cooler, once fitted
+    lim::hotspot(tubingAnswers, {132, 206, 99, 43}, "labTubing", lim::Transparent | lim::Hidden | lim::WhenSeen),
+    // the fuel can under the cooler's spout
+    lim::hotspot(canAnswers, {399, 266, 72, 65}, "labCan", lim::Transparent | lim::WhenSeen),
+    lim::hotspot(brokenFlask, {368, 131, 41, 62}),
+    lim::hotspot(copper, {413, 128, 49, 65}),
+    lim::hotspot(hren, {296, 160, 57, 33}),
+    // the cork in the tank's neck, once fitted: clicks reach the tank under it
+    lim::sprite("closedcork", {90, 181, 13, 7}, "labCork", lim::Transparent | lim::NoClicks | lim::Hidden | lim::WhenSeen),
+    // the heater's lever, up while the still runs
+    lim::sprite("SwitchOn", {66, 299, 16, 24}, "labSwitchOn", lim::Transparent | lim::Hidden | lim::WhenSeen),
+    lim::hotspot(bak, {32, 176, 121, 121}),
+    lim::hotspot(hcl, {134, 278, 40, 50}, "labHCl", lim::Transparent | lim::WhenSeen),
+    lim::hotspot(switchAnswers, {35, 296, 78, 33}),
+    lim::hotspot(brokenBeaker, {112, 144, 41, 49}),
+    lim::hotspot(nicl2, {64, 144, 43, 49}),
+    lim::hero({284, 231}, "stand"),
+};
+// clang-format on
 
 // Cooler states (`cooler_x`).
 enum {
@@ -187,7 +253,9 @@ QProgressBar *gauge(QFrame *frame, QSize size, int maximum, int value, const cha
     return g;
 }
 
-} // namespace
+} // namespace ep2::labScene
+
+namespace ep2 {
 
 // Holds the main window while the still runs: no click, key or close from the
 // player reaches it, while message boxes (windows of their own) still work.
@@ -233,38 +301,19 @@ private:
 };
 
 TLabForm::TLabForm(Game &g, QWidget *parent)
-    : TSceneForm(g, ScreenLab, QStringLiteral("В лаборатории"), parent), Timer1(g.platform.timers->create(130))
+    : TSceneForm(g, ScreenLab, QStringLiteral("В лаборатории"), labScene::components, parent),
+      Timer1(g.platform.timers->create(130))
 {
-    // Pictures come when the scene is first shown, not at start-up.
-    addBackground(QStringLiteral("LabScreen"), QString(), background);
-    addHotspot(QRect(1, 2, 509, 71), ceiling);
-    addHotspot(QRect(240, 124, 49, 69), chromium);
-    cooler = &addHotspot(QRect(200, 196, 221, 131), coolerAnswers);
-    cooler->setTransparent(true);
-    tubing = &addHotspot(QRect(132, 206, 99, 43), tubingAnswers);
-    tubing->setTransparent(true);
-    tubing->hide();
-    Can = &addHotspot(QRect(399, 266, 72, 65), canAnswers);
-    Can->setTransparent(true);
-    addHotspot(QRect(368, 131, 41, 62), brokenFlask);
-    addHotspot(QRect(413, 128, 49, 65), copper);
-    addHotspot(QRect(296, 160, 57, 33), hren);
-    closedcork = &add(QStringLiteral("closedcork"), QRect(90, 181, 13, 7));
-    closedcork->setTransparent(true);
-    closedcork->setEnabled(false); // clicks reach the tank under it
-    closedcork->hide();
-    SwitchOn = &add(QStringLiteral("SwitchOn"), QRect(66, 299, 16, 24));
-    SwitchOn->setTransparent(true);
-    SwitchOn->hide();
-    addHotspot(QRect(32, 176, 121, 121), bak);
-    HCl = &addHotspot(QRect(134, 278, 40, 50), hcl);
-    HCl->setTransparent(true);
-    switchoff = &addHotspot(QRect(35, 296, 78, 33), switchAnswers);
-    addHotspot(QRect(112, 144, 41, 49), brokenBeaker);
-    addHotspot(QRect(64, 144, 43, 49), nicl2);
-    addHero(284, 231);
+    using labScene::gauge;
+    using labScene::lowered;
+    cooler = part("cooler");
+    tubing = part("tubing");
+    Can = part("Can");
+    closedcork = part("closedcork");
+    SwitchOn = part("SwitchOn");
+    HCl = part("HCl");
+    switchoff = part("switchoff");
 
-    // The gauges and the notice are panels of their own, above every picture.
     Panel1 = lowered(this, QRect(7, 197, 27, 100));
     oil = gauge(Panel1, {25, 98}, 150, 150,
                 "QProgressBar { background: black; border: none; }"
@@ -283,7 +332,7 @@ TLabForm::TLabForm(Game &g, QWidget *parent)
     warm.setColor(QPalette::Window, QColor(0xF2, 0xD3, 0x7A));
     warm.setColor(QPalette::WindowText, QColor(0x2B, 0x2B, 0x2B));
     gonim->setPalette(warm);
-    auto *caption = new QLabel(QStringLiteral("Гоним..."), gonim);
+    auto *caption = new QLabel(lim::line(labScene::background, "still running"), gonim);
     caption->setFont(lim::narrowFont(18, true));
     caption->setAlignment(Qt::AlignCenter);
     caption->setGeometry(gonim->contentsRect());
@@ -296,31 +345,31 @@ TLabForm::TLabForm(Game &g, QWidget *parent)
 
     act(QStringLiteral("cooler"), ModeLook, [this] {
         switch (state.cooler_x) {
-        case ScrewMissing: say(QStringLiteral("Система охлаждения паров. В теплоотводном кожухе не хватает винта")); break;
-        case ScrewLoose: say(QStringLiteral("Система охлаждения паров. Винт в теплоотводном кожухе не завинчен")); break;
-        case Ready:
-        case Started: say(QStringLiteral("Система охлаждения паров. Теплоотводный кожух ИСПРАВЕН!")); break;
-        default: say(QStringLiteral("Система охлаждения паров. Теплоотводный кожух неисправен")); break;
+        case labScene::ScrewMissing: say(lim::line(labScene::coolerAnswers, "screw missing")); break;
+        case labScene::ScrewLoose: say(lim::line(labScene::coolerAnswers, "screw loose")); break;
+        case labScene::Ready:
+        case labScene::Started: say(lim::line(labScene::coolerAnswers, "mended")); break;
+        default: say(lim::line(labScene::coolerAnswers, "casing broken")); break;
         }
     });
     act(QStringLiteral("cooler"), ModeTake, [this] {
-        if (state.cooler_x == CasingBroken)
+        if (state.cooler_x == labScene::CasingBroken)
             straightenCasing();
         else
-            say(QStringLiteral("На ощупь - в точности система охлаждения паров"));
+            say(lim::line(labScene::coolerAnswers, "felt"));
     });
     act(QStringLiteral("cooler"), ModeWalk, [this] { walkTo(220); });
     act(QStringLiteral("cooler"), ItemScrew, [this] {
-        if (state.cooler_x == ScrewMissing)
+        if (state.cooler_x == labScene::ScrewMissing)
             fitScrew();
         else
             incorClick();
     });
     act(QStringLiteral("cooler"), ItemScrewdriver, [this] {
-        if (state.cooler_x == ScrewLoose)
+        if (state.cooler_x == labScene::ScrewLoose)
             tightenScrew();
-        else if (state.cooler_x == Ready)
-            say(QStringLiteral("Это больше не требуется"));
+        else if (state.cooler_x == labScene::Ready)
+            say(lim::line(labScene::coolerAnswers, "screw tight"));
         else
             incorClick();
     });
@@ -331,7 +380,7 @@ TLabForm::TLabForm(Game &g, QWidget *parent)
         if (state.have_petrol)
             takeCan();
         else
-            say(QStringLiteral("Тебе не нужна пустая канистра"));
+            say(lim::line(labScene::canAnswers, "empty"));
     });
     act(QStringLiteral("Can"), ModeWalk, [this] { walkTo(316); });
     act(QStringLiteral("switchoff"), ModeTake, [this] { switchOn(); });
@@ -339,55 +388,39 @@ TLabForm::TLabForm(Game &g, QWidget *parent)
         if (state.key_rusty)
             cleanKey();
         else
-            say(QStringLiteral("Хватит совать ключ в кислоту - совсем растворишь!"));
+            say(lim::line(labScene::hcl, "key again"));
     });
 }
 
 TLabForm::~TLabForm() = default;
 
-void TLabForm::showEvent(QShowEvent *e)
-{
-    TSceneForm::showEvent(e);
-    if (m_drawn) return;
-    m_drawn = true;
-    auto picture = [this](const char *name) -> const QImage & { return game.Animation->picture(QString::fromLatin1(name)); };
-    (*this)[QStringLiteral("LabScreen")].setPicture(picture("lab"));
-    // A restore may already have given the cooler the picture of its state.
-    if (cooler->picture().isNull()) cooler->setPicture(picture("cooler"));
-    tubing->setPicture(picture("labTubing"));
-    Can->setPicture(picture("labCan"));
-    closedcork->setPicture(picture("labCork"));
-    SwitchOn->setPicture(picture("labSwitchOn"));
-    HCl->setPicture(picture("labHCl"));
-}
-
 void TLabForm::straightenCasing()
 {
     cooler->setPicture(game.Animation->picture(QStringLiteral("colderhole")));
-    correctAction({QStringLiteral("Ты поправляешь половинку теплоотводного кожуха")});
-    state.cooler_x = ScrewMissing;
+    correctAction({lim::line(labScene::coolerAnswers, "casing straightened")});
+    state.cooler_x = labScene::ScrewMissing;
 }
 
 void TLabForm::fitScrew()
 {
     cooler->setPicture(game.Animation->picture(QStringLiteral("colderbolt")));
-    correctAction({QStringLiteral("Это удивительно, но винтик подошёл!")});
+    correctAction({lim::line(labScene::coolerAnswers, "screw fitted")});
     game.Chumodan->item(QStringLiteral("picScrew")).hide();
     game.MainForm->TakeClick();
-    state.cooler_x = ScrewLoose;
+    state.cooler_x = labScene::ScrewLoose;
 }
 
 void TLabForm::tightenScrew()
 {
     // The screwdriver stays in the hand.
-    correctAction({QStringLiteral("Ты укрепляешь винт - теперь теплоотводный кожух исправен!")});
-    state.cooler_x = Ready;
+    correctAction({lim::line(labScene::coolerAnswers, "screw tightened")});
+    state.cooler_x = labScene::Ready;
 }
 
 void TLabForm::plugTank()
 {
     closedcork->show();
-    correctAction({QStringLiteral("За неимением ничего лучшего, ты затыкаешь бак пробкой")});
+    correctAction({lim::line(labScene::bak, "corked")});
     game.Chumodan->item(QStringLiteral("picCork")).hide();
     game.MainForm->TakeClick();
 }
@@ -395,33 +428,33 @@ void TLabForm::plugTank()
 void TLabForm::fitHose()
 {
     tubing->show();
-    correctAction({QStringLiteral("За неимением ничего лучшего, ты соединяешь бак с холодильником резиновым шлангом")});
+    correctAction({lim::line(labScene::tubingAnswers, "fitted")});
     game.Chumodan->item(QStringLiteral("picTubing")).hide();
     game.MainForm->TakeClick();
 }
 
 void TLabForm::switchOn()
 {
-    if (state.cooler_x == Started) {
-        say(QStringLiteral("Тебе больше не нужно включать нагревательный элемент"));
+    if (state.cooler_x == labScene::Started) {
+        say(lim::line(labScene::switchAnswers, "started"));
         return;
     }
-    if (state.cooler_x != Ready || !closedcork->isVisible() || !tubing->isVisible()) {
-        say(QStringLiteral("Прибор ещё не готов к работе"));
+    if (state.cooler_x != labScene::Ready || !closedcork->isVisible() || !tubing->isVisible()) {
+        say(lim::line(labScene::switchAnswers, "not ready"));
         return;
     }
     switchoff->hide();
     SwitchOn->show();
     game.MainForm->idea->show();
     game.playCorrectSound();
-    say(QStringLiteral("Ты включаешь нагревательный элемент и запускаешь перегонку"));
+    say(lim::line(labScene::switchAnswers, "on"));
     gonim->show();
     lockMainWindow(true);
     game.MainForm->idea->hide();
     Panel1->show();
     Panel2->show();
     Timer1->start();
-    state.cooler_x = Started;
+    state.cooler_x = labScene::Started;
 }
 
 void TLabForm::Timer1Timer()
@@ -431,7 +464,7 @@ void TLabForm::Timer1Timer()
     petrol->setValue(petrol->value() + 1);
     if (petrol->value() != petrol->maximum()) return;
     Timer1->stop();
-    say(QStringLiteral("Перегонка завершена. Ты отключаешь нагревательный элемент"));
+    say(lim::line(labScene::switchAnswers, "done"));
     Panel1->hide();
     Panel2->hide();
     gonim->hide();
@@ -443,13 +476,13 @@ void TLabForm::Timer1Timer()
 
 void TLabForm::takeCan()
 {
-    handItem(*Can, QStringLiteral("Ты забираешь канистру с топливом"), QStringLiteral("picCan"), ItemCan);
+    handItem(*Can, lim::line(labScene::canAnswers, "taken"), QStringLiteral("picCan"), ItemCan);
 }
 
 void TLabForm::cleanKey()
 {
-    say(QStringLiteral("Ты погружаешь рабочую часть ключа в кислоту..."));
-    correctAction({QStringLiteral("...и ржавчина растворяется - ключ готов к работе!")});
+    say(lim::line(labScene::hcl, "key in"));
+    correctAction({lim::line(labScene::hcl, "key clean")});
     auto &key = game.Chumodan->item(QStringLiteral("picPodvalKey"));
     key.setPicture(game.Chumodan->item(QStringLiteral("hiddenKey")).picture());
     state.key_rusty = 0; // the key stays in the hand

@@ -37,9 +37,6 @@ public:
     // True while the distillation holds the main window: no input reaches it.
     bool mainWindowLocked() const;
 
-protected:
-    void showEvent(QShowEvent *e) override;
-
 private:
     void straightenCasing();
     void fitScrew();
@@ -53,7 +50,6 @@ private:
 
     class InputLock;
     std::unique_ptr<InputLock> m_lock;
-    bool m_drawn = false;
 };
 
 } // namespace ep2

@@ -5,26 +5,16 @@
 
 #include <QFrame>
 
-namespace ep2 {
+namespace ep2::lilyScene {
 
-namespace {
-
-const HotspotAnswers background = {
+const lim::HotspotAnswers background = {
     "LilyScreen",
     "Ты находишься рядом со входом в подвал",
     "Не ори",
     "Не трогай зря",
 };
 
-const HotspotAnswers sky = {
-    "sky",
-    "Ни облачка!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
-};
-
-const HotspotAnswers lily = {
+const lim::HotspotAnswers lily = {
     "Lily",
     "Белая лилия",
     "Ей что ни скажи - она всё кивает. Но от ветра",
@@ -34,9 +24,14 @@ const HotspotAnswers lily = {
         {{ItemKnife, ItemScrewdriver, ItemCan}, "Интересно, а экологическая милиция может арестовывать обычную?"},
         {{ItemBeer}, "\"Поливание растений пивом приводит к окосению их стеблей!\""},
     },
+    nullptr, // the cup catches the pollen
+    {
+        {"pollen", "Ты подставил стакан под тычинки лилии и встряхнул её. Теперь в твоём стакане есть пыльца лилии"},
+        {"pollen taken", "Ты уже взял от лилии всё, что тебе нужно"},
+    },
 };
 
-const HotspotAnswers bugs = {
+const lim::HotspotAnswers bugs = {
     "Bugs",
     "Да это ж, блин, самый настоящий термитник!",
     "Термиты так заняты своими делами, что не обращают внимания на твою рафинированную речь",
@@ -44,13 +39,38 @@ const HotspotAnswers bugs = {
     "Не лезь к ним. Не надо. Лучше живи дальше",
 };
 
-const HotspotAnswers doorAnswers = {
+const lim::HotspotAnswers doorAnswers = {
     "door",
     "Это дверь, ведущая в подвал",
     "\"Милиция, откройте!..\"\nНе открывают",
     nullptr, // locked or open
     nullptr, // walks to the door, and in when it is open
+    {},
+    nullptr, // the knife, the screwdriver and the key act in code
+    {
+        {"locked", "Закрыто на замок!"},
+        {"open", "Заходи!"},
+        {"forced", "Тщетные попытки взломать замок к успеху не приводят, недаром они тщетные"},
+        {"key rusty", "Ключ слишком ржавый, поэтому он не может открыть замок"},
+        {"key turns", "Ты вставляешь ключ в замочную скважину, поворачиваешь его, и..."},
+        {"half falls", "...полдвери, отламываясь, летят вниз и с грохотом приземляются на дно подвала!"},
+        {"half hangs", "...а оставшиеся полдвери повисают на петлях.\n(и на хрена был нужен ключ?)"},
+        {"key again", "Теперь-то зачем ?"},
+    },
 };
+
+// Back to front; the pictures come when the scene is first shown. The
+// termites are white dots the scene paints on lime that is not drawn.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::background(background, "lilyScreen", lim::WhenSeen),
+    lim::hotspot(skyAnswers, {1, 2, 509, 106}),
+    lim::hotspot(lily, {368, 152, 105, 177}),
+    lim::hotspot(doorAnswers, {24, 288, 240, 63}, TLilyForm::DoorLocked, lim::Centered | lim::Transparent | lim::WhenSeen),
+    lim::hotspot(bugs, {256, 152, 47, 40}, nullptr, lim::Transparent),
+    lim::hero({284, 203}, "stand"),
+};
+// clang-format on
 
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Lime = 0xFF00FF00; // the termite layer's transparent colour
@@ -58,26 +78,21 @@ constexpr QRgb Lime = 0xFF00FF00; // the termite layer's transparent colour
 // The box the termites keep to inside their 47 x 40 layer.
 constexpr int BoxLeft = 3, BoxRight = 44, BoxTop = 3, BoxBottom = 37;
 
-} // namespace
+} // namespace ep2::lilyScene
+
+namespace ep2 {
 
 TLilyForm::TLilyForm(Game &g, QWidget *parent)
-    : TSceneForm(g, ScreenLily, QStringLiteral("У белой лилии"), parent), BugTimer(g.platform.timers->create(30))
+    : TSceneForm(g, ScreenLily, QStringLiteral("У белой лилии"), lilyScene::components, parent),
+      BugTimer(g.platform.timers->create(30))
 {
-    // Pictures come with the first showing (dress), not at start-up.
-    addBackground(QStringLiteral("LilyScreen"), QString(), background);
-    addHotspot(QRect(1, 2, 509, 106), sky);
-    Lily = &addHotspot(QRect(368, 152, 105, 177), lily);
-    door = &addHotspot(QRect(24, 288, 240, 63), doorAnswers);
-    door->setDraw(lim::ImageComponent::Draw::Centered);
-    door->setTransparent(true);
-
+    Lily = part("Lily");
+    door = part("door");
+    Bugs = part("Bugs");
     // All lime: only the white termites show over the mound painted beneath.
     QImage layer(47, 40, QImage::Format_RGB32);
-    layer.fill(Lime);
-    Bugs = &addHotspot(QRect(256, 152, 47, 40), bugs);
+    layer.fill(lilyScene::Lime);
     Bugs->setPicture(layer);
-    Bugs->setTransparent(true);
-    addHero(284, 203);
 
     auto &random = *g.platform.random;
     auto direction = [&random] {
@@ -86,8 +101,8 @@ TLilyForm::TLilyForm(Game &g, QWidget *parent)
         return d;
     };
     for (Termite &t : termites) {
-        t.x = BoxLeft + random.below(42);
-        t.y = BoxTop + random.below(35);
+        t.x = lilyScene::BoxLeft + random.below(42);
+        t.y = lilyScene::BoxTop + random.below(35);
         t.dx = direction();
         t.dy = direction();
     }
@@ -95,12 +110,12 @@ TLilyForm::TLilyForm(Game &g, QWidget *parent)
 
     act(QStringLiteral("Lily"), ModeWalk, [this] { walkTo(284); });
     act(QStringLiteral("Lily"), ItemBeaker, [this] {
-        if (state.bk_powder) say(QStringLiteral("Ты уже взял от лилии всё, что тебе нужно"));
+        if (state.bk_powder) say(lim::line(lilyScene::lily, "pollen taken"));
         else collectPollen();
     });
 
     act(QStringLiteral("door"), ModeTake, [this] {
-        say(state.podval_closed ? QStringLiteral("Закрыто на замок!") : QStringLiteral("Заходи!"));
+        say(lim::line(lilyScene::doorAnswers, state.podval_closed ? "locked" : "open"));
     });
     act(QStringLiteral("door"), ModeWalk, [this] {
         walkTo(52, state.podval_closed ? nullptr : &enter_cellar);
@@ -108,38 +123,23 @@ TLilyForm::TLilyForm(Game &g, QWidget *parent)
         game.scene(ScreenPodval)->worm->moveTo(172, -17);
     });
     const auto force = [this] {
-        if (state.podval_closed) say(QStringLiteral("Тщетные попытки взломать замок к успеху не приводят, недаром они тщетные"));
+        if (state.podval_closed) say(lim::line(lilyScene::doorAnswers, "forced"));
         else incorClick();
     };
     act(QStringLiteral("door"), ItemKnife, force);
     act(QStringLiteral("door"), ItemScrewdriver, force);
     act(QStringLiteral("door"), ItemPodvalKey, [this] {
-        if (state.key_rusty) say(QStringLiteral("Ключ слишком ржавый, поэтому он не может открыть замок"));
+        if (state.key_rusty) say(lim::line(lilyScene::doorAnswers, "key rusty"));
         else if (state.podval_closed) openDoor();
-        else say(QStringLiteral("Теперь-то зачем ?"));
+        else say(lim::line(lilyScene::doorAnswers, "key again"));
     });
-}
-
-void TLilyForm::showEvent(QShowEvent *e)
-{
-    TSceneForm::showEvent(e);
-    dress();
-}
-
-void TLilyForm::dress()
-{
-    if (m_dressed) return;
-    m_dressed = true;
-    const TAnimation &art = *game.Animation;
-    (*this)[QStringLiteral("LilyScreen")].setPicture(art.picture(QStringLiteral("lilyScreen")));
-    door->setPicture(art.picture(QString::fromUtf8(state.podval_closed ? DoorLocked : DoorBroken)));
 }
 
 void TLilyForm::collectPollen()
 {
     game.MainForm->idea->show();
     game.playCorrectSound();
-    say(QStringLiteral("Ты подставил стакан под тычинки лилии и встряхнул её. Теперь в твоём стакане есть пыльца лилии"));
+    say(lim::line(lilyScene::lily, "pollen"));
     state.bk_powder = 1;
     game.MainForm->idea->hide();
 }
@@ -149,11 +149,11 @@ void TLilyForm::openDoor()
     const TAnimation &art = *game.Animation;
     game.MainForm->idea->show();
     game.playCorrectSound();
-    say(QStringLiteral("Ты вставляешь ключ в замочную скважину, поворачиваешь его, и..."));
+    say(lim::line(lilyScene::doorAnswers, "key turns"));
     door->setPicture(art.picture(QString::fromUtf8(DoorHalfBroken)));
-    say(QStringLiteral("...полдвери, отламываясь, летят вниз и с грохотом приземляются на дно подвала!"));
+    say(lim::line(lilyScene::doorAnswers, "half falls"));
     door->setPicture(art.picture(QString::fromUtf8(DoorBroken)));
-    say(QStringLiteral("...а оставшиеся полдвери повисают на петлях.\n(и на хрена был нужен ключ?)"));
+    say(lim::line(lilyScene::doorAnswers, "half hangs"));
     state.podval_closed = 0;
     game.MainForm->idea->hide();
 }
@@ -176,12 +176,12 @@ void TLilyForm::BugTimerTimer()
     const int moving = 4 + game.platform.random->below(17);
     for (int i = 0; i < moving; ++i) {
         Termite &t = termites[i];
-        Bugs->setPixel(t.x, t.y, White);
-        Bugs->setPixel(t.x - t.dx, t.y - t.dy, Lime);
-        if (t.x == BoxLeft) t.dx = +1;
-        if (t.x == BoxRight) t.dx = -1;
-        if (t.y == BoxTop) t.dy = +1;
-        if (t.y == BoxBottom) t.dy = -1;
+        Bugs->setPixel(t.x, t.y, lilyScene::White);
+        Bugs->setPixel(t.x - t.dx, t.y - t.dy, lilyScene::Lime);
+        if (t.x == lilyScene::BoxLeft) t.dx = +1;
+        if (t.x == lilyScene::BoxRight) t.dx = -1;
+        if (t.y == lilyScene::BoxTop) t.dy = +1;
+        if (t.y == lilyScene::BoxBottom) t.dy = -1;
         t.x += t.dx;
         t.y += t.dy;
     }

@@ -39,14 +39,10 @@ public:
 protected:
     void arrived() override;
     void clearPending() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void collectPollen();
     void openDoor();
-    void dress();
-
-    bool m_dressed = false;
 };
 
 } // namespace ep2

@@ -73,11 +73,11 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     help->addSeparator();
     help->addAction(QStringLiteral("О программе"), this, [this] { game.runModal(*game.aboutbox); });
 
-    // The pointers every window chooses by number.
+    // The pointers every window chooses by number: the actions', then the items'.
+    lim::registerActionPointers(game.cursors, QStringLiteral(":/ep2/cursors"), PointerRight);
     // clang-format off
     static const struct { int number; const char *name; int x, y; } pointers[] = {
-        {5, "EYE", 15, 14}, {6, "TAKE", 15, 9}, {7, "TALK", 15, 15}, {8, "LEFT", 15, 15},
-        {9, "GO", 16, 21}, {10, "RIGHT", 0, 0}, {11, "ANCHOR", 5, 5}, {12, "BEAKER", 15, 15},
+        {11, "ANCHOR", 5, 5}, {12, "BEAKER", 15, 15},
         {13, "BEER", 15, 15}, {14, "BOATKEY", 15, 15}, {15, "BOOT", 15, 15}, {16, "CAN", 15, 15},
         {17, "COCONUT", 15, 15}, {18, "CORK", 15, 15}, {19, "HOLECOCONUT", 15, 15}, {20, "KNIFE", 24, 6},
         {21, "LEAVES", 15, 15}, {22, "MAGNET", 0, 0}, {23, "PODVALKEY", 15, 15}, {24, "ROPE", 15, 15},
@@ -97,56 +97,27 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::setIcons(const char *walk, const char *look, const char *take, const char *talk)
-{
-    Norml->setPicture(QString::fromUtf8(walk));
-    Look->setPicture(QString::fromUtf8(look));
-    Take->setPicture(QString::fromUtf8(take));
-    Talk->setPicture(QString::fromUtf8(talk));
-}
-
 void TMainForm::setFrontPointer(int number)
 {
     if (TSceneForm *s = game.front()) s->setPointer(number);
 }
 
-void TMainForm::NormlClick()
+void TMainForm::select(int mode)
 {
-    game.state.CursorMode = ModeWalk;
-    setIcons("xgo", "eye", "hand", "ques");
-    setFrontPointer(PointerGo);
+    game.state.CursorMode = std::uint8_t(mode);
+    Panel1->showMode(mode);
+    setFrontPointer(lim::actionPointer(mode));
 }
 
-void TMainForm::LookClick()
-{
-    game.state.CursorMode = ModeLook;
-    setIcons("go", "xeye", "hand", "ques");
-    setFrontPointer(PointerEye);
-}
-
-void TMainForm::TakeClick()
-{
-    game.state.CursorMode = ModeTake;
-    setIcons("go", "eye", "xhand", "ques");
-    setFrontPointer(PointerTake);
-}
-
-void TMainForm::TalkClick()
-{
-    game.state.CursorMode = ModeTalk;
-    setIcons("go", "eye", "hand", "xques");
-    setFrontPointer(PointerTalk);
-}
+void TMainForm::NormlClick() { select(ModeWalk); }
+void TMainForm::LookClick() { select(ModeLook); }
+void TMainForm::TakeClick() { select(ModeTake); }
+void TMainForm::TalkClick() { select(ModeTalk); }
 
 void TMainForm::ChangeCursorClick()
 {
     // walk -> look -> take -> talk -> walk; an item in the hand is dropped to walk.
-    switch (game.state.CursorMode) {
-    case ModeWalk: LookClick(); break;
-    case ModeLook: TakeClick(); break;
-    case ModeTake: TalkClick(); break;
-    default: NormlClick(); break;
-    }
+    select(lim::nextActionMode(game.state.CursorMode));
 }
 
 void TMainForm::UseClick()

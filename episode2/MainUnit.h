@@ -13,8 +13,9 @@ class QAction;
 class QFrame;
 
 namespace lim {
+class ActionPanel;
 class GameStatusBar;
-}
+} // namespace lim
 
 namespace ep2 {
 
@@ -45,7 +46,7 @@ public:
 
     QFrame *idea;  // the lamp of correct actions
     QFrame *idea2; // the lamp of the thank-you gifts
-    QFrame *Panel1;
+    lim::ActionPanel *Panel1;
     lim::IconButton *Use, *Talk, *Take, *Look, *Norml;
     lim::GameStatusBar *StatusBar1;
     QAction *savepoint;
@@ -61,7 +62,8 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
-    void setIcons(const char *walk, const char *look, const char *take, const char *talk);
+    // An action chosen: `CursorMode`, its icon lit, its pointer on the scene in front.
+    void select(int mode);
     void setFrontPointer(int number);
 
     Game &game;

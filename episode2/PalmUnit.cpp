@@ -2,26 +2,16 @@
 
 #include "AnimUnit.h"
 
-namespace ep2 {
+namespace ep2::palmScene {
 
-namespace {
-
-const HotspotAnswers background = {
+const lim::HotspotAnswers background = {
     "PalmScreen",
     "Ты находишься рядом с пальмой",
     "Ты громко кричишь, но твоей звуковой волны недостаточно, чтобы сбить кокосы",
     "Не трогай зря",
 };
 
-const HotspotAnswers sky = {
-    "sky",
-    "Ни облачка!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
-};
-
-const HotspotAnswers palm = {
+const lim::HotspotAnswers palm = {
     "Palm",
     "Это пальма. Похоже, кокосовая. Термиты безуспешно пытаются проникнуть внутрь орехов",
     "К сожалению, пальма тебя не слышит",
@@ -36,7 +26,7 @@ const HotspotAnswers palm = {
     },
 };
 
-const HotspotAnswers coconutAnswers = {
+const lim::HotspotAnswers coconut = {
     "coconut",
     "Это орех. Похоже, кокосовый",
     "К сожалению, орех - неработающая версия собеседника",
@@ -44,41 +34,47 @@ const HotspotAnswers coconutAnswers = {
     "Не стоит залезать на орех",
     {},
     "Может, лучше сначала подобрать кокос?",
+    {{"picked up", "Подумав, что кокос может пригодиться, ты подбираешь его"}},
 };
+
+// Back to front. The termites are single white pixels the scene paints into
+// boxes of transparent green.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::background(background, "palm"),
+    lim::hero({200, 203}, "stand"),
+    lim::hotspot(skyAnswers, {1, 2, 509, 106}),
+    lim::sprite("incor", {104, 136, 23, 22}, nullptr, lim::Hidden), // an invisible button that only carries `incorClick`
+    lim::sprite("termit1", {340, 74, 23, 25}, nullptr, lim::Transparent),
+    lim::sprite("termit2", {335, 95, 23, 25}, nullptr, lim::Transparent),
+    lim::sprite("termit3", {320, 81, 23, 25}, nullptr, lim::Transparent),
+    lim::hotspot(palm, {240, 32, 209, 297}),
+    lim::hotspot(coconut, {264, 311, 49, 42}, "coconut", lim::Centered | lim::Transparent),
+};
+// clang-format on
 
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Green = 0xFF00FF00; // the sprites' transparent colour
 
-} // namespace
+} // namespace ep2::palmScene
+
+namespace ep2 {
 
 TPalmForm::TPalmForm(Game &g, QWidget *parent)
-    : TSceneForm(g, ScreenPalm, QStringLiteral("Под пальмой"), parent), termitsTimer(g.platform.timers->create(30))
+    : TSceneForm(g, ScreenPalm, QStringLiteral("Под пальмой"), palmScene::components, parent),
+      termitsTimer(g.platform.timers->create(30))
 {
-    addBackground(QStringLiteral("PalmScreen"), QStringLiteral("palm"), background);
-    addHero(200, 203);
-    addHotspot(QRect(1, 2, 509, 106), sky);
-    auto &incor = add(QStringLiteral("incor"), QRect(104, 136, 23, 22));
-    incor.hide(); // an invisible button that only carries `incorClick`
-
-    // Termite boxes: all transparent green; the termites are single white pixels.
-    const QPoint boxes[3] = {{340, 74}, {335, 95}, {320, 81}};
     QImage box(23, 25, QImage::Format_RGB32);
-    box.fill(Green);
+    box.fill(palmScene::Green);
     for (int i = 0; i < 3; ++i) {
-        termit[i] = &add(QStringLiteral("termit%1").arg(i + 1), QRect(boxes[i], QSize(23, 25)));
+        termit[i] = &(*this)[QStringLiteral("termit%1").arg(i + 1)];
         termit[i]->setPicture(box);
-        termit[i]->setTransparent(true);
     }
-    addHotspot(QRect(240, 32, 209, 297), palm);
-    coconut = &addHotspot(QRect(264, 311, 49, 42), coconutAnswers);
-    coconut->setPicture(game.Animation->picture(QStringLiteral("coconut")));
-    coconut->setDraw(lim::ImageComponent::Draw::Centered);
-    coconut->setTransparent(true);
+    coconut = part("coconut");
 
     act(QStringLiteral("Palm"), ModeWalk, [this] { walkTo(268); });
     act(QStringLiteral("coconut"), ModeTake, [this] {
-        handItem(*coconut, QStringLiteral("Подумав, что кокос может пригодиться, ты подбираешь его"),
-                 QStringLiteral("picCoconut"), ItemCoconut);
+        handItem(*coconut, lim::line(palmScene::coconut, "picked up"), QStringLiteral("picCoconut"), ItemCoconut);
     });
 
     termitsTimer->onTick = [this] { termitsTimerTimer(); };
@@ -88,8 +84,8 @@ void TPalmForm::termitsTimerTimer()
 {
     for (int i = 0; i < 3; ++i) {
         Termite &t = termites[i];
-        termit[i]->setPixel(t.x, t.y, White);
-        termit[i]->setPixel(t.x - t.dx, t.y - t.dy, Green);
+        termit[i]->setPixel(t.x, t.y, palmScene::White);
+        termit[i]->setPixel(t.x - t.dx, t.y - t.dy, palmScene::Green);
         if (t.x == 20 || t.x == 3) t.dx = -t.dx;
         if (t.y == 22 || t.y == 3) t.dy = -t.dy;
         t.x += t.dx;

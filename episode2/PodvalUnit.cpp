@@ -6,18 +6,21 @@
 
 #include <QFrame>
 
-namespace ep2 {
+namespace ep2::podvalScene {
 
-namespace {
-
-const HotspotAnswers background = {
+const lim::HotspotAnswers background = {
     "PodvalScreen",
     "Ты находишься в подвале",
     "Ты громко кричишь. А зачем?",
     "Не трогай зря",
+    nullptr, // walks
+    {},
+    nullptr, // any other item: a random refusal
+    // the hero lands from the hatch
+    {{"fall", "УЙ, БЛИН!"}},
 };
 
-const HotspotAnswers entrance = {
+const lim::HotspotAnswers entrance = {
     "entrance",
     "Открытый люк помимо выхода, предоставляет еще и освещение",
     "Не ори",
@@ -25,7 +28,7 @@ const HotspotAnswers entrance = {
     "Воспльзуйся сначала лестницей",
 };
 
-const HotspotAnswers ladder = {
+const lim::HotspotAnswers ladder = {
     "ladder",
     "Это лестница",
     "Лестница не желает с тобой общаться",
@@ -33,16 +36,21 @@ const HotspotAnswers ladder = {
     nullptr, // walks to the ladder and climbs
 };
 
-const HotspotAnswers table = {
+const lim::HotspotAnswers table = {
     "table",
     "В темноте ты с трудом различаешь стол с ящиками",
     "Незачем попусту болтать с неживым предметом",
     nullptr, // searched
     "Ага, станцуй на столе",
     {{{ItemKnife, ItemScrewdriver}, "Взломать замки ящиков стола нельзя, потому что их нет"}},
+    nullptr, // any other item: a random refusal
+    {
+        {"nothing", "Обыскав стол, ты не находишь ничего"},
+        {"found", "Обыскав стол, ты обнаруживаешь отвёртку и шитый золотом кисет, которые ты тут же прихватизируешь"},
+    },
 };
 
-const HotspotAnswers firsthalf = {
+const lim::HotspotAnswers firsthalf = {
     "firsthalf",
     "Бывшая крышка люка",
     "Зачем попусту болтать с неживым предметом?",
@@ -50,7 +58,7 @@ const HotspotAnswers firsthalf = {
     "И нечего прыгать по обломкам!",
 };
 
-const HotspotAnswers secondhalf = {
+const lim::HotspotAnswers secondhalf = {
     "secondhalf",
     "Бывшая крышка люка",
     "Зачем попусту болтать с неживым предметом?",
@@ -64,13 +72,30 @@ constexpr int ClimbStartTop = 145;
 constexpr int ClimbUp = 43, ClimbSlip = 14;
 constexpr int OutOfTheHatch = -130;
 
-} // namespace
+// Back to front; the cellar is drawn when it is first seen.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::background(background, "podval", lim::WhenSeen),
+    lim::hotspot(entrance, {128, 0, 225, 31}),
+    lim::hotspot(ladder, {192, 32, 97, 249}),
+    lim::hotspot(table, {372, 152, 141, 148}),
+    lim::hotspot(secondhalf, {316, 0, 45, 65}),
+    lim::hotspot(firsthalf, {76, 264, 125, 37}),
+    lim::hero({172, FloorTop}, "stand"),
+};
+// clang-format on
+
+} // namespace ep2::podvalScene
+
+namespace ep2 {
 
 TPodvalForm::TPodvalForm(Game &g, QWidget *parent)
-    : TSceneForm(g, ScreenPodval, QStringLiteral("В подвале"), parent),
+    : TSceneForm(g, ScreenPodval, QStringLiteral("В подвале"), podvalScene::components, parent),
       uppest(g.platform.timers->create(300)), falltimer(g.platform.timers->create(50))
 {
-    m_screen = &addBackground(QStringLiteral("PodvalScreen"), QString(), background);
+    m_screen = part("PodvalScreen");
+    m_ladder = part("ladder");
+    m_table = part("table");
     // No exits, so no edge arrows: the background takes no pointer moves.
     m_screen->onMouseMove = nullptr;
     onBackgroundMove = nullptr;
@@ -78,13 +103,6 @@ TPodvalForm::TPodvalForm(Game &g, QWidget *parent)
     onBackgroundDown = [this, down = onBackgroundDown](Qt::MouseButton b, QPoint p) {
         if (m_screen->isEnabled()) down(b, p);
     };
-    addHotspot(QRect(128, 0, 225, 31), entrance);
-    m_ladder = &addHotspot(QRect(192, 32, 97, 249), ladder);
-    m_table = &addHotspot(QRect(372, 152, 141, 148), table);
-    addHotspot(QRect(316, 0, 45, 65), secondhalf);
-    addHotspot(QRect(76, 264, 125, 37), firsthalf);
-    addHero(172, FloorTop);
-
     // Nothing the player holds does anything to the open hatch: not even a refusal.
     for (int item = ItemKnife; item <= ItemHoleCoconut; ++item) act(QStringLiteral("entrance"), item, [] {});
     act(QStringLiteral("ladder"), ModeWalk, [this] {
@@ -100,7 +118,7 @@ void TPodvalForm::onEnter()
 {
     // The lily leaves the hero up in the hatch; he falls from there. Brought
     // here standing on the floor (a restored game), he stays.
-    if (worm->top() < FloorTop) falltimer->start();
+    if (worm->top() < podvalScene::FloorTop) falltimer->start();
 }
 
 void TPodvalForm::onLeave()
@@ -115,11 +133,11 @@ void TPodvalForm::falltimerTimer()
         falltimer->stop();
         return;
     }
-    const int top = worm->top() + FallStep;
-    if (top >= FloorTop) {
-        worm->moveTo(worm->left(), FloorTop);
+    const int top = worm->top() + podvalScene::FallStep;
+    if (top >= podvalScene::FloorTop) {
+        worm->moveTo(worm->left(), podvalScene::FloorTop);
         falltimer->stop();
-        say(QStringLiteral("УЙ, БЛИН!"));
+        say(lim::line(podvalScene::background, "fall"));
         return;
     }
     worm->moveTo(worm->left(), top);
@@ -139,12 +157,12 @@ void TPodvalForm::searchTable()
 {
     auto &screwdriver = game.Chumodan->item(QStringLiteral("picScrewdriver"));
     if (screwdriver.isVisible()) {
-        say(QStringLiteral("Обыскав стол, ты не находишь ничего"));
+        say(lim::line(podvalScene::table, "nothing"));
         return;
     }
     game.MainForm->idea->show();
     game.playCorrectSound();
-    say(QStringLiteral("Обыскав стол, ты обнаруживаешь отвёртку и шитый золотом кисет, которые ты тут же прихватизируешь"));
+    say(lim::line(podvalScene::table, "found"));
     screwdriver.show();
     game.Chumodan->item(QStringLiteral("picSack")).show();
     // The pouch is in the hand, ready for the old worm.
@@ -158,7 +176,7 @@ void TPodvalForm::startClimb()
 {
     climb_pending = false;
     for (auto *c : {m_screen, m_ladder, m_table}) c->setEnabled(false);
-    worm->moveTo(worm->left(), ClimbStartTop);
+    worm->moveTo(worm->left(), podvalScene::ClimbStartTop);
     climb_phase = false;
     uppest->start();
 }
@@ -170,8 +188,8 @@ void TPodvalForm::uppestTimer()
         return;
     }
     climb_phase = !climb_phase;
-    worm->moveTo(worm->left(), worm->top() + (climb_phase ? -ClimbUp : ClimbSlip));
-    if (worm->top() > OutOfTheHatch) return;
+    worm->moveTo(worm->left(), worm->top() + (climb_phase ? -podvalScene::ClimbUp : podvalScene::ClimbSlip));
+    if (worm->top() > podvalScene::OutOfTheHatch) return;
     endClimb();
     game.takePassage(ScreenLily);
 }
@@ -181,13 +199,6 @@ void TPodvalForm::endClimb()
     climb_pending = false;
     uppest->stop();
     for (auto *c : {m_screen, m_ladder, m_table}) c->setEnabled(true);
-}
-
-void TPodvalForm::showEvent(QShowEvent *e)
-{
-    // Drawn when first seen, not while the game loads.
-    if (m_screen->picture().isNull()) m_screen->setPicture(game.Animation->picture(QStringLiteral("podval")));
-    TSceneForm::showEvent(e);
 }
 
 } // namespace ep2

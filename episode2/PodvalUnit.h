@@ -28,7 +28,6 @@ public:
 protected:
     void arrived() override;
     void clearPending() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void searchTable();

@@ -10,8 +10,7 @@
 namespace ep2 {
 
 namespace {
-constexpr int HeroWidth = 160;
-constexpr int HeroHeight = 139;
+constexpr int HeroWidth = lim::HeroSize.width();
 constexpr int Step = 30;
 constexpr int RightmostLeft = 348; // the hero's left edge never goes further right
 constexpr int DesignWalkInterval = 250;
@@ -23,12 +22,15 @@ const char *const refusals[3] = {
 };
 } // namespace
 
-TSceneForm::TSceneForm(Game &g, int number, const QString &caption, QWidget *parent)
+TSceneForm::TSceneForm(Game &g, int number, const QString &caption, std::span<const lim::SceneComponent> components,
+                       QWidget *parent)
     : lim::SceneCanvas(parent), gotimer(g.platform.timers->create(DesignWalkInterval)), game(g), state(g.state),
-      m_number(number), m_caption(caption)
+      m_number(number), m_caption(caption), m_components(components),
+      m_dispatcher({lim::ItemMatch::Last, [this](const QString &text) { say(text); }, [this] { unlistedItem(); }})
 {
     setObjectName(caption);
     gotimer->onTick = [this] { gotimerTimer(); };
+    for (const lim::SceneComponent &row : components) build(row);
 }
 
 TSceneForm::~TSceneForm() = default;
@@ -100,37 +102,42 @@ void TSceneForm::setPointer(int number)
     setCursor(game.cursors.cursor(number));
 }
 
-lim::ImageComponent &TSceneForm::addBackground(const QString &name, const QString &picture, const HotspotAnswers &answers)
+void TSceneForm::build(const lim::SceneComponent &row)
 {
-    auto &bg = add(name, QRect(0, 0, 510, 360));
-    bg.setPicture(game.Animation->picture(picture));
-    m_background = &answers;
-    bg.onMouseDown = [this](Qt::MouseButton b, QPoint p) { backgroundDown(b, p); };
-    bg.onMouseMove = [this](QPoint p) { backgroundMove(p); };
-    // Outside the picture (the strip under the cursor panel) the canvas answers alike.
-    onBackgroundDown = [this](Qt::MouseButton b, QPoint p) { backgroundDown(b, p); };
-    onBackgroundMove = [this](QPoint p) { backgroundMove(p); };
-    return bg;
-}
-
-lim::ImageComponent &TSceneForm::addHotspot(const QRect &rect, const HotspotAnswers &answers)
-{
-    auto &c = add(QString::fromUtf8(answers.name), rect);
-    c.onMouseDown = [this, &answers](Qt::MouseButton b, QPoint) { hotspotDown(answers, b); };
-    return c;
-}
-
-void TSceneForm::addHero(int left, int top)
-{
-    worm = &add(QStringLiteral("worm"), QRect(left, top, HeroWidth, HeroHeight));
-    worm->setPicture(game.Animation->picture(QStringLiteral("stand")));
-    worm->setTransparent(true);
-    worm->setEnabled(false); // clicks pass through the hero
+    lim::ImageComponent &c = lim::addComponent(*this, *game.Animation, row);
+    switch (row.kind) {
+    case lim::ComponentKind::Background:
+        m_background = row.answers;
+        c.onMouseDown = [this](Qt::MouseButton b, QPoint p) { backgroundDown(b, p); };
+        c.onMouseMove = [this](QPoint p) { backgroundMove(p); };
+        // Outside the picture (the strip under the cursor panel) the canvas answers alike.
+        onBackgroundDown = [this](Qt::MouseButton b, QPoint p) { backgroundDown(b, p); };
+        onBackgroundMove = [this](QPoint p) { backgroundMove(p); };
+        break;
+    case lim::ComponentKind::Hotspot:
+        c.onMouseDown = [this, &row](Qt::MouseButton b, QPoint) { hotspotDown(row, b); };
+        break;
+    case lim::ComponentKind::Hero: worm = &c; break;
+    case lim::ComponentKind::Sprite: break;
+    }
+    // An edge arrow never stays over it.
+    if (row.style & lim::WalkPointer)
+        c.onMouseMove = [this](QPoint) {
+            if (state.CursorMode == ModeWalk) setPointer(PointerGo);
+        };
 }
 
 void TSceneForm::act(const QString &hotspot, int mode, std::function<void()> action)
 {
-    m_actions[{hotspot, mode}] = std::move(action);
+    m_dispatcher.act(hotspot, mode, std::move(action));
+}
+
+void TSceneForm::showEvent(QShowEvent *e)
+{
+    lim::SceneCanvas::showEvent(e);
+    if (m_dressed) return;
+    m_dressed = true;
+    lim::dressWhenSeen(*this, *game.Animation, m_components);
 }
 
 bool TSceneForm::dispatchButton(Qt::MouseButton button)
@@ -146,31 +153,10 @@ bool TSceneForm::dispatchButton(Qt::MouseButton button)
     return button != Qt::LeftButton;
 }
 
-void TSceneForm::hotspotDown(const HotspotAnswers &a, Qt::MouseButton button)
+void TSceneForm::hotspotDown(const lim::SceneComponent &row, Qt::MouseButton button)
 {
     if (dispatchButton(button)) return;
-    const int mode = state.CursorMode;
-    const QString name = QString::fromUtf8(a.name);
-    if (auto it = m_actions.find({name, mode}); it != m_actions.end()) {
-        it->second();
-        return;
-    }
-    const char *text = nullptr;
-    switch (mode) {
-    case ModeLook: text = a.look; break;
-    case ModeTalk: text = a.talk; break;
-    case ModeTake: text = a.take; break;
-    case ModeWalk: text = a.walk; break;
-    default:
-        for (const ItemAnswer &ia : a.items)
-            if (ia.items.contains(mode)) text = ia.text;
-        if (!text) text = a.anyItem;
-        if (!text) {
-            unlistedItem();
-            return;
-        }
-    }
-    if (text) say(QString::fromUtf8(text));
+    m_dispatcher.click(m_dispatcher.current(*row.answers, row.later), state.CursorMode);
 }
 
 void TSceneForm::backgroundDown(Qt::MouseButton button, QPoint point)
@@ -179,32 +165,23 @@ void TSceneForm::backgroundDown(Qt::MouseButton button, QPoint point)
     gotimer->setInterval(state.Speed);
     clearPending();
     const int mode = state.CursorMode;
-    if (backgroundAct(mode, point)) return;
-    switch (mode) {
-    case ModeLook:
-    case ModeTalk:
-    case ModeTake: {
-        const char *text = mode == ModeLook ? m_background->look : mode == ModeTalk ? m_background->talk
-                                                                                    : m_background->take;
-        if (text) say(QString::fromUtf8(text));
-        return;
+    if (m_dispatcher.runAction(QString::fromLatin1(m_background->name), mode)) return;
+    if (mode == ModeWalk) walkOnGround(point);
+    else m_dispatcher.answer(*m_background, mode);
+}
+
+void TSceneForm::walkOnGround(QPoint point)
+{
+    const int x = point.x();
+    if (x - worm->left() < 0) {
+        state.WalkDirection = 0;
+        state.WalkTargetX = x;
+    } else {
+        state.WalkDirection = 1;
+        state.WalkTargetX = x - HeroWidth;
     }
-    case ModeWalk: {
-        const int x = point.x();
-        if (x - worm->left() < 0) {
-            state.WalkDirection = 0;
-            state.WalkTargetX = x;
-        } else {
-            state.WalkDirection = 1;
-            state.WalkTargetX = x - HeroWidth;
-        }
-        m_walkToObject = false;
-        gotimer->start();
-        return;
-    }
-    default:
-        unlistedItem();
-    }
+    m_walkToObject = false;
+    gotimer->start();
 }
 
 void TSceneForm::backgroundMove(QPoint point)

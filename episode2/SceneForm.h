@@ -1,39 +1,39 @@
 #pragma once
-// What every walking scene of Episode 2 shares: the hero and its two-frame walk,
-// click dispatch by button and mode, answers written as a table, `say`,
-// `incorClick`, the correct-action signal, the edge arrows and the exits.
+// What every walking scene of Episode 2 shares: the scene built from its
+// table of components, the hero and its two-frame walk, clicks answered by the
+// scene core (common/scene), `say`, `incorClick`, the correct-action signal,
+// the edge arrows and the exits.
 
 #include "Game.h"
 
 #include "scene/SceneCanvas.h"
+#include "scene/HotspotAnswers.h"
+#include "scene/SceneComponents.h"
+#include "scene/SceneDispatcher.h"
 
-#include <QList>
 #include <QString>
-#include <map>
 #include <memory>
+#include <span>
 
 namespace ep2 {
 
-// One hotspot's answers. An empty text means the scene acts in code instead.
-struct ItemAnswer {
-    QList<int> items;
-    const char *text;
-};
-struct HotspotAnswers {
-    const char *name;
-    const char *look = nullptr;
-    const char *talk = nullptr;
-    const char *take = nullptr;
-    const char *walk = nullptr;
-    QList<ItemAnswer> items = {};
-    const char *anyItem = nullptr; // nullptr: `incorClick`
+// The sky over every outdoor scene but the island answers alike; an item on it
+// gets `incorClick`.
+inline const lim::HotspotAnswers skyAnswers = {
+    "sky",
+    "Ни облачка!",
+    "Боги не слышат и людей, что уж говорить про червяков!",
+    "Не достанешь",
+    "А не рано еще на небо отправляться? Молодой, вроде",
 };
 
 class TSceneForm : public lim::SceneCanvas {
     Q_OBJECT
 public:
-    // `number` is the scene's `CurrentScreen` value (-1 for the island).
-    TSceneForm(Game &game, int number, const QString &caption, QWidget *parent);
+    // `number` is the scene's `CurrentScreen` value (-1 for the island);
+    // `components` its table, back to front.
+    TSceneForm(Game &game, int number, const QString &caption, std::span<const lim::SceneComponent> components,
+               QWidget *parent);
     ~TSceneForm() override;
 
     int number() const { return m_number; }
@@ -73,14 +73,10 @@ public:
     virtual void onLeave() {}
 
 protected:
-    // Builds the background (`name` at (0,0), 510 x 360) with its answers.
-    lim::ImageComponent &addBackground(const QString &name, const QString &picture, const HotspotAnswers &answers);
-    // A hotspot with its table row; without a picture unless one is set later.
-    lim::ImageComponent &addHotspot(const QRect &rect, const HotspotAnswers &answers);
-    // The hero, standing at (left, top).
-    void addHero(int left, int top);
-
-    // Code for one hotspot in one mode (a mode number or an item code).
+    // A component of the scene's table by name.
+    lim::ImageComponent *part(const char *name) const { return &(*this)[QString::fromLatin1(name)]; }
+    // Code for one hotspot in one mode (a mode number or an item code); a
+    // click there runs it instead of the row's answer.
     void act(const QString &hotspot, int mode, std::function<void()> action);
 
     // Arrival actions of walk-then-act; run when a walk ends.
@@ -95,17 +91,19 @@ protected:
     // right one steps the action, the middle one opens the case, others do
     // nothing); false lets the press answer by the mode.
     virtual bool dispatchButton(Qt::MouseButton button);
-    // The background's answer in `mode` given in code; false leaves it to the
-    // table and the walk.
-    virtual bool backgroundAct(int /*mode*/, QPoint /*point*/) { return false; }
+    // A click on the ground in walk mode that the scene has no action for.
+    virtual void walkOnGround(QPoint point);
     // The answer to an item in the hand that the hotspot's row does not list.
     virtual void unlistedItem() { incorClick(); }
+
+    void showEvent(QShowEvent *e) override;
 
     Game &game;
     GameState &state;
 
 private:
-    void hotspotDown(const HotspotAnswers &answers, Qt::MouseButton button);
+    void build(const lim::SceneComponent &row);
+    void hotspotDown(const lim::SceneComponent &row, Qt::MouseButton button);
     void backgroundDown(Qt::MouseButton button, QPoint point);
     void backgroundMove(QPoint point);
     void endWalk();
@@ -115,8 +113,10 @@ private:
     int m_pointer = 9;
     bool m_walkToObject = false; // the walk was started by a hotspot, not the ground
     int m_walkTarget = 0;        // where that hotspot's walk goes
-    const HotspotAnswers *m_background = nullptr;
-    std::map<std::pair<QString, int>, std::function<void()>> m_actions;
+    std::span<const lim::SceneComponent> m_components;
+    const lim::HotspotAnswers *m_background = nullptr;
+    bool m_dressed = false;
+    lim::SceneDispatcher m_dispatcher;
 };
 
 } // namespace ep2

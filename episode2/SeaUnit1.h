@@ -42,8 +42,8 @@ public:
 
 protected:
     bool dispatchButton(Qt::MouseButton button) override;
-    bool backgroundAct(int mode, QPoint point) override;
-    void showEvent(QShowEvent *e) override;
+    // Aboard, a walk on the shore leaves the boat.
+    void walkOnGround(QPoint point) override;
 
 private:
     bool keyInCase() const;
@@ -54,7 +54,6 @@ private:
     void startEngine();
     // A click on the tied boat in the current mode, as the untied one passes it on.
     void asBoat();
-    void dress();
 };
 
 } // namespace ep2

@@ -6,11 +6,9 @@
 
 #include <QFrame>
 
-namespace ep2 {
+namespace ep2::trashScene {
 
-namespace {
-
-const HotspotAnswers background = {
+const lim::HotspotAnswers background = {
     "TrashCanScreen",
     "Ты находишься на мусорке с одним-единственным мусорный баком.\n"
     "(Ты ненавидишь абсолютно ВСЁ, что связано со словом \"мусор\")",
@@ -18,16 +16,8 @@ const HotspotAnswers background = {
     "Не трогай зря",
 };
 
-const HotspotAnswers sky = {
-    "sky",
-    "Ни облачка!",
-    "Боги не слышат и людей, что уж говорить про червяков!",
-    "Не достанешь",
-    "А не рано еще на небо отправляться? Молодой, вроде",
-};
-
 // Both walls answer alike.
-HotspotAnswers wallRow(const char *name)
+lim::HotspotAnswers wallRow(const char *name)
 {
     return {
         name,
@@ -45,10 +35,10 @@ HotspotAnswers wallRow(const char *name)
         },
     };
 }
-const HotspotAnswers wall1 = wallRow("Wall1");
-const HotspotAnswers wall2 = wallRow("Wall2");
+const lim::HotspotAnswers wall1 = wallRow("Wall1");
+const lim::HotspotAnswers wall2 = wallRow("Wall2");
 
-const HotspotAnswers trashCan = {
+const lim::HotspotAnswers trashCan = {
     "TrashCan",
     "Мусоркус Пластикус. Охраняемый вид",
     "Ты громко кричишь в мусорный бак, распугивая червекрыс",
@@ -56,10 +46,14 @@ const HotspotAnswers trashCan = {
     nullptr, // walks to the can
     {},
     "Ничего не выбрасывай! Даже использованную туалетную бумагу можно сдать в химчистку!",
+    {
+        {"boot", "Из урны ты выимаешь единственный лежавший там предмет - совершенно левый ботинок"},
+        {"empty", "В урне больше ничего нет, кроме нескольких голодных червекрыс, но они тебе не нужны"},
+    },
 };
 
 // Both wormlets answer alike.
-HotspotAnswers wormletRow(const char *name)
+lim::HotspotAnswers wormletRow(const char *name)
 {
     return {
         name,
@@ -72,49 +66,67 @@ HotspotAnswers wormletRow(const char *name)
             {{ItemBoot}, "Швырнуть в них ботинком? Пожалуй, не стоит"},
             {{ItemRope, ItemAnchor}, "Повесить их за то, что они пьют? А ты знаешь, каково милиционеру сидеть?"},
         },
+        nullptr, // any other item: a random refusal
+        {
+            {"shout", "-Это что за безобразие! Заберу! - орёшь угрожающим голосом ты"},
+            {"run", "После этого червячки быстро сматываются, бросив бутылку"},
+        },
     };
 }
-const HotspotAnswers rWormlet = wormletRow("RWormlet");
-const HotspotAnswers lWormlet = wormletRow("LWormlet");
+const lim::HotspotAnswers rWormlet = wormletRow("RWormlet");
+const lim::HotspotAnswers lWormlet = wormletRow("LWormlet");
 
-const HotspotAnswers bottleAnswers = {
+const lim::HotspotAnswers bottleAnswers = {
     "bottle",
     "Загляденье !",
     "Для некоторых это единственный понимающий собеседник",
     nullptr, // taken with the cork
     "Не влезешь!",
+    {},
+    nullptr, // any other item: a random refusal
+    {{"taken", "Так и не забрав малолетних алкашей, ты ограничиваешься тем, что забираешь бутылку и пробку"}},
 };
+
+// Back to front; the pictures come when the scene is first shown. The
+// wormlets stand in front of the whole bottle: it can be clicked only once
+// they are gone.
+// clang-format off
+const lim::SceneComponent components[] = {
+    lim::background(background, "trashScreen", lim::WhenSeen),
+    lim::hotspot(skyAnswers, {1, 2, 509, 106}),
+    lim::hotspot(wall1, {0, 21, 345, 228}),
+    lim::hotspot(wall2, {344, 24, 113, 273}),
+    lim::hotspot(trashCan, {296, 120, 81, 153}),
+    lim::hotspot(bottleAnswers, {112, 208, 49, 57}, "trashBottle", lim::Transparent | lim::WhenSeen),
+    lim::hotspot(lWormlet, {128, 192, 78, 78}, "trashLWormlet", lim::Transparent | lim::WhenSeen),
+    lim::hotspot(rWormlet, {56, 192, 78, 78}, TTrashCanForm::RWormletPicture, lim::Transparent | lim::WhenSeen),
+    lim::hero({132, 187}, "stand"),
+};
+// clang-format on
 
 constexpr int ShoutingPlace = 132;
 
-} // namespace
+} // namespace ep2::trashScene
+
+namespace ep2 {
 
 TTrashCanForm::TTrashCanForm(Game &g, QWidget *parent)
-    : TSceneForm(g, ScreenTrash, QStringLiteral("На мусорке"), parent), drinkTimer(g.platform.timers->create(5000))
+    : TSceneForm(g, ScreenTrash, QStringLiteral("На мусорке"), trashScene::components, parent),
+      drinkTimer(g.platform.timers->create(5000))
 {
-    // Pictures come with the first showing (dress), not at start-up.
-    addBackground(QStringLiteral("TrashCanScreen"), QString(), background);
-    addHotspot(QRect(1, 2, 509, 106), sky);
-    addHotspot(QRect(0, 21, 345, 228), wall1);
-    addHotspot(QRect(344, 24, 113, 273), wall2);
-    TrashCan = &addHotspot(QRect(296, 120, 81, 153), trashCan);
-    // The wormlets stand in front of the whole bottle: it can be clicked only once they are gone.
-    bottle = &addHotspot(QRect(112, 208, 49, 57), bottleAnswers);
-    bottle->setTransparent(true);
-    LWormlet = &addHotspot(QRect(128, 192, 78, 78), lWormlet);
-    LWormlet->setTransparent(true);
-    RWormlet = &addHotspot(QRect(56, 192, 78, 78), rWormlet);
-    RWormlet->setTransparent(true);
-    addHero(132, 187);
+    TrashCan = part("TrashCan");
+    bottle = part("bottle");
+    LWormlet = part("LWormlet");
+    RWormlet = part("RWormlet");
 
     act(QStringLiteral("TrashCan"), ModeTake, [this] {
         if (!state.boot_taken) takeBoot();
-        else say(QStringLiteral("В урне больше ничего нет, кроме нескольких голодных червекрыс, но они тебе не нужны"));
+        else say(lim::line(trashScene::trashCan, "empty"));
     });
     act(QStringLiteral("TrashCan"), ModeWalk, [this] { walkTo(252); });
     for (const char *name : {"RWormlet", "LWormlet"}) {
         act(QString::fromUtf8(name), ModeTalk, [this] {
-            walkTo(ShoutingPlace, &scare_pending);
+            walkTo(trashScene::ShoutingPlace, &scare_pending);
         });
         act(QString::fromUtf8(name), ModeWalk, [this] { walkTo(20); });
     }
@@ -125,29 +137,12 @@ TTrashCanForm::TTrashCanForm(Game &g, QWidget *parent)
     drinkTimer->start();
 }
 
-void TTrashCanForm::showEvent(QShowEvent *e)
-{
-    TSceneForm::showEvent(e);
-    dress();
-}
-
-void TTrashCanForm::dress()
-{
-    if (m_dressed) return;
-    m_dressed = true;
-    const TAnimation &art = *game.Animation;
-    (*this)[QStringLiteral("TrashCanScreen")].setPicture(art.picture(QStringLiteral("trashScreen")));
-    bottle->setPicture(art.picture(QStringLiteral("trashBottle")));
-    LWormlet->setPicture(art.picture(QStringLiteral("trashLWormlet")));
-    RWormlet->setPicture(art.picture(QString::fromUtf8(RWormletPicture)));
-}
-
 void TTrashCanForm::takeBoot()
 {
     auto *main = game.MainForm;
     main->idea->show();
     game.playCorrectSound();
-    say(QStringLiteral("Из урны ты выимаешь единственный лежавший там предмет - совершенно левый ботинок"));
+    say(lim::line(trashScene::trashCan, "boot"));
     game.Chumodan->item(QStringLiteral("picBoot")).show();
     state.boot_taken = 1;
     main->Take->setPicture(QStringLiteral("hand"));
@@ -170,9 +165,9 @@ void TTrashCanForm::scareWormlets()
 {
     scare_pending = false;
     worm->setPicture(game.Animation->picture(QStringLiteral("upleft")));
-    worm->moveTo(ShoutingPlace, worm->top());
+    worm->moveTo(trashScene::ShoutingPlace, worm->top());
     drinkTimer->stop();
-    say(QStringLiteral("-Это что за безобразие! Заберу! - орёшь угрожающим голосом ты"));
+    say(lim::line(trashScene::lWormlet, "shout"));
     // Both turn to the left and run.
     LWormlet->moveTo(16, LWormlet->top());
     RWormlet->setPicture(LWormlet->picture());
@@ -180,7 +175,7 @@ void TTrashCanForm::scareWormlets()
     auto *main = game.MainForm;
     main->idea->show();
     game.playCorrectSound();
-    say(QStringLiteral("После этого червячки быстро сматываются, бросив бутылку"));
+    say(lim::line(trashScene::lWormlet, "run"));
     LWormlet->hide();
     RWormlet->hide();
     main->idea->hide();
@@ -192,7 +187,7 @@ void TTrashCanForm::takeBottle()
     main->idea->show();
     game.playCorrectSound();
     bottle->hide();
-    say(QStringLiteral("Так и не забрав малолетних алкашей, ты ограничиваешься тем, что забираешь бутылку и пробку"));
+    say(lim::line(trashScene::bottleAnswers, "taken"));
     game.Chumodan->item(QStringLiteral("picBeer")).show();
     game.Chumodan->item(QStringLiteral("picCork")).show();
     main->Take->setPicture(QStringLiteral("hand"));

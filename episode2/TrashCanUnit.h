@@ -35,15 +35,11 @@ public:
 protected:
     void arrived() override;
     void clearPending() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void takeBoot();
     void scareWormlets();
     void takeBottle();
-    void dress();
-
-    bool m_dressed = false;
 };
 
 } // namespace ep2

@@ -138,7 +138,7 @@ public:
     virtual QString saveFile(const FileDialogSettings &settings) = 0;
 };
 
-// The running process: its argument, ending it, minimising the game.
+// The running process: its argument, ending it, minimising the game, starting it anew.
 class Process {
 public:
     virtual ~Process() = default;

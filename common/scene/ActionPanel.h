@@ -1,8 +1,9 @@
 #pragma once
-// The action-cursor panel both scene episodes show beside the scene: four
-// action icons and the case, one above the other. The icon of the selected
-// action is highlighted; the right mouse button steps through the actions.
-// The modes and pointer numbers below are the same in both episodes.
+// The actions of both scene episodes: their `CursorMode` values, their
+// pointers, the right button's cycle through them, and the action-cursor
+// panel shown beside the scene: four action icons and the case, one above the
+// other, the icon of the selected action highlighted. Both episodes use these
+// names; each adds its items' codes and pointers and its right-exit pointer.
 
 #include <QFrame>
 #include <cstdint>
