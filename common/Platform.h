@@ -77,6 +77,11 @@ class Timers {
 public:
     virtual ~Timers() = default;
     virtual std::unique_ptr<Timer> create(int intervalMs) = 0;
+    // Runs whenever the game stands between two events, with what the last
+    // one did done whole: before each tick of a timer made here, and when the
+    // event loop has nothing left to do and waits (a nested loop too: a box
+    // is open then). The automatic save keeps the game as it stands there.
+    std::function<void()> betweenEvents;
 };
 
 class Random {

@@ -4,6 +4,7 @@
 #include "RussianQt.h"
 #include "Settings.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -69,10 +70,14 @@ public:
 
 class RealTimer : public Timer {
 public:
-    explicit RealTimer(int interval) : Timer(interval)
+    // `betweenEvents` is the hook of the Timers that made it, which outlive it.
+    RealTimer(int interval, const std::function<void()> *betweenEvents) : Timer(interval)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { if (onTick) onTick(); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this, betweenEvents] {
+            if (*betweenEvents) (*betweenEvents)();
+            if (onTick) onTick();
+        });
     }
     bool isActive() const override { return m_timer.isActive(); }
 
@@ -86,7 +91,17 @@ private:
 
 class RealTimers : public Timers {
 public:
-    std::unique_ptr<Timer> create(int intervalMs) override { return std::make_unique<RealTimer>(intervalMs); }
+    RealTimers()
+    {
+        if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance())
+            QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &m_context, [this] {
+                if (betweenEvents) betweenEvents();
+            });
+    }
+    std::unique_ptr<Timer> create(int intervalMs) override { return std::make_unique<RealTimer>(intervalMs, &betweenEvents); }
+
+private:
+    QObject m_context;
 };
 
 class ClockRandom : public Random {

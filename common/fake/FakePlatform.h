@@ -68,6 +68,8 @@ private:
 // Fires due ticks in time order; timers due at the same moment fire in the order
 // they were started. A tick may advance the clock itself (a message box that
 // stays open while time passes); the outer advance then carries on from there.
+// Like the real loop it stands between events before each tick and when an
+// advance is over (`betweenEvents`).
 class ManualClock : public Timers {
 public:
     std::unique_ptr<Timer> create(int intervalMs) override;

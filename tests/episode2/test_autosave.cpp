@@ -73,6 +73,16 @@ void leave(Zelvo &z, bool yes)
 
 const QByteArray Previous = "an older automatic save\r\n";
 
+#ifdef Q_OS_UNIX
+// Sends `sig` as the desktop does and lets the event loop, nested or not, see it.
+void signalled(Zelvo &z, int sig)
+{
+    const int before = z.fp.process->quits;
+    std::raise(sig);
+    for (int i = 0; i < 100 && z.fp.process->quits == before; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+#endif
+
 } // namespace
 
 class AutoSaveTest : public QObject {
@@ -246,6 +256,93 @@ private slots:
         QCOMPARE(gameBytes(z), saved);
         QCOMPARE(z.game.front(), z.game.scene(ScreenLily));
     }
+
+#ifdef Q_OS_UNIX
+    // However the game ends, the file holds it as it stood at the last moment
+    // the menu could have saved it: with the walk just made (nothing older),
+    // without what the cork's answer showed before its box (that moment was
+    // no such moment), and before the still was switched on, which holds the
+    // window. With nothing open, the game as it stands.
+    void anEndingKeepsTheLastMomentTheMenuCouldSave_data()
+    {
+        QTest::addColumn<QString>("ending"); // a signal, or "Да" in the exit question
+        QTest::addColumn<QString>("during"); // "box": the cork's answer; "still": the still's run
+        QTest::addColumn<bool>("fresh");     // the game as it stands, not as it was before the cork
+        QTest::newRow("SIGTERM, a box open") << "SIGTERM"
+                                             << "box" << false;
+        QTest::newRow("SIGHUP, a box open") << "SIGHUP"
+                                            << "box" << false;
+        QTest::newRow("SIGINT, nothing open") << "SIGINT"
+                                              << "" << true;
+        QTest::newRow("SIGTERM, the still running") << "SIGTERM"
+                                                    << "still" << false;
+        QTest::newRow("Да, the still running") << "Да"
+                                               << "still" << false;
+    }
+    void anEndingKeepsTheLastMomentTheMenuCouldSave()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, during);
+        QFETCH(bool, fresh);
+        const int sig = ending == "SIGTERM" ? SIGTERM : ending == "SIGHUP" ? SIGHUP
+                                                                           : SIGINT;
+        PlayersFolder folder;
+        writeAll(folder.autosave(), Previous);
+        Zelvo z;
+        z.game.autosave->watchSessionEnd();
+        auto &lab = *z.game.sceneAs<TLabForm>(ScreenLab);
+        z.game.changeScene(&lab, {20, 231, "upright"});
+        z.chum().item("picCork").show();
+        if (during == "still") {
+            z.state().cooler_x = 8;
+            lab.tubing->show();
+        }
+        z.clickAt({300, 345});
+        z.walkOut();
+        QVERIFY(lab.worm->left() > 100);
+        const QByteArray walked = gameBytes(z);
+
+        QByteArray whileOpen;
+        z.fp.messages->whileOpen = [&](const lim::fake::Message &) {
+            whileOpen = gameBytes(z);
+            if (during == "box") signalled(z, sig);
+        };
+        if (during == "still") {
+            lab.closedcork->show();
+            z.select(ModeTake);
+            z.click("switchoff");
+            QVERIFY(lab.mainWindowLocked());
+            z.fp.clock->advance(4000); // the run goes on
+        } else {
+            z.select(ItemCork);
+            z.click("bak");
+        }
+        QCOMPARE(z.messages().size(), 1);
+        if (during != "box") {
+            if (ending == "Да") leave(z, true);
+            else signalled(z, sig);
+        }
+
+        QCOMPARE(z.fp.process->quits, 1);
+        QVERIFY(whileOpen != walked && gameBytes(z) != walked); // the game did change
+        QCOMPARE(readAll(folder.autosave()), fresh ? gameBytes(z) : walked);
+    }
+
+    // The desktop session's request to quit (logging out) ends the game
+    // without the exit question, which would hold the logout, and keeps it.
+    void theSessionsQuitAsksNothing()
+    {
+        PlayersFolder folder;
+        writeAll(folder.autosave(), Previous);
+        Zelvo z;
+        z.game.autosave->watchSessionEnd();
+        makeProgress(z);
+        QEvent quit(QEvent::Quit);
+        QCOMPARE(Zelvo::whileModal([&] { QCoreApplication::sendEvent(qApp, &quit); }, [](QWidget *) {}), nullptr);
+        QCOMPARE(z.fp.process->quits, 1);
+        QCOMPARE(readAll(folder.autosave()), gameBytes(z));
+    }
+#endif
 
     // Loading Episode 1's game hands it over; the game left here is kept first.
     void leftForEpisode1Keeps()
