@@ -136,6 +136,47 @@ private slots:
         QVERIFY(z.messages().size() == (box ? 1 : 0));
     }
 
+#ifdef Q_OS_UNIX
+    // Ended by the desktop while a box is open, the game is kept as it stood
+    // before the box, in the scene just walked into; a session's request to
+    // quit asks nothing.
+    void anEndingWithABoxOpenKeepsTheWalkBeforeIt_data()
+    {
+        QTest::addColumn<int>("sig"); // 0: the session's request to quit
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("the session quits") << 0;
+    }
+    void anEndingWithABoxOpenKeepsTheWalkBeforeIt()
+    {
+        QFETCH(int, sig);
+        PlayersFolder folder;
+        writeAll(folder.part1(), Previous);
+        Zari z;
+        z.game.autosave->watchSessionEnd();
+        z.playIntro();
+        z.clickGround(500);
+        z.walkOut();
+        QCOMPARE(&z.front(), static_cast<TSceneWindow *>(z.game.BuildingForm));
+        const QByteArray walked = gameBytes(z);
+
+        z.fp.messages->whileOpen = [&](const lim::fake::Message &) {
+            if (sig) {
+                std::raise(sig);
+            } else {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
+            }
+            for (int i = 0; i < 100 && !z.fp.process->quits; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        };
+        z.front().say(QStringLiteral("Здание из камня"));
+
+        QCOMPARE(z.fp.process->quits, 1);
+        QCOMPARE(readAll(folder.part1()), walked);
+        QVERIFY(z.modals.isEmpty()); // no exit question
+    }
+#endif
+
     void nothingIsWrittenBeforeTheFirstScene()
     {
         PlayersFolder folder;
