@@ -84,10 +84,6 @@ public:
     // The game stands between two events (Timers::betweenEvents): when the
     // menu's save is allowed now, this is the game that leave() falls back on.
     void noteMoment();
-    // The game of the last moment the menu's save was allowed, as it would be
-    // written; empty before the first such moment and where the layout cannot
-    // hold the scene.
-    QByteArray heldGame() const;
 
     // The real program only: the desktop session's end and SIGTERM, SIGINT or
     // SIGHUP write the save as leaving does, and end the program without a
@@ -100,6 +96,9 @@ private:
     void retry();
     bool boxOpen() const;
     Result write(const wsg::Lines &lines);
+    // The held game as it would be written; empty before the first moment
+    // that allowed saving and where the layout cannot hold the scene.
+    QByteArray heldGame() const;
     void keepForExit();
 
     Platform &m_platform;
