@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# How the desktop ends the game, with the real Zelvo of a copied game folder
-# on a display of the test's own (Xvfb) and a home of the test's own. The
-# player walks from the palm to the sea (a game the start's automatic save
-# does not hold yet); then
+# How the desktop ends the game, with the real programs of a copied game
+# folder on a display of the test's own (Xvfb) and a home of the test's own.
+# In Zelvo the player walks from the palm to the sea (a game the start's
+# automatic save does not hold yet); then
 #   - with a box open, SIGTERM ends the program cleanly and the automatic save
 #     holds the game by the sea, as it stood before the box;
 #   - the display server goes away (the end of a plain X session): Qt ends the
 #     program on its own, and the automatic save holds the game by the sea.
+# In Zari the player walks from the lake to the stone building, and the
+# display goes away: its automatic save holds the game at the building.
 #
 #   ending.sh GAME_DIR
 set -u
@@ -24,6 +26,7 @@ export HOME="$root/home"
 export XDG_DATA_HOME="$HOME/.local/share"
 export XDG_CONFIG_HOME="$HOME/.config"
 autosave="$XDG_DATA_HOME/limbasto/Saves/Автосохранение (часть II).wsg"
+part1="$XDG_DATA_HOME/limbasto/Saves/Автосохранение (часть I).wsg"
 failed=0
 xvfb=
 
@@ -46,13 +49,14 @@ start_display() {
 
 scene_of() { head -n 1 "$1" 2>/dev/null | tr -d '\r'; }
 
-# Clicks at (X, Y) of the scene picture with button B: the main window is its
-# menu bar over the 382 pixels of its client area, whose top-left the scene is.
+# Clicks at (X, Y) of the scene picture with button B. A window is its menu
+# bar over its client area: in Zelvo 382 pixels high with the scene at its
+# top-left, in Zari 386 with the scene at (48, 3).
 click_scene() {
-    local x=$1 y=$2 b=${3:-1} geometry height
-    geometry=$(xdotool getwindowgeometry --shell "$window") || return 1
-    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    xdotool mousemove --window "$window" "$x" $((height - 382 + y)) click "$b"
+    local x=$1 y=$2 b=${3:-1} left=${4:-0} top=${5:-0} client=${6:-382} height
+    height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+    [ -n "$height" ] || return 1
+    xdotool mousemove --window "$window" $((left + x)) $((height - client + top + y)) click "$b"
 }
 
 # Starts Zelvo on the palm with a fast walk, waits for its first automatic
@@ -71,7 +75,7 @@ to_the_sea() {
     sleep 3
 }
 
-[ -x "$game/Exes/Zelvo" ] || { echo "no game folder at $game"; exit 1; }
+[ -x "$game/Zari" ] && [ -x "$game/Exes/Zelvo" ] || { echo "no game folder at $game"; exit 1; }
 cp -a "$game" "$copy" || { echo "cannot copy the game folder"; exit 1; }
 mkdir -p "$HOME" || exit 1
 start_display || { echo "no display"; exit 1; }
@@ -97,10 +101,29 @@ if to_the_sea "$root/display.log"; then
     wait "$zelvo" 2>/dev/null
     [ "$(scene_of "$autosave")" = ek_Sea ] || fail "display gone: the automatic save is '$(scene_of "$autosave")', not the sea"
 fi
+
+# Zari on a new display: the lake, the hero at 376, the fastest walk.
+start_display || { echo "no display"; exit 1; }
+write_save "$root/lake.wsg" lake 376 152 945 1 1 0 1 1 1 1 1 0 0 1 0 1 0 0 1 1 1 0 Type_1
+launch "$copy/Zari" "$root/zari.log" "$root/lake.wsg"
+zari=$pid
+if within_deadline logged "$root/zari.log" "automatic save written"; then
+    [ "$(scene_of "$part1")" = lake ] || fail "Zari's start's automatic save is not the lake"
+    window=$(xdotool search --sync --onlyvisible --name 'У озера' | head -n 1)
+    click_scene 505 330 1 48 3 386 || fail "cannot click in Zari"
+    sleep 3
+    end_display
+    within_deadline gone "$zari" || fail "Zari did not end without its display"
+    wait "$zari" 2>/dev/null
+    [ "$(scene_of "$part1")" = building ] || fail "Zari, display gone: the automatic save is '$(scene_of "$part1")', not the building"
+else
+    fail "Zari did not keep its game"
+fi
+"$copy/wsgcheck" "$part1" >/dev/null 2>&1 || fail "Zari's automatic save does not pass wsgcheck"
 "$copy/wsgcheck" "$autosave" >/dev/null 2>&1 || fail "the automatic save does not pass wsgcheck"
 
 if [ $failed -ne 0 ]; then
     show_logs
     exit 1
 fi
-echo "ending: the game by the sea was kept both ways"
+echo "ending: the walks to the sea and to the stone building were kept"
