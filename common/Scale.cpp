@@ -38,8 +38,9 @@ const char *const EnvironmentTip = "Масштаб задан переменно
 
 bool fitsScreen(qreal factor, QSize available)
 {
-    return LargestExtent.width() * factor + FrameAllowance.width() <= available.width()
-        && LargestExtent.height() * factor + FrameAllowance.height() <= available.height();
+    const QSize frame = QSize(0, 0).grownBy(FrameAllowance);
+    return LargestExtent.width() * factor + frame.width() <= available.width()
+        && LargestExtent.height() * factor + frame.height() <= available.height();
 }
 
 qreal largestFitting(qreal wanted, QSize available)

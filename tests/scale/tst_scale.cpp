@@ -110,6 +110,39 @@ private slots:
         QCOMPARE(lim::largestFitting(1.5, available), qMin(largest, 1.5));
     }
 
+    // Where a window goes: the middle of the available area, and never out
+    // of it; one too large keeps its top-left corner in.
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("centred");
+        QTest::addColumn<QPoint>("broughtBack"); // from far beyond the bottom right
+        const QRect whole(0, 0, 1280, 900);
+        const QRect belowAPanel(0, 32, 1280, 868);
+        const QRect besideADock(48, 0, 1232, 900);
+        // clang-format off
+        QTest::newRow("fits") << whole << QSize(600, 400) << QPoint(340, 250) << QPoint(680, 500);
+        QTest::newRow("fits below a panel") << belowAPanel << QSize(600, 400) << QPoint(340, 266) << QPoint(680, 500);
+        QTest::newRow("fills it") << whole << QSize(1280, 900) << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("too wide") << whole << QSize(1400, 400) << QPoint(0, 250) << QPoint(0, 500);
+        QTest::newRow("too tall below a panel") << belowAPanel << QSize(600, 1000) << QPoint(340, 32) << QPoint(680, 32);
+        QTest::newRow("too large beside a dock") << besideADock << QSize(1700, 1300) << QPoint(48, 0) << QPoint(48, 0);
+        // clang-format on
+    }
+    void placement()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, centred);
+        QFETCH(QPoint, broughtBack);
+        QCOMPARE(lim::centredInside(frame, available), centred);
+        QCOMPARE(lim::keptInside(QRect(available.bottomRight() + QPoint(500, 500), frame), available), broughtBack);
+        // From beyond the top left it comes back to the corner; where it is, it stays.
+        QCOMPARE(lim::keptInside(QRect(available.topLeft() - QPoint(30, 20), frame), available), available.topLeft());
+        QCOMPARE(lim::keptInside(QRect(centred, frame), available), centred);
+    }
+
     // The menu in a window on the laptop's screen (1280 x 900) or on the 4K
     // screen beside it; this run is at ×1.
     void menu()
