@@ -159,8 +159,8 @@ QMenu *addScaleMenu(QMenu *options, Settings *settings, std::function<bool()> re
     // and the window may have moved to another screen.
     QObject::connect(menu, &QMenu::aboutToShow, menu, [group, settings, available] {
         const bool environment = scaleFromEnvironment();
-        const qreal ticked = environment ? runningScale() : settings ? chosenScale(*settings)
-                                                                     : 0;
+        qreal ticked = settings ? chosenScale(*settings) : 0;
+        if (environment) ticked = runningScale();
         const QSize screen = available();
         for (QAction *a : group->actions()) {
             const qreal f = a->data().toReal();
@@ -178,9 +178,9 @@ QMenu *addScaleMenu(QMenu *options, Settings *settings, std::function<bool()> re
         const qreal chosen = a->data().toReal();
         setChosenScale(*settings, chosen);
         const QSize screen = available();
-        qreal wanted = chosen > 0 ? chosen : screen.isEmpty() ? 1
-                                                              : autoScale(screen);
-        if (!screen.isEmpty()) wanted = largestFitting(wanted, screen);
+        qreal wanted = chosen;
+        if (!screen.isEmpty()) wanted = largestFitting(chosen > 0 ? chosen : autoScale(screen), screen);
+        else if (wanted <= 0) wanted = 1;
         if (sameFactor(wanted, runningScale())) {
             later->setVisible(false);
             return;

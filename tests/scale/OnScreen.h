@@ -1,7 +1,10 @@
 #pragma once
 // Every window of a program, as it opens, lies on its screen's available
 // area: wholly inside where it fits, else against the area's left or top
-// edge, so that its title bar and menu stay within reach.
+// edge, so that its title bar and menu stay within reach. And none is larger
+// than the extent that tells which scales a screen can take.
+
+#include "Scale.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -10,6 +13,7 @@
 struct Placed {
     QStringList windows; // the object names of the windows opened
     QStringList off;     // and of those placed off the area, with where they are
+    QStringList larger;  // and of those larger than lim::LargestExtent
 };
 
 inline Placed openEveryWindow()
@@ -33,6 +37,8 @@ inline Placed openEveryWindow()
                               .arg(frame.top())
                               .arg(frame.width())
                               .arg(frame.height());
+        if (w->width() > lim::LargestExtent.width() || w->height() > lim::LargestExtent.height())
+            placed.larger << QStringLiteral("%1: %2 x %3").arg(w->objectName()).arg(w->width()).arg(w->height());
         if (!shown) w->hide();
     }
     placed.windows.sort();

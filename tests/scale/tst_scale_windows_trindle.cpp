@@ -15,6 +15,7 @@ private slots:
         const Placed placed = openEveryWindow();
         QCOMPARE(placed.windows, QStringList({"MainForm", "Tareyousure", "aboutbox", "helper", "soundpanel"}));
         QCOMPARE(placed.off, QStringList());
+        QCOMPARE(placed.larger, QStringList());
     }
 };
 

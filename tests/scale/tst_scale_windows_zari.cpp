@@ -15,6 +15,7 @@ private slots:
         const Placed placed = openEveryWindow();
         QCOMPARE(placed.windows, QStringList({"BuildForm", "Chumodan", "DogForm", "Form1", "Form2", "InsideForm", "KipautForm", "LakeForm", "Tareyousure", "aboutbox", "btpn", "helper", "savegame", "soundpanel", "velocity"}));
         QCOMPARE(placed.off, QStringList());
+        QCOMPARE(placed.larger, QStringList());
     }
 };
 

@@ -17,6 +17,7 @@ private slots:
         const Placed placed = openEveryWindow();
         QCOMPARE(placed.windows, QStringList({"Chumodan", "MainForm", "Tareyousure", "aboutbox", "fmLockHelp", "fmLockPanel", "helper", "savegame", "soundpanel", "velocity"}));
         QCOMPARE(placed.off, QStringList());
+        QCOMPARE(placed.larger, QStringList());
     }
 
     // The loader of every program, before any other window.
@@ -30,6 +31,7 @@ private slots:
         const Placed placed = openEveryWindow();
         QCOMPARE(placed.windows, QStringList{"Form5"});
         QCOMPARE(placed.off, QStringList());
+        QCOMPARE(placed.larger, QStringList());
     }
 };
 
