@@ -93,10 +93,10 @@ private:
 
 } // namespace
 
-bool AutoSave::restartFromHere()
+bool AutoSave::restartFromHere(const QStringList &later)
 {
     const Result saved = saveNow();
-    if (!saved.written || !m_platform.process->restart(saved.path)) return false;
+    if (!saved.written || !m_platform.process->restart(QStringList{saved.path} + later)) return false;
     m_platform.process->quit();
     return true;
 }

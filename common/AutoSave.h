@@ -72,9 +72,9 @@ public:
     Result leave();
     // Ends this run and starts the program again on the automatic save
     // written now, as a saved game named on its command line (a new scale
-    // takes effect so). False, and nothing ends, when the moment cannot be
-    // held or the new run cannot start.
-    bool restartFromHere();
+    // takes effect so), `later` after it. False, and nothing ends, when the
+    // moment cannot be held or the new run cannot start.
+    bool restartFromHere(const QStringList &later = {});
     // No box or dialog open, no input lock, a scene the file can hold.
     bool allowed() const;
     // Written at the first allowed moment from RetryMs on.

@@ -142,16 +142,18 @@ public:
     virtual QString saveFile(const FileDialogSettings &settings) = 0;
 };
 
-// The running process: its argument, ending it, minimising the game.
+// The running process: its arguments, ending it, minimising the game.
 class Process {
 public:
     virtual ~Process() = default;
     virtual QString firstArgument() const = 0;
+    // The arguments after the first: what a restart carries beside it.
+    virtual QStringList laterArguments() const = 0;
     virtual void quit() = 0;
     virtual void minimize() = 0;
-    // Starts this program again, detached, with the argument (if not empty)
-    // as its only argument; the caller then ends this run.
-    virtual bool restart(const QString &argument) = 0;
+    // Starts this program again, detached, with these arguments (an empty
+    // one left out); the caller then ends this run.
+    virtual bool restart(const QStringList &arguments) = 0;
 };
 
 // The values that outlast a run, shared by the three programs ("scale" = "2").

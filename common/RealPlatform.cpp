@@ -166,16 +166,18 @@ public:
         const QString arg = m_args.size() > 1 ? m_args.at(1) : QString();
         return arg.isEmpty() ? arg : QDir(startDirectory()).absoluteFilePath(arg);
     }
+    QStringList laterArguments() const override { return m_args.mid(2); }
     void quit() override { QCoreApplication::exit(0); }
     void minimize() override
     {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible() && !w->parentWidget()) w->showMinimized();
     }
-    bool restart(const QString &argument) override
+    bool restart(const QStringList &arguments) override
     {
         QStringList args;
-        if (!argument.isEmpty()) args << argument;
+        for (const QString &a : arguments)
+            if (!a.isEmpty()) args << a;
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), args, QDir::currentPath());
     }
 

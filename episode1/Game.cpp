@@ -18,6 +18,7 @@
 #include "VeloUnit.h"
 
 #include "AutoSave.h"
+#include "HeldAction.h"
 #include "LoaderWindow.h"
 
 #include <QApplication>
@@ -117,7 +118,7 @@ void Game::playSuccessSound()
 bool Game::restartAtNewScale()
 {
     // A moment the automatic save cannot hold leaves the choice for the next start.
-    return autosave && autosave->restartFromHere();
+    return autosave && autosave->restartFromHere({lim::handArgument(state.CursorMode)});
 }
 
 void Game::restoreWindows()

@@ -15,11 +15,11 @@
 #include "LampPanel.h"
 #include "Scale.h"
 #include "ReadAloudMenu.h"
+#include "ScreenPlace.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
-#include <QScreen>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -196,6 +196,20 @@ void TSceneWindow::changecursor()
     else select(next);
 }
 
+void TSceneWindow::holdAgain(int mode)
+{
+    if (mode == ModeLook || mode == ModeTake || mode == ModeTalk) {
+        select(mode);
+        return;
+    }
+    if (mode == ModeWalk || !game.Chumodan) return;
+    // As the case gives it when it closes with the item in the hand.
+    if (const int pointer = game.Chumodan->holdInHand(mode)) {
+        Panel1->showMode(-1);
+        setPointer(pointer);
+    }
+}
+
 void TSceneWindow::UseClick()
 {
     if (!game.Chumodan) return; // nothing to open before the case exists
@@ -345,7 +359,7 @@ void TSceneWindow::showEvent(QShowEvent *e)
     if (!m_placed) {
         m_placed = true;
         screenPicture->setPicture(game.Animation->picture(QString::fromLatin1(m_data.picture)));
-        if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
+        lim::centreOnScreen(*this);
     }
     NormlClick();
 }

@@ -27,6 +27,7 @@
 #include "WorldMap.h"
 
 #include "AutoSave.h"
+#include "HeldAction.h"
 #include "LoaderWindow.h"
 
 #include <QAction>
@@ -167,7 +168,7 @@ int itemPointer(int itemCode)
 bool Game::restartAtNewScale()
 {
     // A moment the automatic save cannot hold leaves the choice for the next start.
-    return autosave && autosave->restartFromHere();
+    return autosave && autosave->restartFromHere({lim::handArgument(state.CursorMode)});
 }
 
 } // namespace ep2

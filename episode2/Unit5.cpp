@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <exception>
 
@@ -58,8 +57,6 @@ int main(int argc, char *argv[])
     ep2::TMainForm &main = *game.MainForm;
     game.autosave->watchSessionEnd();
     main.show();
-    if (const QScreen *s = main.screen())
-        main.move(s->availableGeometry().center() - main.rect().center());
 
     lim::reportFirstPaint(main);
     // The chain test's way in: the menu's save/load dialog, its load button pressed.

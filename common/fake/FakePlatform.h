@@ -157,23 +157,25 @@ public:
 class FakeProcess : public Process {
 public:
     QString firstArgument() const override { return argument; }
+    QStringList laterArguments() const override { return later; }
     void quit() override { ++quits; }
     void minimize() override
     {
         ++minimizes;
         if (onMinimize) onMinimize();
     }
-    bool restart(const QString &arg) override
+    bool restart(const QStringList &arguments) override
     {
-        restarts << arg;
+        restarts << arguments;
         return true;
     }
     QString argument;
+    QStringList later; // the arguments after it
     // What the real minimise does to the windows, for a test that has them.
     std::function<void()> onMinimize;
     int quits = 0;
     int minimizes = 0;
-    QStringList restarts; // the argument of each restart asked for
+    QList<QStringList> restarts; // the arguments of each restart asked for
 };
 
 class FakeSettings : public Settings {

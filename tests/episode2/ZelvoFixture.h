@@ -26,10 +26,12 @@ struct Zelvo {
     lim::fake::FakePlatform fp;
     ep2::Game game{fp.platform};
 
-    // `argument`: the saved game named on the command line, if any.
-    explicit Zelvo(const QString &argument = {})
+    // `argument`: the saved game named on the command line, if any, and
+    // `later` what follows it.
+    explicit Zelvo(const QString &argument = {}, const QStringList &later = {})
     {
         fp.process->argument = argument;
+        fp.process->later = later;
         game.createWindows();
         game.MainForm->show();
         // Numbers drawn while the windows were made (the lily's termites, the lock's
