@@ -33,9 +33,9 @@ lim::AboutBox::Layout aboutLayout(const TAnimation &pictures)
 
 Taboutbox::Taboutbox(Game &g) : lim::AboutBox(aboutLayout(*g.Animation), nullptr), game(g) {}
 
-void Taboutbox::showEvent(QShowEvent *e)
+void Taboutbox::FormShow()
 {
-    lim::AboutBox::showEvent(e);
+    lim::AboutBox::FormShow();
     game.stopWalks();
 }
 

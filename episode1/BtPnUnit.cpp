@@ -10,7 +10,7 @@
 
 namespace ep1 {
 
-Tbtpn::Tbtpn(Game &g) : QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint), game(g)
+Tbtpn::Tbtpn(Game &g) : lim::GameDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint, Place::Own), game(g)
 {
     setObjectName(QStringLiteral("btpn"));
     setWindowTitle(QStringLiteral("Панель"));
@@ -63,10 +63,9 @@ void Tbtpn::opened()
     game.state.loadopendoor = 1;
 }
 
-void Tbtpn::showEvent(QShowEvent *e)
+void Tbtpn::FormShow()
 {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) game.stopWalks();
+    game.stopWalks();
 }
 
 } // namespace ep1

@@ -2,7 +2,7 @@
 // `Tbtpn`: the small panel of three buttons beside the stone building's door.
 // Each button toggles on its own; the right combination opens the door.
 
-#include <QDialog>
+#include "windows/GameDialog.h"
 
 class QPushButton;
 
@@ -10,7 +10,7 @@ namespace ep1 {
 
 class Game;
 
-class Tbtpn : public QDialog {
+class Tbtpn : public lim::GameDialog {
     Q_OBJECT
 public:
     explicit Tbtpn(Game &game);
@@ -25,7 +25,7 @@ public:
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
 
 private:
     void testCode();

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace ep1 {
 
@@ -67,6 +66,13 @@ const Row *rowOf(const QString &picture)
 {
     for (const Row &r : rows)
         if (QLatin1String(r.picture) == picture) return &r;
+    return nullptr;
+}
+
+const Row *rowOf(int code)
+{
+    for (const Row &r : rows)
+        if (r.code == code) return &r;
     return nullptr;
 }
 
@@ -246,16 +252,6 @@ int TChumodan::openFromScene()
     return OkImageTag;
 }
 
-void TChumodan::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    // A restore of the minimised game is no new opening: the item in the hand,
-    // the place and the final state's pointer stay.
-    if (e->spontaneous()) return;
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
-    FormShow();
-}
-
 void TChumodan::FormShow()
 {
     game.stopWalks();
@@ -272,6 +268,14 @@ void TChumodan::TakeClick()
 {
     game.state.CursorMode = ModeTake;
     setPointer(PointerTake);
+}
+
+int TChumodan::holdInHand(int code)
+{
+    const Row *row = rowOf(code);
+    if (!row || !item(QString::fromLatin1(row->picture)).isVisible()) return 0;
+    game.state.CursorMode = row->code;
+    return row->pointer;
 }
 
 void TChumodan::OkImageClick()

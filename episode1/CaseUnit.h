@@ -31,6 +31,7 @@ public:
     int mapPiecesFound() const override;
     lim::ImageComponent &item(const QString &name) const override;
     void mapperClick() override;
+    int holdInHand(int code) override;
 
     // The map panel's own canvas with `mapu`, `mapm`, `mapd`.
     lim::SceneCanvas *mapCanvas() const { return m_map; }
@@ -47,7 +48,7 @@ public:
     // The pointer handed back to the scene when the case closes.
     int OkImageTag = PointerTake;
 
-    void FormShow();
+    void FormShow() override;
     void LookClick() override;
     void TakeClick() override;
     void OkImageClick() override;
@@ -63,9 +64,6 @@ public:
     // After a restore: with the whole map the case stands open in its final
     // state, as when the third piece was found; without it, it holds the items.
     void followMap();
-
-protected:
-    void showEvent(QShowEvent *e) override;
 
 private:
     void itemClick(const QString &picture);

@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace ep1 {
 
@@ -39,7 +38,7 @@ const Line script[] = {
 } // namespace
 
 TForm2::TForm2(Game &g, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint), game(g)
+    : lim::GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint), game(g)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("В кабинете начальника милиции"));
@@ -98,14 +97,12 @@ void TForm2::Button1Click()
     game.soundpanel->startMusic();
 }
 
-void TForm2::showEvent(QShowEvent *e)
+void TForm2::FormShow()
 {
-    QDialog::showEvent(e);
     Button1->setFocus();
     QStringList lines;
     for (const Line &l : script) lines << QString::fromUtf8(l.text);
     lim::readAloud(game.platform, lines.join(u'\n'));
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TForm2::closeEvent(QCloseEvent *e)

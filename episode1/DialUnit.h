@@ -4,14 +4,14 @@
 
 #include "Game.h"
 
-#include <QDialog>
+#include "windows/GameDialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace ep1 {
 
-class TForm2 : public QDialog {
+class TForm2 : public lim::GameDialog {
     Q_OBJECT
 public:
     TForm2(Game &game, QWidget *parent);
@@ -26,7 +26,7 @@ public slots:
     void reject() override {}
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

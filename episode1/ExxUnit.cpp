@@ -26,9 +26,8 @@ void Tareyousure::yesClick()
     game.platform.process->quit();
 }
 
-void Tareyousure::showEvent(QShowEvent *e)
+void Tareyousure::FormShow()
 {
-    lim::ExitConfirmDialog::showEvent(e);
     game.stopWalks();
     yes->setFocus(); // Enter answers "&Да"
 }

@@ -17,7 +17,7 @@ public:
     void yesClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
 
 private:
     Game &game;

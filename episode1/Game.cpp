@@ -20,6 +20,7 @@
 #include "VeloUnit.h"
 
 #include "saves/AutoSave.h"
+#include "start/HeldAction.h"
 #include "windows/LoaderWindow.h"
 
 #include <QApplication>
@@ -121,7 +122,7 @@ void Game::playSuccessSound()
 bool Game::restartAtNewScale()
 {
     // A moment the automatic save cannot hold leaves the choice for the next start.
-    return autosave && autosave->restartFromHere();
+    return autosave && autosave->restartFromHere({lim::handArgument(state.CursorMode)});
 }
 
 void Game::restoreWindows()

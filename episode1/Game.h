@@ -58,6 +58,10 @@ public:
     // The map check: with all three pieces found the case opens by itself in
     // its final state. Scenes call it right after adding a piece.
     virtual void mapperClick() = 0;
+    // The item `code` into the hand (`CursorMode`) as the case gives it; the
+    // pointer the scene takes on, or 0, and nothing changes, when the case
+    // does not hold it.
+    virtual int holdInHand(int code) = 0;
 };
 
 class Game {

@@ -6,9 +6,8 @@ namespace ep1 {
 
 Thelper::Thelper(Game &g) : lim::HelpWindow(lim::sceneHelpLines(QStringLiteral("Автор: Brelloft")), nullptr), game(g) {}
 
-void Thelper::showEvent(QShowEvent *e)
+void Thelper::FormShow()
 {
-    lim::HelpWindow::showEvent(e);
     game.stopWalks();
 }
 

@@ -13,7 +13,7 @@ public:
     explicit Thelper(Game &game);
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
 
 private:
     Game &game;

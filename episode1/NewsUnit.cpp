@@ -7,7 +7,9 @@
 #include "SaveUnit.h"
 #include "SndPUnit.h"
 
+#include "start/HeldAction.h"
 #include "speech/ReadAloud.h"
+#include "windows/ScreenPlace.h"
 
 #include <QCloseEvent>
 #include <utility>
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace ep1 {
 
@@ -159,7 +160,7 @@ void TForm1::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (m_placed) return;
     m_placed = true;
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
+    lim::centreOnScreen(*this);
 }
 
 void TForm1::Button1Click()
@@ -188,7 +189,9 @@ void TForm1::Button3Click()
     // so the two never hold a synthesiser each at the same time.
     openLake();
     game.soundpanel->startMusic();
-    game.savegame->loadCommandLine(game.platform.process->firstArgument());
+    if (!game.savegame->loadCommandLine(game.platform.process->firstArgument())) return;
+    // A restart at a new scale carries what the player held.
+    game.scene(game.state.CurrentScreen)->holdAgain(lim::handFromArguments(game.platform.process->laterArguments()));
 }
 
 void TForm1::openLake()

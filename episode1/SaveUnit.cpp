@@ -39,12 +39,6 @@ constexpr Screen HeroOrder[] = {ScreenLake, ScreenBuilding, ScreenDog, ScreenKip
 
 Tsavegame::Tsavegame(Game &g) : lim::SaveLoadDialog(g.platform, Layout::Type1), game(g) {}
 
-void Tsavegame::showEvent(QShowEvent *e)
-{
-    lim::SaveLoadDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
-}
-
 void Tsavegame::FormShow()
 {
     game.stopWalks();
@@ -140,12 +134,13 @@ void Tsavegame::comeBackFromHandOver()
     if (m_musicPlayedBeforeHandOver) game.soundpanel->bluesplayer->play();
 }
 
-void Tsavegame::loadCommandLine(const QString &path)
+bool Tsavegame::loadCommandLine(const QString &path)
 {
-    if (!readForCommandLine(path)) return;
+    if (!readForCommandLine(path)) return false;
     restoreGame();
     // The handed-over game is now the one to go on with.
     game.autosave->saveSoon();
+    return true;
 }
 
 void Tsavegame::restoreGame()

@@ -16,7 +16,7 @@ public:
     explicit Tsavegame(Game &game);
 
     // Every walk ends where it is; none starts again by itself.
-    void FormShow();
+    void FormShow() override;
     // A cancelled save dialog leaves this one open.
     void SaveButtonClick() override;
     void FormClose() override;
@@ -24,8 +24,8 @@ public:
     // The running game as the 24 lines of a Type_1 file.
     lim::wsg::Lines gameLines() const override;
     // `Button3Click`'s load: a rejected or unreadable file leaves the new game
-    // at the lake.
-    void loadCommandLine(const QString &path);
+    // at the lake (false).
+    bool loadCommandLine(const QString &path);
 
     // What the player is told when Episode 2 cannot be started.
     static QString handOverFailedMessage();
@@ -34,7 +34,6 @@ protected:
     HandOverTarget handOverTarget() const override;
     void leaveForHandOver() override;
     void comeBackFromHandOver() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     // The game takes the state in `savefile`.

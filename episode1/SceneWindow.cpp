@@ -15,11 +15,11 @@
 #include "scene/LampPanel.h"
 #include "start/Scale.h"
 #include "speech/ReadAloudMenu.h"
+#include "windows/ScreenPlace.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
-#include <QScreen>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -192,6 +192,20 @@ void TSceneWindow::changecursor()
     else select(next);
 }
 
+void TSceneWindow::holdAgain(int mode)
+{
+    if (mode == ModeLook || mode == ModeTake || mode == ModeTalk) {
+        select(mode);
+        return;
+    }
+    if (mode == ModeWalk || !game.Chumodan) return;
+    // As the case gives it when it closes with the item in the hand.
+    if (const int pointer = game.Chumodan->holdInHand(mode)) {
+        Panel1->showMode(-1);
+        setPointer(pointer);
+    }
+}
+
 void TSceneWindow::UseClick()
 {
     if (!game.Chumodan) return; // nothing to open before the case exists
@@ -343,7 +357,7 @@ void TSceneWindow::showEvent(QShowEvent *e)
         const lim::SceneComponent scenePicture = screenRow();
         lim::dressWhenSeen(*canvas, *game.Animation, std::span(&scenePicture, 1));
         lim::dressWhenSeen(*canvas, *game.Animation, m_data.components);
-        if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
+        lim::centreOnScreen(*this);
     }
     NormlClick();
 }

@@ -80,6 +80,9 @@ public:
     void TalkClick();
     void UseClick();
     void changecursor();
+    // What the player held as a restart at a new scale came (an action, or an
+    // item still in the case), given back; any other value leaves walk.
+    void holdAgain(int mode);
 
     // Stops this window's walk and shows the text in a message box.
     void say(const QString &text);

@@ -65,9 +65,8 @@ void Tsoundpanel::startMusic()
     bluesplayer->play();
 }
 
-void Tsoundpanel::showEvent(QShowEvent *e)
+void Tsoundpanel::FormShow()
 {
-    lim::SoundPanel::showEvent(e);
     game.stopWalks();
 }
 

@@ -27,7 +27,7 @@ public:
     void startMusic();
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
 
 private:
     Game &game;

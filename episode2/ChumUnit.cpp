@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace ep2 {
 
@@ -238,6 +237,13 @@ const Row *rowOf(const QString &picture)
     return nullptr;
 }
 
+const Row *rowOf(int code)
+{
+    for (const Row &r : rows)
+        if (r.code == code) return &r;
+    return nullptr;
+}
+
 } // namespace
 
 // What the successful combinations change in the case.
@@ -314,7 +320,7 @@ QFrame *frame(QWidget *parent, QRect r, int style)
 } // namespace
 
 TChumodan::TChumodan(Game &g)
-    : QDialog(g.MainForm, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint), game(g)
+    : lim::GameDialog(g.MainForm, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint), game(g)
 {
     setObjectName(QStringLiteral("Chumodan"));
     setWindowTitle(QStringLiteral("Кейс"));
@@ -392,13 +398,6 @@ void TChumodan::setPointer(int number)
     setCursor(game.cursors.cursor(number));
 }
 
-void TChumodan::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
-    FormShow();
-}
-
 void TChumodan::FormShow()
 {
     // Every opening starts in take mode; an item still in the hand goes back.
@@ -419,6 +418,12 @@ void TChumodan::TakeClick()
 
 void TChumodan::OkImageClick()
 {
+    handToScene();
+    accept();
+}
+
+void TChumodan::handToScene()
+{
     const int pointer = m_pointer;
     if (TSceneForm *front = game.front()) front->setPointer(pointer);
     TMainForm &main = *game.MainForm;
@@ -428,7 +433,16 @@ void TChumodan::OkImageClick()
     main.Talk->setPicture(QStringLiteral("ques"));
     if (pointer == PointerTake) main.TakeClick();
     if (pointer == PointerEye) main.LookClick();
-    accept();
+}
+
+bool TChumodan::holdInHand(int code)
+{
+    const Row *row = rowOf(code);
+    if (!row || !item(QString::fromLatin1(row->picture)).isVisible()) return false;
+    game.state.CursorMode = std::uint8_t(code);
+    setPointer(itemPointer(code));
+    handToScene();
+    return true;
 }
 
 void TChumodan::closeEvent(QCloseEvent *e)

@@ -6,9 +6,8 @@
 
 #include "Game.h"
 
+#include "windows/GameDialog.h"
 #include "scene/SceneCanvas.h"
-
-#include <QDialog>
 
 class QFrame;
 class QPushButton;
@@ -19,7 +18,7 @@ class IconButton;
 
 namespace ep2 {
 
-class TChumodan : public QDialog {
+class TChumodan : public lim::GameDialog {
     Q_OBJECT
 public:
     explicit TChumodan(Game &game);
@@ -36,10 +35,14 @@ public:
     QFrame *Lamp;             // the case's own lamp
     QPushButton *Button1;     // "CHEAT"
 
-    void FormShow();
+    void FormShow() override;
     void LookClick();
     void TakeClick();
     void OkImageClick();
+    // The item `code` taken out of the case into the hand, as closing the case
+    // with it in the hand gives it; false, and nothing changes, when the case
+    // does not hold it.
+    bool holdInHand(int code);
     // A left click on an item picture.
     void itemClick(const QString &picture);
     // The hidden shortcut: Shift+Ctrl+Alt with any key shows or hides "CHEAT".
@@ -50,13 +53,14 @@ public:
     QString beakerText() const;
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
     friend struct CaseChanges;
     void setPointer(int number);
+    // Closing's steps before the case goes: the scene takes its pointer and mode.
+    void handToScene();
     void success(const QString &text, void (*change)(TChumodan &));
 
     Game &game;

@@ -29,6 +29,7 @@
 #include "WorldMap.h"
 
 #include "saves/AutoSave.h"
+#include "start/HeldAction.h"
 #include "windows/LoaderWindow.h"
 
 #include <QAction>
@@ -175,7 +176,7 @@ int itemPointer(int itemCode)
 bool Game::restartAtNewScale()
 {
     // A moment the automatic save cannot hold leaves the choice for the next start.
-    return autosave && autosave->restartFromHere();
+    return autosave && autosave->restartFromHere({lim::handArgument(state.CursorMode)});
 }
 
 } // namespace ep2

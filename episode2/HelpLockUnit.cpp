@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -37,7 +36,7 @@ QStringList TfmLockHelp::lines()
 }
 
 TfmLockHelp::TfmLockHelp(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : lim::GameDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fmLockHelp"));
     setWindowTitle(QStringLiteral("Помощь по замку"));
@@ -64,12 +63,6 @@ TfmLockHelp::TfmLockHelp(QWidget *parent)
     pal.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
     Memo1->setPalette(pal);
     Memo1->setPlainText(lines().join(QLatin1Char('\n')));
-}
-
-void TfmLockHelp::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 } // namespace ep2

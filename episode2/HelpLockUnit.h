@@ -1,23 +1,21 @@
 #pragma once
 // `TfmLockHelp`: the lock's rules, "Помощь по замку", in one read-only box.
 
-#include <QDialog>
+#include "windows/GameDialog.h"
+
 #include <QStringList>
 
 class QPlainTextEdit;
 
 namespace ep2 {
 
-class TfmLockHelp : public QDialog {
+class TfmLockHelp : public lim::GameDialog {
     Q_OBJECT
 public:
     explicit TfmLockHelp(QWidget *parent);
 
     QPlainTextEdit *Memo1;
     static QStringList lines();
-
-protected:
-    void showEvent(QShowEvent *e) override;
 };
 
 } // namespace ep2

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace ep2 {
 
@@ -53,7 +52,7 @@ void TLockKey::paintEvent(QPaintEvent *)
 }
 
 TfmLockPanel::TfmLockPanel(Game &g)
-    : QDialog(g.MainForm, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : lim::GameDialog(g.MainForm, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       game(g)
 {
     setObjectName(QStringLiteral("fmLockPanel"));
@@ -221,15 +220,13 @@ bool TfmLockPanel::eventFilter(QObject *watched, QEvent *e)
     return QDialog::eventFilter(watched, e);
 }
 
-void TfmLockPanel::showEvent(QShowEvent *e)
+void TfmLockPanel::FormShow()
 {
-    QDialog::showEvent(e);
     // The button pictures are drawn when first needed, not at start-up.
     if (BitBtn1->icon().isNull()) {
         BitBtn1->setIcon(QPixmap::fromImage(game.Animation->picture(QStringLiteral("lockrestart"))));
         BitBtn2->setIcon(QPixmap::fromImage(game.Animation->picture(QStringLiteral("lockhelp"))));
     }
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 } // namespace ep2

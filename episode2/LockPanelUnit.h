@@ -7,8 +7,9 @@
 
 #include "Game.h"
 
+#include "windows/GameDialog.h"
+
 #include <QAbstractButton>
-#include <QDialog>
 #include <array>
 
 class QFrame;
@@ -42,7 +43,7 @@ private:
     bool m_pressed = false;
 };
 
-class TfmLockPanel : public QDialog {
+class TfmLockPanel : public lim::GameDialog {
     Q_OBJECT
 public:
     explicit TfmLockPanel(Game &game);
@@ -74,7 +75,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
 
 private:
     void scramble();

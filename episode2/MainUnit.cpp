@@ -14,14 +14,15 @@
 #include "scene/ActionPanel.h"
 #include "saves/AutoSave.h"
 #include "windows/GameStatusBar.h"
+#include "start/HeldAction.h"
 #include "scene/LampPanel.h"
 #include "start/Scale.h"
 #include "speech/ReadAloudMenu.h"
+#include "windows/ScreenPlace.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QWindowStateChangeEvent>
 
 namespace ep2 {
@@ -135,7 +136,19 @@ void TMainForm::itemsNoLongerNeeded()
 
 void TMainForm::Button1Click()
 {
-    game.savegame->loadCommandLine(game.platform.process->firstArgument());
+    if (!game.savegame->loadCommandLine(game.platform.process->firstArgument())) return;
+    // A restart at a new scale carries what the player held.
+    holdAgain(lim::handFromArguments(game.platform.process->laterArguments()));
+}
+
+void TMainForm::holdAgain(int mode)
+{
+    switch (mode) {
+    case ModeLook: LookClick(); break;
+    case ModeTake: TakeClick(); break;
+    case ModeTalk: TalkClick(); break;
+    default: game.Chumodan->holdInHand(mode); // walk, as the load left it, unless the case holds that item
+    }
 }
 
 void TMainForm::FormShow()
@@ -157,6 +170,7 @@ void TMainForm::showEvent(QShowEvent *e)
     QMainWindow::showEvent(e);
     if (m_shown) return;
     m_shown = true;
+    lim::centreOnScreen(*this);
     FormShow();
 }
 

@@ -34,6 +34,9 @@ public:
     void UseClick();
     // Restores the saved game named on the command line.
     void Button1Click();
+    // What the player held as a restart at a new scale came (an action, or an
+    // item still in the case), given back; any other value leaves walk.
+    void holdAgain(int mode);
     // The boat has left for the island: the case is closed for good and the
     // game can no longer be saved or loaded.
     void itemsNoLongerNeeded();

@@ -177,9 +177,9 @@ void Tsavegame::comeBackFromHandOver()
     if (game.state.MusicOn == 1 && !music.isPlaying()) music.play();
 }
 
-void Tsavegame::loadCommandLine(const QString &path)
+bool Tsavegame::loadCommandLine(const QString &path)
 {
-    if (!readForCommandLine(path)) return;
+    if (!readForCommandLine(path)) return false;
     // The palm's termites were started by the new game; they stop like any
     // other scene's animation unless the palm is the saved scene.
     stopSceneTimers();
@@ -187,6 +187,7 @@ void Tsavegame::loadCommandLine(const QString &path)
     game.state.CursorMode = ModeWalk;
     // The handed-over game is now the one to go on with.
     game.autosave->saveSoon();
+    return true;
 }
 
 void Tsavegame::stopSceneTimers()

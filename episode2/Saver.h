@@ -21,8 +21,8 @@ public:
     // The running game as the 53 lines of a Type_2 file.
     lim::wsg::Lines gameLines() const override;
     // The main window's start with a saved game: a rejected or unreadable
-    // file leaves the new game as it is.
-    void loadCommandLine(const QString &path);
+    // file leaves the new game as it is (false).
+    bool loadCommandLine(const QString &path);
 
     // What the player is told when Episode 1 cannot be started.
     static QString handOverFailedMessage();

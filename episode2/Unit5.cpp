@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -37,8 +36,6 @@ int main(int argc, char *argv[])
     ep2::TMainForm &main = *game.MainForm;
     game.autosave->watchSessionEnd();
     main.show();
-    if (const QScreen *s = main.screen())
-        main.move(s->availableGeometry().center() - main.rect().center());
 
     // The chain test's way in: the menu's save/load dialog, its load button pressed.
     lim::armTestLoad(

@@ -71,7 +71,7 @@ bool Game::restartFromHere()
     if (!WorkForm || activeGameWindow() != static_cast<QWidget *>(WorkForm) || WorkForm->introShown()) return false;
     // Opening the menu has paused the chase already; the new run comes up paused too.
     MainForm->N11Click();
-    if (!platform.process->restart(WorkForm->moment().toArgument())) return false;
+    if (!platform.process->restart({WorkForm->moment().toArgument()})) return false;
     platform.process->quit();
     return true;
 }

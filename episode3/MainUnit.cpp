@@ -12,6 +12,7 @@
 #include "windows/GameStatusBar.h"
 #include "start/Scale.h"
 #include "speech/ReadAloudMenu.h"
+#include "windows/ScreenPlace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +22,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace ep3 {
 
@@ -243,8 +243,7 @@ void TMainForm::showEvent(QShowEvent *e)
     QMainWindow::showEvent(e);
     if (m_centred) return;
     m_centred = true;
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - frameGeometry().center() + pos());
+    lim::centreOnScreen(*this);
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *e)

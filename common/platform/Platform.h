@@ -78,6 +78,11 @@ class Timers {
 public:
     virtual ~Timers() = default;
     virtual std::unique_ptr<Timer> create(int intervalMs) = 0;
+    // Runs whenever the game stands between two events, with what the last
+    // one did done whole: before each tick of a timer made here, and when the
+    // event loop has nothing left to do and waits (a nested loop too: a box
+    // is open then). The automatic save keeps the game as it stands there.
+    std::function<void()> betweenEvents;
 };
 
 class Random {
@@ -138,16 +143,18 @@ public:
     virtual QString saveFile(const FileDialogSettings &settings) = 0;
 };
 
-// The running process: its argument, ending it, minimising the game, starting it anew.
+// The running process: its arguments, ending it, minimising the game, starting it anew.
 class Process {
 public:
     virtual ~Process() = default;
     virtual QString firstArgument() const = 0;
+    // The arguments after the first: what a restart carries beside it.
+    virtual QStringList laterArguments() const = 0;
     virtual void quit() = 0;
     virtual void minimize() = 0;
-    // Starts this program again, detached, with the argument (if not empty)
-    // as its only argument; the caller then ends this run.
-    virtual bool restart(const QString &argument) = 0;
+    // Starts this program again, detached, with these arguments (an empty
+    // one left out); the caller then ends this run.
+    virtual bool restart(const QStringList &arguments) = 0;
 };
 
 // The values that outlast a run, shared by the three programs ("scale" = "2").

@@ -9,15 +9,23 @@
 // input lock), and at the first such moment after a program has taken over a
 // game, so that the newest automatic save is always the game being played.
 // A failed write goes to the log, never to a box: the next one tries again.
+//
+// However the program ends, the file holds the game as it stood at the last
+// moment the menu's save was allowed: each such moment's game is kept in
+// memory (a few hundred bytes), and an ending in the middle of a box, or one
+// forced by the display going away, writes that.
 
 #include "platform/Platform.h"
 
 #include "SaveGameLayout.h"
 #include "SaveGameLines.h"
 
+#include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lim {
 
@@ -57,28 +65,41 @@ public:
     // dialog (the hand-over, a restart). A scene the layout cannot hold keeps
     // the previous file. Failures are logged.
     Result saveNow();
-    // The player leaves: written when the moment allows it, as the menu's
-    // save would be; otherwise the previous file stays.
+    // The program ends: written as the menu's save would write it now when
+    // the moment allows it; in the middle of a box or the distillation, the
+    // game of the last moment that allowed it. A scene the layout cannot hold
+    // (the island, the newspaper) keeps the previous file.
     Result leave();
     // Ends this run and starts the program again on the automatic save
     // written now, as a saved game named on its command line (a new scale
-    // takes effect so). False, and nothing ends, when the moment cannot be
-    // held or the new run cannot start.
-    bool restartFromHere();
+    // takes effect so), `later` after it. False, and nothing ends, when the
+    // moment cannot be held or the new run cannot start.
+    bool restartFromHere(const QStringList &later = {});
     // No box or dialog open, no input lock, a scene the file can hold.
     bool allowed() const;
     // Written at the first allowed moment from RetryMs on.
     void saveSoon();
     bool pending() const { return m_pending; }
 
-    // The real program only: the desktop session's end (logout) and SIGTERM,
-    // SIGINT or SIGHUP write the save as leaving does; a signal then ends the program.
+    // The game stands between two events (Timers::betweenEvents): when the
+    // menu's save is allowed now, this is the game that leave() falls back on.
+    void noteMoment();
+
+    // The real program only: the desktop session's end and SIGTERM, SIGINT or
+    // SIGHUP write the save as leaving does, and end the program without a
+    // question; so does a session's request to quit. When the display goes
+    // away, Qt ends the program with exit(): the held game is written then too.
     void watchSessionEnd();
 
 private:
     void tick();
     void retry();
     bool boxOpen() const;
+    Result write(const wsg::Lines &lines);
+    // The held game as it would be written; empty before the first moment
+    // that allowed saving and where the layout cannot hold the scene.
+    QByteArray heldGame() const;
+    void keepForExit();
 
     Platform &m_platform;
     const wsg::Layout m_layout;
@@ -86,6 +107,8 @@ private:
     std::unique_ptr<Timer> m_tick;
     std::unique_ptr<Timer> m_retry;
     bool m_pending = false;
+    std::optional<wsg::Lines> m_held;
+    std::unique_ptr<QObject> m_session; // the session's and the signals' connections
 };
 
 // What "Продолжить игру" (`--continue`) goes on with: the newer of the two

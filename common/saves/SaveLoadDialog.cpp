@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace lim {
 
@@ -70,7 +69,7 @@ void setFileDialogs(wsg::Layout layout, FileDialogSettings &save, FileDialogSett
 } // namespace
 
 SaveLoadDialog::SaveLoadDialog(Platform &p, wsg::Layout layout, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       platform(p), own(layout)
 {
     setObjectName(QStringLiteral("savegame"));
@@ -96,12 +95,6 @@ SaveLoadDialog::SaveLoadDialog(Platform &p, wsg::Layout layout, QWidget *parent)
     Memo1->hide();
 
     setFileDialogs(own, GameSaver, GameLoader);
-}
-
-void SaveLoadDialog::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 SaveLoadDialog::Saved SaveLoadDialog::writeChosenFile()

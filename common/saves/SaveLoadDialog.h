@@ -9,14 +9,14 @@
 #include "SaveGameLayout.h"
 #include "SaveGameLines.h"
 
-#include <QDialog>
+#include "windows/GameDialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
 namespace lim {
 
-class SaveLoadDialog : public QDialog {
+class SaveLoadDialog : public GameDialog {
     Q_OBJECT
 public:
     // `own`: the layout this program writes and restores.
@@ -79,8 +79,6 @@ protected:
     virtual void leaveForHandOver() = 0;
     // It could not be started: the game comes back as it was.
     virtual void comeBackFromHandOver() = 0;
-
-    void showEvent(QShowEvent *e) override;
 
     Platform &platform;
     const wsg::Layout own;

@@ -25,7 +25,7 @@ QFrame *bevel(QWidget *parent, QRect r, int style)
 
 CaseFrame::CaseFrame(const PictureStore &pictures, const CursorRegistry &cursors, const CaseLayout &layout,
                      QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       m_cursors(cursors)
 {
     setObjectName(QStringLiteral("Chumodan"));

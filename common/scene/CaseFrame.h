@@ -5,7 +5,7 @@
 // bar or with Esc; every key reaches the case first, for the developers'
 // shortcut. What lies in the case and how items answer is each episode's own.
 
-#include <QDialog>
+#include "windows/GameDialog.h"
 
 class QFrame;
 class QLabel;
@@ -25,7 +25,7 @@ struct CaseLayout {
     QString lining; // picture resource drawn in the item area
 };
 
-class CaseFrame : public QDialog {
+class CaseFrame : public GameDialog {
     Q_OBJECT
 public:
     CaseFrame(const PictureStore &pictures, const CursorRegistry &cursors, const CaseLayout &layout,

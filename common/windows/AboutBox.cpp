@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 namespace lim {
 
@@ -66,7 +65,7 @@ QFrame *bevel(QWidget *parent, QRect r)
 } // namespace
 
 AboutBox::AboutBox(const Layout &l, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : GameDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("aboutbox"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -110,11 +109,9 @@ AboutBox::AboutBox(const Layout &l, QWidget *parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
-void AboutBox::showEvent(QShowEvent *e)
+void AboutBox::FormShow()
 {
-    QDialog::showEvent(e);
     Button1->setFocus();
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 } // namespace lim

@@ -4,7 +4,7 @@
 // along the bottom. The three programs share the texts; each gives its own
 // places, pictures and credit lines.
 
-#include <QDialog>
+#include "windows/GameDialog.h"
 #include <QImage>
 #include <QRect>
 
@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace lim {
 
-class AboutBox : public QDialog {
+class AboutBox : public GameDialog {
     Q_OBJECT
 public:
     struct Layout {
@@ -47,7 +47,7 @@ public:
     void Button1Click() { accept(); }
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
 };
 
 } // namespace lim

@@ -9,7 +9,7 @@
 namespace lim {
 
 ExitConfirmDialog::ExitConfirmDialog(const QString &question, const QImage &picture, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint, Place::Own)
 {
     setObjectName(QStringLiteral("Tareyousure"));
     setWindowTitle(QStringLiteral("Выход из программы"));

@@ -2,7 +2,7 @@
 // "Do you really leave?" with two picture buttons: `BitBtn1` ("&Нет", Esc) and
 // `yes` ("&Да", Enter). Each program gives its own question and picture.
 
-#include <QDialog>
+#include "windows/GameDialog.h"
 #include <QImage>
 
 #include <functional>
@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace lim {
 
-class ExitConfirmDialog : public QDialog {
+class ExitConfirmDialog : public GameDialog {
     Q_OBJECT
 public:
     ExitConfirmDialog(const QString &question, const QImage &picture, QWidget *parent = nullptr);

@@ -1,7 +1,6 @@
 #include "windows/HelpWindow.h"
 
 #include <QFontMetricsF>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,8 +10,8 @@
 namespace lim {
 
 HelpWindow::HelpWindow(const QStringList &lines, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowStaysOnTopHint)
+    : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                             | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("helper"));
     setWindowTitle(QStringLiteral("Справка"));
@@ -67,12 +66,6 @@ QStringList HelpWindow::lines() const
     QStringList out;
     for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) out << b.text();
     return out;
-}
-
-void HelpWindow::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 } // namespace lim

@@ -2,14 +2,15 @@
 // The help window "Справка": one read-only box of centred lines on the pale
 // tool-tip colour, with a vertical scroll bar. Each program gives its lines.
 
-#include <QDialog>
+#include "windows/GameDialog.h"
+
 #include <QStringList>
 
 class QTextEdit;
 
 namespace lim {
 
-class HelpWindow : public QDialog {
+class HelpWindow : public GameDialog {
     Q_OBJECT
 public:
     HelpWindow(const QStringList &lines, QWidget *parent = nullptr);
@@ -19,9 +20,6 @@ public:
     QStringList lines() const;
     // The separator line of the help texts: 88 minus signs.
     static QString ruleLine() { return QString(88, QLatin1Char('-')); }
-
-protected:
-    void showEvent(QShowEvent *e) override;
 };
 
 } // namespace lim

@@ -1,10 +1,11 @@
 #include "windows/LoaderWindow.h"
 
+#include "windows/ScreenPlace.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -61,8 +62,7 @@ void LoaderWindow::showNow()
 {
     show();
     // Centre on the screen, then paint before the heavy work starts.
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 }

@@ -3,12 +3,11 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
-#include <QScreen>
 
 namespace lim {
 
 SoundPanel::SoundPanel(QSize client, bool closeButton, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : GameDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("soundpanel"));
     setWindowTitle(QStringLiteral("Звук"));
@@ -41,12 +40,6 @@ SoundPanel::SoundPanel(QSize client, bool closeButton, QWidget *parent)
         Button1->setDefault(true);
         connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     }
-}
-
-void SoundPanel::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 } // namespace lim

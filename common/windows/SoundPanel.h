@@ -5,14 +5,14 @@
 // every change of a box, by the player or by the program (setting a box to the
 // state it already has runs nothing).
 
-#include <QDialog>
+#include "windows/GameDialog.h"
 
 class QCheckBox;
 class QPushButton;
 
 namespace lim {
 
-class SoundPanel : public QDialog {
+class SoundPanel : public GameDialog {
     Q_OBJECT
 public:
     // `client` is 140 x 126 with the close button, 140 x 91 without.
@@ -24,9 +24,6 @@ public:
 
     virtual void soundsClick() = 0;
     virtual void musicsClick() = 0;
-
-protected:
-    void showEvent(QShowEvent *e) override;
 };
 
 } // namespace lim

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 
 #include <functional>
@@ -45,7 +44,7 @@ private:
 };
 } // namespace
 
-SpeedDialog::SpeedDialog(QWidget *parent, CloseBox closeBox) : QDialog(parent, Qt::Tool), m_closeBox(closeBox)
+SpeedDialog::SpeedDialog(QWidget *parent, CloseBox closeBox) : GameDialog(parent, Qt::Tool), m_closeBox(closeBox)
 {
     setObjectName(QStringLiteral("velocity"));
     setWindowTitle(QStringLiteral("Регулятор скорости"));
@@ -111,15 +110,5 @@ void SpeedDialog::closeEvent(QCloseEvent *e)
 }
 
 void SpeedDialog::FormShow() { Tag = TrackBar1->value(); }
-
-void SpeedDialog::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    // A restore of the minimised game is no new opening: "Отмена" still goes
-    // back to the position the dialog was opened with.
-    if (e->spontaneous()) return;
-    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
-    FormShow();
-}
 
 } // namespace lim

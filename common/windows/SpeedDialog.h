@@ -3,7 +3,7 @@
 // (945) between two clickable labels, and "Отмена", "Сброс", "OK". What a
 // position means is the program's: it overrides TrackBar1Change.
 
-#include <QDialog>
+#include "windows/GameDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -11,7 +11,7 @@ class QSlider;
 
 namespace lim {
 
-class SpeedDialog : public QDialog {
+class SpeedDialog : public GameDialog {
     Q_OBJECT
 public:
     static constexpr int Slowest = 455;
@@ -48,8 +48,7 @@ protected:
     // Runs on every change of the slider, by the player or by the program.
     virtual void TrackBar1Change() = 0;
     // Runs each time the dialog opens; remembers the slider position.
-    virtual void FormShow();
-    void showEvent(QShowEvent *e) override;
+    void FormShow() override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

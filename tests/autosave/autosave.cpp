@@ -46,6 +46,16 @@ QByteArray gameBytes(E::Fixture &z)
 
 const QByteArray Previous = "an older automatic save\r\n";
 
+#ifdef Q_OS_UNIX
+// Sends `sig` as the desktop does and lets the event loop, nested or not, see it.
+void signalled(E::Fixture &z, int sig)
+{
+    const int before = z.fp.process->quits;
+    std::raise(sig);
+    for (int i = 0; i < 100 && z.fp.process->quits == before; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+#endif
+
 } // namespace
 
 class AutoSaveTest : public QObject {
@@ -199,6 +209,141 @@ private slots:
         // The next tick tries again.
         z.fp.clock->advance(5 * Minute);
         QCOMPARE(readAll(folder.autosave()), gameBytes(z));
+    }
+#endif
+
+#ifdef Q_OS_UNIX
+    // Ended by the desktop while a box is open, the game is kept as it stood
+    // before the box, in the scene just walked into; a session's request to
+    // quit asks nothing.
+    void anEndingWithABoxOpenKeepsTheWalkBeforeIt_data()
+    {
+        QTest::addColumn<int>("sig"); // 0: the session's request to quit
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("the session quits") << 0;
+    }
+    void anEndingWithABoxOpenKeepsTheWalkBeforeIt()
+    {
+#if defined(LIMBASTO_TEST_ZARI)
+        QFETCH(int, sig);
+        PlayersFolder folder;
+        writeAll(folder.part1(), Previous);
+        E::Fixture z;
+        z.game.autosave->watchSessionEnd();
+        z.playIntro();
+        z.clickGround(500);
+        z.walkOut();
+        QCOMPARE(&z.front(), static_cast<ep1::TSceneWindow *>(z.game.BuildingForm));
+        const QByteArray walked = gameBytes(z);
+
+        z.fp.messages->whileOpen = [&](const lim::fake::Message &) {
+            if (sig) {
+                signalled(z, sig);
+            } else {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
+            }
+        };
+        z.front().say(QStringLiteral("Здание из камня"));
+
+        QCOMPARE(z.fp.process->quits, 1);
+        QCOMPARE(readAll(folder.part1()), walked);
+        QVERIFY(z.modals.isEmpty()); // no exit question
+#else
+        QSKIP("Zelvo's endings are the next test's");
+#endif
+    }
+
+    // However the game ends, the file holds it as it stood at the last moment
+    // the menu could have saved it: with the walk just made (nothing older),
+    // without what the cork's answer showed before its box (that moment was
+    // no such moment), and before the still was switched on, which holds the
+    // window. With nothing open, the game as it stands.
+    void anEndingKeepsTheLastMomentTheMenuCouldSave_data()
+    {
+        QTest::addColumn<QString>("ending"); // a signal, or "Да" in the exit question
+        QTest::addColumn<QString>("during"); // "box": the cork's answer; "still": the still's run
+        QTest::addColumn<bool>("fresh");     // the game as it stands, not as it was before the cork
+        QTest::newRow("SIGTERM, a box open") << "SIGTERM"
+                                             << "box" << false;
+        QTest::newRow("SIGHUP, a box open") << "SIGHUP"
+                                            << "box" << false;
+        QTest::newRow("SIGINT, nothing open") << "SIGINT"
+                                              << "" << true;
+        QTest::newRow("SIGTERM, the still running") << "SIGTERM"
+                                                    << "still" << false;
+        QTest::newRow("Да, the still running") << "Да"
+                                               << "still" << false;
+    }
+    void anEndingKeepsTheLastMomentTheMenuCouldSave()
+    {
+#if defined(LIMBASTO_TEST_ZELVO)
+        QFETCH(QString, ending);
+        QFETCH(QString, during);
+        QFETCH(bool, fresh);
+        const int sig = ending == "SIGTERM" ? SIGTERM : ending == "SIGHUP" ? SIGHUP
+                                                                           : SIGINT;
+        PlayersFolder folder;
+        writeAll(folder.autosave(), Previous);
+        E::Fixture z;
+        z.game.autosave->watchSessionEnd();
+        auto &lab = *z.game.sceneAs<ep2::TLabForm>(ep2::ScreenLab);
+        z.game.changeScene(&lab, {20, 231, "upright"});
+        z.chum().item("picCork").show();
+        if (during == "still") {
+            z.state().cooler_x = 8;
+            lab.tubing->show();
+        }
+        z.clickAt({300, 345});
+        z.walkOut();
+        QVERIFY(lab.worm->left() > 100);
+        const QByteArray walked = gameBytes(z);
+
+        QByteArray whileOpen;
+        z.fp.messages->whileOpen = [&](const lim::fake::Message &) {
+            whileOpen = gameBytes(z);
+            if (during == "box") signalled(z, sig);
+        };
+        if (during == "still") {
+            lab.closedcork->show();
+            z.select(ep2::ModeTake);
+            z.click("switchoff");
+            QVERIFY(lab.mainWindowLocked());
+            z.fp.clock->advance(4000); // the run goes on
+        } else {
+            z.select(ep2::ItemCork);
+            z.click("bak");
+        }
+        QCOMPARE(z.messages().size(), 1);
+        if (during != "box") {
+            if (ending == "Да") E::leave(z, true);
+            else signalled(z, sig);
+        }
+
+        QCOMPARE(z.fp.process->quits, 1);
+        QVERIFY(whileOpen != walked && gameBytes(z) != walked); // the game did change
+        QCOMPARE(readAll(folder.autosave()), fresh ? gameBytes(z) : walked);
+#else
+        QSKIP("Zari's endings are the test before");
+#endif
+    }
+
+    // The desktop session's request to quit (logging out) ends the game
+    // without the exit question, which would hold the logout, and keeps it.
+    void theSessionsQuitAsksNothing()
+    {
+        PlayersFolder folder;
+        writeAll(folder.autosave(), Previous);
+        auto zp = E::newGame();
+        auto &z = *zp;
+        z.game.autosave->watchSessionEnd();
+        E::makeProgress(z);
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        QCOMPARE(z.fp.process->quits, 1);
+        QCOMPARE(readAll(folder.autosave()), gameBytes(z));
+        QVERIFY(z.modals.isEmpty()); // no exit question
     }
 #endif
 

@@ -1,10 +1,12 @@
 // The options and small dialogs of Episode 1: hero speed, the sound panel with
-// the music loop and the success sound, help, about, the exit question, and
-// that every one of them stops the walks of all five scenes.
+// the music loop and the success sound, help, about, the exit question, that
+// every one of them stops the walks of all five scenes, and that a restore of
+// the minimised game opens none of them anew.
 
 #include "ZariFixture.h"
 
 #include "windows/HelpWindow.h"
+#include "speech/ReadAloud.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -269,6 +271,69 @@ private slots:
         };
         z.front().N10->trigger();
         QCOMPARE(a.result(), int(QDialog::Accepted));
+    }
+
+    // The game minimised with a window open and brought back from the task
+    // bar: the window stays where the player put it and is not opened anew
+    // (the keyboard focus stays, the briefing is not read out again).
+    void aRestoreIsNoNewOpening_data()
+    {
+        QTest::addColumn<QString>("item"); // of the scene's menu; empty: the briefing
+        QTest::addColumn<QString>("dialog");
+        // clang-format off
+        QTest::newRow("Загрузить/Сохранить") << "N3" << "savegame";
+        QTest::newRow("Скорость героя") << "N7" << "velocity";
+        QTest::newRow("Звуковая панель") << "N8" << "soundpanel";
+        QTest::newRow("Помощь") << "N2" << "helper";
+        QTest::newRow("О программе") << "N10" << "aboutbox";
+        QTest::newRow("Выход") << "N1" << "Tareyousure";
+        QTest::newRow("the briefing") << "" << "Form2";
+        // clang-format on
+    }
+    void aRestoreIsNoNewOpening()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        Zari z;
+        lim::setReadAloud(*z.fp.settings, true);
+        QPoint place, placeAfter;
+        QWidget *focus = nullptr, *focusAfter = nullptr;
+        qsizetype said = -1, saidAfter = -1;
+        bool cameBack = false;
+        z.answer = [&](QDialog &d) {
+            d.move(d.pos() + QPoint(40, 30)); // the player moved it
+            place = d.pos();
+            // and took the focus off "&Да"
+            if (&d == z.game.areyousure) z.game.areyousure->BitBtn1->setFocus();
+            focus = d.focusWidget();
+            said = z.fp.speech->said.size();
+            // The desktop takes every window of the game down, and brings them back.
+            QList<QWidget *> shown;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible()) shown << w;
+            for (QWidget *w : shown) w->showMinimized();
+            for (QWidget *w : shown) w->showNormal();
+            cameBack = d.isVisible() && !d.isMinimized();
+            placeAfter = d.pos();
+            focusAfter = d.focusWidget();
+            saidAfter = z.fp.speech->said.size();
+            return int(QDialog::Rejected);
+        };
+        if (item.isEmpty()) {
+            z.game.Form1->Button1->click(); // "далее >>"
+        } else {
+            z.playIntro();
+            TSceneWindow &lake = z.front();
+            const QList<QAction *> actions{lake.N3, lake.N7, lake.N8, lake.N2, lake.N10, lake.N1};
+            const QStringList names{"N3", "N7", "N8", "N2", "N10", "N1"};
+            actions[names.indexOf(item)]->trigger();
+        }
+        QCOMPARE(z.modals, QStringList{dialog});
+        QVERIFY(cameBack);
+        QCOMPARE(placeAfter, place);
+        QCOMPARE(focusAfter, focus);
+        QCOMPARE(saidAfter, said);
+        QCOMPARE(z.fp.process->quits, 0);
     }
 };
 

@@ -38,6 +38,7 @@ struct FakeCase : CaseWindow {
         return contents[name];
     }
     void mapperClick() override { ++mapChecks; }
+    int holdInHand(int) override { return 0; } // no scene here restarts
     mutable lim::SceneCanvas contents;
     int mapChecks = 0;
 };

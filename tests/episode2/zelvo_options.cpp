@@ -1,10 +1,12 @@
 // The sound panel with its two players, minimise and restore, the speed
-// dialog, the exit confirmation, help and about.
+// dialog, the exit confirmation, help and about; a restore of the minimised
+// game with a window open.
 
 #include "ZelvoFixture.h"
 
 #include "Abouter.h"
 #include "Closer.h"
+#include "HelpLockUnit.h"
 #include "Helpiner.h"
 #include "Speeder.h"
 
@@ -31,6 +33,8 @@ private slots:
     void correctSoundRestartsOnlyWhenPlayedOut();
     void minimiseAndRestore_data();
     void minimiseAndRestore();
+    void aRestoreIsNoNewOpening_data();
+    void aRestoreIsNoNewOpening();
     void speedButtons_data();
     void speedButtons();
     void speedCancelRestores_data();
@@ -183,6 +187,59 @@ void OptionsTest::minimiseAndRestore()
     QCOMPARE(m.plays, musicOn ? plays + 1 : plays);
     QCOMPARE(m.pos, 777); // resumed where it stopped
     QCOMPARE(m.rewinds, 0);
+}
+
+void OptionsTest::aRestoreIsNoNewOpening_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *w : {"Chumodan", "savegame", "aboutbox", "helper", "soundpanel", "velocity", "fmLockPanel", "fmLockHelp"})
+        QTest::newRow(w) << w;
+}
+
+// The game minimised with a window open and brought back from the task bar:
+// the window stays where the player put it, the case keeps the item in the hand.
+void OptionsTest::aRestoreIsNoNewOpening()
+{
+    QFETCH(QString, window);
+    Zelvo z;
+    Game &g = z.game;
+    const QList<QDialog *> windows{g.Chumodan, g.savegame, g.aboutbox, g.helper,
+                                   g.soundpanel, g.velocity, g.fmLockPanel, g.fmLockHelp};
+    QDialog *dialog = nullptr;
+    for (QDialog *d : windows)
+        if (d->objectName() == window) dialog = d;
+    QVERIFY(dialog);
+    const bool isCase = dialog == g.Chumodan;
+    QPoint place, placeAfter;
+    int mode = -1, modeAfter = -1, pointer = -1, pointerAfter = -1;
+    bool cameBack = false;
+    // clang-format off
+    QWidget *opened = z.whileModal([&] { g.runModal(*dialog); }, [&](QWidget *w) {
+        if (isCase) z.clickItem(QStringLiteral("picKnife"));
+        w->move(w->pos() + QPoint(40, 30)); // the player moved it
+        place = w->pos();
+        mode = z.state().CursorMode;
+        pointer = z.chum().pointer();
+        // The desktop takes every window of the game down, and brings them back.
+        const QList<QWidget *> shown{g.MainForm, w};
+        for (QWidget *t : shown) t->showMinimized();
+        for (QWidget *t : shown) t->showNormal();
+        cameBack = w->isVisible() && !w->isMinimized();
+        placeAfter = w->pos();
+        modeAfter = z.state().CursorMode;
+        pointerAfter = z.chum().pointer();
+        if (isCase) z.chum().OkImage->click();
+    });
+    // clang-format on
+    QCOMPARE(opened, dialog);
+    QVERIFY(cameBack);
+    QCOMPARE(placeAfter, place);
+    QCOMPARE(modeAfter, mode);
+    QCOMPARE(pointerAfter, pointer);
+    if (isCase) {
+        QCOMPARE(int(z.state().CursorMode), int(ItemKnife));
+        QCOMPARE(z.front().pointer(), itemPointer(ItemKnife));
+    }
 }
 
 void OptionsTest::speedButtons_data()

@@ -105,7 +105,7 @@ void TestRescale::restartGoesOnFromTheSameMoment()
     QVERIFY(first.game.state.Paused);
 
     Ep3 second;
-    QVERIFY(second.game.goOn(first.fake.process->restarts.first()));
+    QVERIFY(second.game.goOn(first.fake.process->restarts.first().value(0)));
     ep3::TWorkForm &w = second.w();
     QCOMPARE(w.moment(), first.w().moment());
     QVERIFY(!w.introShown());

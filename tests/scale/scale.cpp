@@ -1,5 +1,6 @@
-// The scale's rules at ×1: the automatic factor for a screen, the stored
-// choice, the shared settings file and the "Масштаб" menu.
+// The scale's rules at ×1: the automatic factor for a screen, which factors
+// fit a screen, the stored choice, the shared settings file and the
+// "Масштаб" menu (run with two screens side by side).
 
 #include "platform/fake/FakePlatform.h"
 #include "start/Scale.h"
@@ -8,6 +9,7 @@
 #include <QActionGroup>
 #include <QFile>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,9 +82,78 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
     }
 
+    // Every window of the three programs, framed, must lie on the screen:
+    // the largest of them sets which choices a screen can take.
+    void fitRule_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<qreal>("largest");
+        QTest::newRow("1280x900") << QSize(1280, 900) << 2.0;
+        QTest::newRow("1280x900 less a 44-pixel panel") << QSize(1280, 856) << 2.0;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 2.0;
+        QTest::newRow("1366x768") << QSize(1366, 768) << 1.5;
+        QTest::newRow("1024x600") << QSize(1024, 600) << 1.0;
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.0;
+        // The about box is the widest: 1.5 x 618 and a frame are more than 930.
+        QTest::newRow("narrow") << QSize(930, 2160) << 1.0;
+        QTest::newRow("800x600") << QSize(800, 600) << 1.0;
+        QTest::newRow("smaller than x1") << QSize(640, 480) << 1.0;
+    }
+    void fitRule()
+    {
+        QFETCH(QSize, available);
+        QFETCH(qreal, largest);
+        QCOMPARE(lim::largestFitting(3, available), largest);
+        for (const lim::ScaleChoice &c : lim::ScaleChoices)
+            if (c.factor > 1) QCOMPARE(lim::fitsScreen(c.factor, available), c.factor <= largest);
+        // Never above what was wanted.
+        QCOMPARE(lim::largestFitting(1.5, available), qMin(largest, 1.5));
+    }
+
+    // Where a window goes: the middle of the available area, and never out
+    // of it; one too large keeps its top-left corner in.
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("centred");
+        QTest::addColumn<QPoint>("broughtBack"); // from far beyond the bottom right
+        const QRect whole(0, 0, 1280, 900);
+        const QRect belowAPanel(0, 32, 1280, 868);
+        const QRect besideADock(48, 0, 1232, 900);
+        // clang-format off
+        QTest::newRow("fits") << whole << QSize(600, 400) << QPoint(340, 250) << QPoint(680, 500);
+        QTest::newRow("fits below a panel") << belowAPanel << QSize(600, 400) << QPoint(340, 266) << QPoint(680, 500);
+        QTest::newRow("fills it") << whole << QSize(1280, 900) << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("too wide") << whole << QSize(1400, 400) << QPoint(0, 250) << QPoint(0, 500);
+        QTest::newRow("too tall below a panel") << belowAPanel << QSize(600, 1000) << QPoint(340, 32) << QPoint(680, 32);
+        QTest::newRow("too large beside a dock") << besideADock << QSize(1700, 1300) << QPoint(48, 0) << QPoint(48, 0);
+        // clang-format on
+    }
+    void placement()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, centred);
+        QFETCH(QPoint, broughtBack);
+        QCOMPARE(lim::centredInside(frame, available), centred);
+        QCOMPARE(lim::keptInside(QRect(available.bottomRight() + QPoint(500, 500), frame), available), broughtBack);
+        // From beyond the top left it comes back to the corner; where it is, it stays.
+        QCOMPARE(lim::keptInside(QRect(available.topLeft() - QPoint(30, 20), frame), available), available.topLeft());
+        QCOMPARE(lim::keptInside(QRect(centred, frame), available), centred);
+    }
+
+    // The menu in a window on the laptop's screen (1280 x 900) or on the 4K
+    // screen beside it; this run is at ×1.
     void menu()
     {
-        QMenu options;
+        QScreen *laptop = nullptr, *big = nullptr;
+        for (QScreen *s : QGuiApplication::screens())
+            (s->size() == QSize(1280, 900) ? laptop : big) = s;
+        QVERIFY(laptop && big && big->size() == QSize(3840, 2160));
+        QWidget window;
+        window.setScreen(laptop);
+        QMenu options(&window);
         options.addAction(QStringLiteral("Скорость героя"));
         options.addAction(QStringLiteral("Звуковая панель"));
         lim::fake::FakeSettings settings;
@@ -109,10 +180,23 @@ private slots:
                 if (a->isChecked()) return a->text();
             return QString();
         };
+        // The choices that can be taken; each greyed one says why.
+        auto offered = [&] {
+            emit scale->aboutToShow();
+            QStringList open;
+            for (QAction *a : scale->actions()) {
+                if (!a->isCheckable()) continue; // the note
+                if (a->isEnabled()) open << a->text();
+                else if (a->toolTip() != QString::fromUtf8(lim::TooLargeTip)) open << a->text() + " greyed untold";
+            }
+            return open;
+        };
         auto note = [&] { return scale->actions().last()->isVisible(); };
 
         QCOMPARE(checked(), QStringLiteral("Авто")); // the default
-        // This run is at ×1 and the test's screen wants ×1: nothing to restart.
+        // ×3 is too large for the laptop's screen.
+        QCOMPARE(offered(), QStringList({"Авто", "×1", "×1,5", "×2"}));
+        // This run is at ×1 and the laptop's screen wants ×1: nothing to restart.
         choose("×1");
         QCOMPARE(settings.value(QStringLiteral("scale")), QStringLiteral("1"));
         QCOMPARE(restarts, 0);
@@ -124,11 +208,20 @@ private slots:
         // Another program chose while this menu was closed.
         lim::setChosenScale(settings, 1.5);
         QCOMPARE(checked(), QStringLiteral("×1,5"));
+
+        // The window taken to the 4K screen: every choice fits there.
+        window.setScreen(big);
+        QCOMPARE(offered(), QStringList({"Авто", "×1", "×1,5", "×2", "×3"}));
         // When the program cannot restart now, the menu says when it holds.
         canRestart = false;
         choose("×3");
         QCOMPARE(restarts, 2);
         QVERIFY(note());
+
+        // Back on the laptop's screen: the stored ×3 stays ticked, greyed.
+        window.setScreen(laptop);
+        QCOMPARE(checked(), QStringLiteral("×3"));
+        QCOMPARE(offered(), QStringList({"Авто", "×1", "×1,5", "×2"}));
         choose("Авто");
         QCOMPARE(settings.value(QStringLiteral("scale")), QStringLiteral("auto"));
         QCOMPARE(restarts, 2);

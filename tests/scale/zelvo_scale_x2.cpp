@@ -86,7 +86,7 @@ private slots:
         QVERIFY(z.fp.process->restarts.isEmpty());
         choose(z, "×3");
         QCOMPARE(z.fp.settings->value(QStringLiteral("scale")), QStringLiteral("3"));
-        QCOMPARE(z.fp.process->restarts, QStringList{autosave});
+        QCOMPARE(z.fp.process->restarts.value(0).value(0), autosave);
         QCOMPARE(z.fp.process->quits, 1);
         QVERIFY(QFile::exists(autosave));
 

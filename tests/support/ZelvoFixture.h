@@ -45,8 +45,9 @@ struct Zelvo {
     // firing behind the window as in the real program.
     std::function<void(QDialog &)> answer;
 
-    // `argument`: the saved game named on the command line, if any.
-    explicit Zelvo(const QString &argument = {})
+    // `argument`: the saved game named on the command line, if any, and
+    // `later` what follows it.
+    explicit Zelvo(const QString &argument = {}, const QStringList &later = {})
     {
         game.runModal = [this](QDialog &d) { return runModal(d); };
         // A window the game opened modally past its runner spins a nested event
@@ -59,6 +60,7 @@ struct Zelvo {
         });
         m_unrouted.start();
         fp.process->argument = argument;
+        fp.process->later = later;
         game.createWindows();
         game.MainForm->show();
         // Numbers drawn while the windows were made (the lily's termites, the lock's

@@ -74,6 +74,7 @@ void ManualClock::advance(qint64 ms)
                 next = t;
         }
         if (!next) break;
+        if (betweenEvents) betweenEvents();
         m_now = next->m_due;
         next->m_due = m_now + std::max(1, next->interval());
         next->m_order = ++m_sequence;
@@ -81,6 +82,8 @@ void ManualClock::advance(qint64 ms)
     }
     // A tick may have let more time pass (a message box held open): time never goes back.
     m_now = std::max(m_now, end);
+    // The loop waits for the test's next step.
+    if (betweenEvents) betweenEvents();
 }
 
 int ScriptedRandom::below(int bound)

@@ -68,6 +68,8 @@ private:
 // Fires due ticks in time order; timers due at the same moment fire in the order
 // they were started. A tick may advance the clock itself (a message box that
 // stays open while time passes); the outer advance then carries on from there.
+// Like the real loop it stands between events before each tick and when an
+// advance is over (`betweenEvents`).
 class ManualClock : public Timers {
 public:
     std::unique_ptr<Timer> create(int intervalMs) override;
@@ -155,23 +157,25 @@ public:
 class FakeProcess : public Process {
 public:
     QString firstArgument() const override { return argument; }
+    QStringList laterArguments() const override { return later; }
     void quit() override { ++quits; }
     void minimize() override
     {
         ++minimizes;
         if (onMinimize) onMinimize();
     }
-    bool restart(const QString &arg) override
+    bool restart(const QStringList &arguments) override
     {
-        restarts << arg;
+        restarts << arguments;
         return true;
     }
     QString argument;
+    QStringList later; // the arguments after it
     // What the real minimise does to the windows, for a test that has them.
     std::function<void()> onMinimize;
     int quits = 0;
     int minimizes = 0;
-    QStringList restarts; // the argument of each restart asked for
+    QList<QStringList> restarts; // the arguments of each restart asked for
 };
 
 class FakeSettings : public Settings {

@@ -4,6 +4,7 @@
 #include "platform/real/RussianQt.h"
 #include "platform/real/Settings.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -53,10 +54,14 @@ public:
 
 class RealTimer : public Timer {
 public:
-    explicit RealTimer(int interval) : Timer(interval)
+    // `betweenEvents` is the hook of the Timers that made it, which outlive it.
+    RealTimer(int interval, const std::function<void()> *betweenEvents) : Timer(interval)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { if (onTick) onTick(); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this, betweenEvents] {
+            if (*betweenEvents) (*betweenEvents)();
+            if (onTick) onTick();
+        });
     }
     bool isActive() const override { return m_timer.isActive(); }
 
@@ -70,7 +75,17 @@ private:
 
 class RealTimers : public Timers {
 public:
-    std::unique_ptr<Timer> create(int intervalMs) override { return std::make_unique<RealTimer>(intervalMs); }
+    RealTimers()
+    {
+        if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance())
+            QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &m_context, [this] {
+                if (betweenEvents) betweenEvents();
+            });
+    }
+    std::unique_ptr<Timer> create(int intervalMs) override { return std::make_unique<RealTimer>(intervalMs, &betweenEvents); }
+
+private:
+    QObject m_context;
 };
 
 class ClockRandom : public Random {
@@ -135,16 +150,18 @@ public:
         const QString arg = m_args.size() > 1 ? m_args.at(1) : QString();
         return arg.isEmpty() ? arg : QDir(startDirectory()).absoluteFilePath(arg);
     }
+    QStringList laterArguments() const override { return m_args.mid(2); }
     void quit() override { QCoreApplication::exit(0); }
     void minimize() override
     {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible() && !w->parentWidget()) w->showMinimized();
     }
-    bool restart(const QString &argument) override
+    bool restart(const QStringList &arguments) override
     {
         QStringList args;
-        if (!argument.isEmpty()) args << argument;
+        for (const QString &a : arguments)
+            if (!a.isEmpty()) args << a;
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), args, QDir::currentPath());
     }
 
