@@ -18,9 +18,7 @@ real_programs_headless
 
 root=$(new_run_folder continue) || exit 1
 copy="$root/игра"
-export HOME="$root/home"
-export XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CONFIG_HOME="$HOME/.config"
+own_home "$root/home" || exit 1
 players="$XDG_DATA_HOME/limbasto/Saves"
 part1="$players/Автосохранение (часть I).wsg"
 part2="$players/Автосохранение (часть II).wsg"

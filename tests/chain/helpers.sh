@@ -13,6 +13,14 @@ real_programs_headless() {
     export LIMBASTO_SMOKE_REPORT=1
     unset LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TOUR
 }
+# Makes folder $1 the home of the script and of every program it starts, with
+# all the XDG folders inside it: nothing a test runs reaches the caller's home.
+own_home() {
+    mkdir -p "$1" || return 1
+    export HOME=$1
+    export XDG_DATA_HOME="$1/.local/share" XDG_CONFIG_HOME="$1/.config"
+    export XDG_CACHE_HOME="$1/.cache" XDG_STATE_HOME="$1/.local/state"
+}
 # A new folder for one run, named NAME, printed by its real path: the kernel
 # names programs by theirs, and the checks compare the two.
 new_run_folder() {

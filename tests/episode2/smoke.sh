@@ -6,12 +6,13 @@ set -u
 program=$1
 expect=${2:-}
 [ -x "$program" ] || { echo "missing $program"; exit 1; }
+source "$(dirname "$0")/../chain/helpers.sh"
 cd "$(dirname "$program")"
 # The program copies games left in the game folder into the player's data
 # folder: a temporary home, never the real one.
 home=$(mktemp -d) || exit 1
 trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_DATA_HOME="$home/.local/share"
+own_home "$home" || exit 1
 out=$(LIMBASTO_QUIT_AFTER_MS=1500 LIMBASTO_SMOKE_REPORT=1 timeout 30 "$program" 2>&1)
 status=$?
 echo "$out"
