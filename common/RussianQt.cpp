@@ -1,6 +1,7 @@
 #include "RussianQt.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPushButton>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -94,6 +96,17 @@ void russianFileDialog(QFileDialog &dialog)
         for (int column = 0; column < 4; ++column)
             list->header()->resizeSection(column, metrics.horizontalAdvance(QString::fromUtf8(widest[column])) + margin);
     }
+}
+
+QString standardButtonTexts()
+{
+    // The buttons a child meets: the boxes' and the file dialogs'.
+    const QDialogButtonBox::StandardButton buttons[] = {QDialogButtonBox::Cancel, QDialogButtonBox::Open,
+                                                        QDialogButtonBox::Save, QDialogButtonBox::Yes, QDialogButtonBox::No};
+    QDialogButtonBox box;
+    QStringList texts;
+    for (const auto button : buttons) texts << box.addButton(button)->text();
+    return texts.join(QStringLiteral(", "));
 }
 
 } // namespace lim

@@ -126,6 +126,7 @@ int runZari(int argc, char **argv)
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(1000, &news, [&news, &game] {
             if (news.isVisible()) qInfo("main window shown: %s", qPrintable(news.windowTitle()));
+            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
             for (TSceneWindow *s : game.scenes)
                 if (s->isVisible()) qInfo("scene shown: %s", qPrintable(s->windowTitle()));
         });

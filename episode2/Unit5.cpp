@@ -92,6 +92,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(0, &main, [&main, &game] {
             if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));
+            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
             // A saved game named on the command line has chosen it by now.
             qInfo("scene at start: %s", qPrintable(game.scene(game.state.CurrentScreen)->caption()));
         });

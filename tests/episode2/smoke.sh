@@ -18,4 +18,12 @@ status=$?
 echo "$out"
 [ $status -eq 0 ] || { echo "exit status $status"; exit 1; }
 echo "$out" | grep -q "main window shown" || { echo "the main window was not shown"; exit 1; }
+# Qt's own buttons speak Russian, as the game's texts do: each has letters, none Latin.
+buttons=$(echo "$out" | sed -n "s/^Qt's buttons: //p")
+[ -n "$buttons" ] || { echo "no report of Qt's buttons"; exit 1; }
+IFS=, read -ra texts <<<"$buttons"
+for text in "${texts[@]}"; do
+  letters=${text//[ &]/}
+  [ -n "$letters" ] && ! LC_ALL=C grep -q '[A-Za-z]' <<<"$text" || { echo "Qt's button not in Russian: $text"; exit 1; }
+done
 [ -z "$expect" ] || echo "$out" | grep -qF "$expect" || { echo "missing: $expect"; exit 1; }
