@@ -15,6 +15,7 @@
 #include "SaveGameLayout.h"
 #include "SaveGameLines.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -89,10 +90,16 @@ private:
 };
 
 // What "Продолжить игру" (`--continue`) goes on with: the newer of the two
-// automatic saves by its modification time. Empty path when there is none.
+// automatic saves by its modification time that its own episode would read
+// from its command line. One that cannot be read is passed over for the other,
+// and the player is told. Empty path when there is none to go on with.
 struct ContinueChoice {
     QString path;
     wsg::Layout layout = wsg::Layout::Type1;
+    // The automatic saves newer than `path` that could not be read, newest first.
+    QList<wsg::Layout> unreadable;
+    // What the player is told before the game goes on; empty when none was passed over.
+    QString message() const;
 };
 ContinueChoice newestAutoSave();
 

@@ -3,6 +3,7 @@
 #include "GamePaths.h"
 #include "RussianQt.h"
 #include "Settings.h"
+#include "TestLoad.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -40,31 +42,43 @@ void reportBox(const QString &text)
 
 class RealMessages : public Messages {
 public:
+    // The test entry is taken out of the environment, so that a program this
+    // one starts shows its boxes as it would for a player.
+    RealMessages() : m_answerAtOnce(qEnvironmentVariableIsSet(TestAnswerBoxesVariable))
+    {
+        qunsetenv(TestAnswerBoxesVariable);
+    }
     void info(const QString &text) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
-        box.exec();
+        show(box);
     }
     void error(const QString &text) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Cancel, dialogParent());
-        box.exec();
+        show(box);
     }
     void errorOk(const QString &text) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
-        box.exec();
+        show(box);
     }
     void plainAt(const QString &text, QPoint topLeft) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.move(topLeft);
+        show(box);
+    }
+
+private:
+    void show(QMessageBox &box)
+    {
+        reportBox(box.text());
+        if (m_answerAtOnce) QTimer::singleShot(0, &box, [&box] { box.buttons().constFirst()->click(); });
         box.exec();
     }
+
+    const bool m_answerAtOnce;
 };
 
 class RealTimer : public Timer {
