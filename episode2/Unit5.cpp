@@ -40,11 +40,7 @@ int main(int argc, char *argv[])
     auto platform = lim::makeRealPlatform(app.arguments());
     ep2::Game game(*platform);
     {
-        lim::LoaderWindow::Layout layout;
-        layout.title = QStringLiteral("Загружается модуль: ");
-        layout.note = QStringLiteral("пожалуйста, подождите...");
-        layout.steps = 23;
-        lim::LoaderWindow TForm5(layout);
+        lim::LoaderWindow TForm5(ep2::Game::loaderLayout());
         TForm5.showNow();
         try {
             game.createWindows(&TForm5);
