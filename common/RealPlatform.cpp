@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include "GameIcons.h"
 #include "GamePaths.h"
 #include "RussianQt.h"
 #include "Settings.h"
@@ -187,6 +188,8 @@ private:
 std::unique_ptr<Platform> makeRealPlatform(const QStringList &arguments)
 {
     auto p = std::make_unique<Platform>();
+    // The boxes' icons in the game's style, before any window is made.
+    useGameIcons();
     p->messages = std::make_unique<RealMessages>();
     p->timers = std::make_unique<RealTimers>();
     p->random = std::make_unique<ClockRandom>();
