@@ -1,8 +1,10 @@
 #include "Platform.h"
 
+#include "GameIcons.h"
 #include "GamePaths.h"
 #include "RussianQt.h"
 #include "Settings.h"
+#include "TestLoad.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -41,31 +44,43 @@ void reportBox(const QString &text)
 
 class RealMessages : public Messages {
 public:
+    // The test entry is taken out of the environment, so that a program this
+    // one starts shows its boxes as it would for a player.
+    RealMessages() : m_answerAtOnce(qEnvironmentVariableIsSet(TestAnswerBoxesVariable))
+    {
+        qunsetenv(TestAnswerBoxesVariable);
+    }
     void info(const QString &text) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
-        box.exec();
+        show(box);
     }
     void error(const QString &text) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Cancel, dialogParent());
-        box.exec();
+        show(box);
     }
     void errorOk(const QString &text) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
-        box.exec();
+        show(box);
     }
     void plainAt(const QString &text, QPoint topLeft) override
     {
-        reportBox(text);
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.move(topLeft);
+        show(box);
+    }
+
+private:
+    void show(QMessageBox &box)
+    {
+        reportBox(box.text());
+        if (m_answerAtOnce) QTimer::singleShot(0, &box, [&box] { box.buttons().constFirst()->click(); });
         box.exec();
     }
+
+    const bool m_answerAtOnce;
 };
 
 class RealTimer : public Timer {
@@ -190,6 +205,8 @@ private:
 std::unique_ptr<Platform> makeRealPlatform(const QStringList &arguments)
 {
     auto p = std::make_unique<Platform>();
+    // The boxes' icons in the game's style, before any window is made.
+    useGameIcons();
     p->messages = std::make_unique<RealMessages>();
     p->timers = std::make_unique<RealTimers>();
     p->random = std::make_unique<ClockRandom>();

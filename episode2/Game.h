@@ -5,6 +5,7 @@
 #include "GameState.h"
 
 #include "Art.h"
+#include "LoaderWindow.h"
 #include "Platform.h"
 
 #include <QPoint>
@@ -15,7 +16,6 @@
 
 namespace lim {
 class AutoSave;
-class LoaderWindow;
 } // namespace lim
 
 namespace ep2 {
@@ -39,6 +39,8 @@ public:
     explicit Game(lim::Platform &platform);
     ~Game();
 
+    // The loader window `TForm5` that names each step of createWindows.
+    static lim::LoaderWindow::Layout loaderLayout();
     // Creates every window in the loader's order, reporting each step to the
     // loader when there is one.
     void createWindows(lim::LoaderWindow *loader = nullptr);

@@ -39,11 +39,7 @@ int main(int argc, char *argv[])
     auto platform = lim::makeRealPlatform(app.arguments());
     ep2::Game game(*platform);
     {
-        lim::LoaderWindow::Layout layout;
-        layout.title = QStringLiteral("Загружается модуль: ");
-        layout.note = QStringLiteral("пожалуйста, подождите...");
-        layout.steps = 23;
-        lim::LoaderWindow TForm5(layout);
+        lim::LoaderWindow TForm5(ep2::Game::loaderLayout());
         TForm5.showNow();
         try {
             game.createWindows(&TForm5);
@@ -89,6 +85,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(0, &main, [&main, &game] {
             if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));
+            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
             // A saved game named on the command line has chosen it by now.
             qInfo("scene at start: %s", qPrintable(game.scene(game.state.CurrentScreen)->caption()));
         });

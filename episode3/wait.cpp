@@ -66,6 +66,7 @@ int runTrindle(int argc, char **argv)
     if (qEnvironmentVariableIsSet("LIMBASTO_SMOKE_REPORT"))
         QTimer::singleShot(0, game.MainForm, [&game] {
             if (game.MainForm->isVisible()) qInfo("main window shown: %s", qPrintable(game.MainForm->windowTitle()));
+            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
         });
     if (const int ms = qEnvironmentVariableIntValue("LIMBASTO_QUIT_AFTER_MS"); ms > 0)
         QTimer::singleShot(ms, &app, [] { QCoreApplication::exit(0); });
