@@ -12,6 +12,7 @@
 #include "hooks/TestEntries.h"
 #include "hooks/TestLoad.h"
 #include "saves/AutoSave.h"
+#include "platform/real/RussianQt.h"
 #include "start/ProgramStart.h"
 
 #include <QAction>
@@ -45,17 +46,20 @@ int runZari(int argc, char **argv)
     // "&Да" in the exit confirmation ends the program.
     app.setQuitOnLastWindowClosed(false);
 
-    // "Продолжить игру": the newest automatic save, in its own episode; with
-    // none, a new game.
+    // "Продолжить игру": the newest automatic save that can be read, in its
+    // own episode; with none, a new game.
     QStringList arguments = start.arguments();
     QString forEpisode2;
+    QString passedOver;
     if (arguments.value(1) == QLatin1String(lim::ContinueOption)) {
         const lim::ContinueChoice newest = lim::newestAutoSave();
         arguments = arguments.mid(0, 1);
         if (newest.layout == lim::wsg::Layout::Type2) forEpisode2 = newest.path;
         else if (!newest.path.isEmpty()) arguments << newest.path;
+        passedOver = newest.message();
     }
     auto platform = start.makePlatform(arguments);
+    if (!passedOver.isEmpty()) platform->messages->info(passedOver);
     if (!forEpisode2.isEmpty()) {
         if (platform->launcher->start(QStringLiteral("Exes\\Zelvo.exe"), forEpisode2)) return 0;
         platform->messages->info(Tsavegame::handOverFailedMessage());
@@ -104,6 +108,7 @@ int runZari(int argc, char **argv)
     if (lim::smokeReportOn())
         QTimer::singleShot(1000, &news, [&news, &game] {
             if (news.isVisible()) qInfo("main window shown: %s", qPrintable(news.windowTitle()));
+            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
             for (TSceneWindow *s : game.scenes)
                 if (s->isVisible()) qInfo("scene shown: %s", qPrintable(s->windowTitle()));
         });

@@ -60,6 +60,15 @@ Game::~Game()
     m_windows->main.reset();
 }
 
+lim::LoaderWindow::Layout Game::loaderLayout()
+{
+    lim::LoaderWindow::Layout layout;
+    layout.title = QStringLiteral("Загружается модуль: ");
+    layout.note = QStringLiteral("пожалуйста, подождите...");
+    layout.steps = 23;
+    return layout;
+}
+
 void Game::createWindows(lim::LoaderWindow *loader)
 {
     // The picture store is not a window; every window copies from it, so it comes first.

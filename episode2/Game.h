@@ -5,6 +5,7 @@
 #include "GameState.h"
 
 #include "scene/Art.h"
+#include "windows/LoaderWindow.h"
 #include "platform/Platform.h"
 
 #include <QPoint>
@@ -17,7 +18,6 @@ class QDialog;
 
 namespace lim {
 class AutoSave;
-class LoaderWindow;
 } // namespace lim
 
 namespace ep2 {
@@ -41,6 +41,8 @@ public:
     explicit Game(lim::Platform &platform);
     ~Game();
 
+    // The loader window `TForm5` that names each step of createWindows.
+    static lim::LoaderWindow::Layout loaderLayout();
     // Creates every window in the loader's order, reporting each step to the
     // loader when there is one.
     void createWindows(lim::LoaderWindow *loader = nullptr);

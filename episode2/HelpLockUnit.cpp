@@ -13,7 +13,7 @@ QStringList TfmLockHelp::lines()
 {
     // Broken by hand for the box's width; the trailing blanks are part of them.
     // The edge lines tell the lock as it plays: nothing wraps round, so a key
-    // on the edge flips fewer neighbours.
+    // on the edge flips fewer neighbours, and the pressed key flips as well.
     return {
         QStringLiteral("В реальном мире кодовые замки вряд ли "),
         QStringLiteral("снабжены встроенной справочной системой, но, "),
@@ -25,9 +25,9 @@ QStringList TfmLockHelp::lines()
         QStringLiteral("становится отпущенной, а отпущенная - нажатой. "),
         QStringLiteral("Если, предположим, нажимаемая клавиша "),
         QStringLiteral("находится в верхнем ряду, то клавиши, которая "),
-        QStringLiteral("должна была быть выше, просто нет, и изменяется "),
-        QStringLiteral("положение только трех соседних клавиш, а в "),
-        QStringLiteral("углу - двух. Аналогичное справедливо также для "),
+        QStringLiteral("должна была быть выше, просто нет: изменяется "),
+        QStringLiteral("положение её самой и трех соседних, а в углу - "),
+        QStringLiteral("её и двух. Аналогичное справедливо также для "),
         QStringLiteral("крайних левых и правых и нижних клавиш. Для "),
         QStringLiteral("открытия замка требуется, чтобы все клавиши"),
         QStringLiteral("были отпущены. Попробуйте себя в роли "),

@@ -11,6 +11,7 @@
 #include "hooks/TestEntries.h"
 #include "hooks/TestLoad.h"
 #include "saves/AutoSave.h"
+#include "platform/real/RussianQt.h"
 #include "start/ProgramStart.h"
 #include "windows/LoaderWindow.h"
 
@@ -25,11 +26,7 @@ int main(int argc, char *argv[])
     auto platform = start.makePlatform(start.arguments());
     ep2::Game game(*platform);
     {
-        lim::LoaderWindow::Layout layout;
-        layout.title = QStringLiteral("Загружается модуль: ");
-        layout.note = QStringLiteral("пожалуйста, подождите...");
-        layout.steps = 23;
-        lim::LoaderWindow TForm5(layout);
+        lim::LoaderWindow TForm5(ep2::Game::loaderLayout());
         if (!lim::ProgramStart::createBehind(TForm5, *platform, [&] { game.createWindows(&TForm5); })) return 1;
     }
 
@@ -66,6 +63,7 @@ int main(int argc, char *argv[])
     if (lim::smokeReportOn())
         QTimer::singleShot(0, &main, [&main, &game] {
             if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));
+            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
             // A saved game named on the command line has chosen it by now.
             qInfo("scene at start: %s", qPrintable(game.scene(game.state.CurrentScreen)->caption()));
         });

@@ -4,6 +4,7 @@
 #include "MainUnit.h"
 
 #include "hooks/TestEntries.h"
+#include "platform/real/RussianQt.h"
 #include "start/ProgramStart.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ int runTrindle(int argc, char **argv)
     if (lim::smokeReportOn())
         QTimer::singleShot(0, game.MainForm, [&game] {
             if (game.MainForm->isVisible()) qInfo("main window shown: %s", qPrintable(game.MainForm->windowTitle()));
+            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
         });
     return start.run(*game.MainForm);
 }

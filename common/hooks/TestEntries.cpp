@@ -2,7 +2,9 @@
 
 #include "platform/Platform.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace lim {
@@ -39,6 +41,19 @@ private:
     std::unique_ptr<Messages> m_boxes;
 };
 
+// Presses a box's first button once the box is up and its loop runs.
+class BoxAnswerer : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched); box && !box->buttons().isEmpty())
+                QTimer::singleShot(0, box, [box] { box->buttons().constFirst()->click(); });
+        return false;
+    }
+};
+
 } // namespace
 
 bool smokeReportOn()
@@ -49,6 +64,14 @@ bool smokeReportOn()
 void reportBoxes(Platform &platform)
 {
     if (smokeReportOn()) platform.messages = std::make_unique<ReportedBoxes>(std::move(platform.messages));
+}
+
+void armAnswerBoxes()
+{
+    if (!qEnvironmentVariableIsSet(TestAnswerBoxesVariable)) return;
+    qunsetenv(TestAnswerBoxesVariable);
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new BoxAnswerer(app));
 }
 
 void armQuitAfter(QObject &context)

@@ -10,6 +10,10 @@
 // the save-file dialog answers <name> in the folder it opens in, as a player
 // who types the name there. The install test saves a game through it.
 //
+// LIMBASTO_TEST_ANSWER_BOXES=1: every message box is answered with its button
+// as soon as it shows; LIMBASTO_SMOKE_REPORT logs what it said. The test of
+// "Продолжить игру" goes past a box at start so.
+//
 // The variables are taken out of the environment when the entry is armed, so a
 // program started by the hand-over begins as it would for a player.
 

@@ -3,6 +3,7 @@
 #include "hooks/TestEntries.h"
 #include "saves/SavesFolder.h"
 
+#include "SaveGameCheck.h"
 #include "SaveGameFile.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QSessionManager>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -309,20 +311,57 @@ void AutoSave::watchSessionEnd()
 #endif
 }
 
+namespace {
+// As the episode's command line would take it: read, and its own layout's tests passed.
+bool readable(const QString &path, wsg::Layout layout)
+{
+    const wsg::ReadResult read = wsg::readFile(path);
+    return read.status == wsg::ReadStatus::Read && wsg::commandLineRule(layout, read.lines).accepted;
+}
+
+QString partOf(wsg::Layout layout)
+{
+    return layout == wsg::Layout::Type1 ? QStringLiteral("(часть I)") : QStringLiteral("(часть II)");
+}
+} // namespace
+
 ContinueChoice newestAutoSave()
 {
-    ContinueChoice choice;
-    QDateTime newest;
+    struct Found {
+        QString path;
+        QDateTime time;
+        wsg::Layout layout;
+    };
+    QList<Found> found;
     for (wsg::Layout layout : {wsg::Layout::Type1, wsg::Layout::Type2}) {
         const QFileInfo file(AutoSave::pathOf(layout));
-        if (!file.isFile()) continue;
-        // Equal times go to the later episode.
-        if (choice.path.isEmpty() || file.lastModified() >= newest) {
-            choice = {file.absoluteFilePath(), layout};
-            newest = file.lastModified();
+        if (file.isFile()) found.append({file.absoluteFilePath(), file.lastModified(), layout});
+    }
+    // Newest first; equal times go to the later episode.
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.time != b.time ? a.time > b.time : a.layout == wsg::Layout::Type2 && b.layout == wsg::Layout::Type1;
+    });
+    ContinueChoice choice;
+    for (const Found &f : found) {
+        if (readable(f.path, f.layout)) {
+            choice.path = f.path;
+            choice.layout = f.layout;
+            break;
         }
+        choice.unreadable.append(f.layout);
     }
     return choice;
+}
+
+QString ContinueChoice::message() const
+{
+    if (unreadable.isEmpty()) return {};
+    const QString what = unreadable.size() > 1
+                           ? QStringLiteral("Автосохранения обеих частей не удаётся прочитать.")
+                           : QStringLiteral("Последнее автосохранение %1 не удаётся прочитать.").arg(partOf(unreadable.first()));
+    const QString next = path.isEmpty() ? QStringLiteral("Что ж, начнём расследование заново!")
+                                        : QStringLiteral("Что ж, продолжим с автосохранения %1!").arg(partOf(layout));
+    return what + QLatin1Char('\n') + next;
 }
 
 } // namespace lim

@@ -21,6 +21,7 @@
 #include "SaveGameLines.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -112,10 +113,16 @@ private:
 };
 
 // What "Продолжить игру" (`--continue`) goes on with: the newer of the two
-// automatic saves by its modification time. Empty path when there is none.
+// automatic saves by its modification time that its own episode would read
+// from its command line. One that cannot be read is passed over for the other,
+// and the player is told. Empty path when there is none to go on with.
 struct ContinueChoice {
     QString path;
     wsg::Layout layout = wsg::Layout::Type1;
+    // The automatic saves newer than `path` that could not be read, newest first.
+    QList<wsg::Layout> unreadable;
+    // What the player is told before the game goes on; empty when none was passed over.
+    QString message() const;
 };
 ContinueChoice newestAutoSave();
 

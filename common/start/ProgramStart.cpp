@@ -40,6 +40,7 @@ std::unique_ptr<Platform> ProgramStart::makePlatform(const QStringList &argument
 {
     auto platform = makeRealPlatform(arguments);
     reportBoxes(*platform);
+    armAnswerBoxes();
     return platform;
 }
 

@@ -6,11 +6,14 @@
 #include "platform/real/RealServices.h"
 #include "speech/EspeakSpeech.h"
 #include "speech/ReadAloud.h"
+#include "windows/GameIcons.h"
 
 namespace lim {
 
 std::unique_ptr<Platform> makeRealPlatform(const QStringList &arguments)
 {
+    // The boxes' icons in the game's style, before any window is made.
+    useGameIcons();
     auto p = makeRealServices(arguments);
     // The reading voice sounds through the music's output, which steps the music back while it speaks.
     auto output = std::make_shared<audio::AudioOutput>();

@@ -30,8 +30,12 @@ LoaderWindow::LoaderWindow(const Layout &l)
         modulePos.setX(std::max(modulePos.x(), t->geometry().right() + 2));
     }
     m_module = new QLabel(QStringLiteral("_"), this);
-    m_module->move(modulePos);
-    m_module->setMinimumWidth(l.client.width() - modulePos.x() - 8);
+    // A name too long for the room right of the title goes on below its first
+    // line, in the room above the note, as the window keeps its size.
+    m_module->setWordWrap(true);
+    m_module->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int below = l.note.isEmpty() ? l.bar.top() : l.notePos.y();
+    m_module->setGeometry(modulePos.x(), modulePos.y(), l.client.width() - modulePos.x() - 8, below - modulePos.y());
     if (!l.note.isEmpty()) {
         auto *n = new QLabel(l.note, this);
         n->move(l.notePos);

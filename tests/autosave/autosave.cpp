@@ -413,37 +413,78 @@ private slots:
             QCOMPARE(lim::wsg::decodeLines(readAll(folder.autosave())).text(0), lim::wsg::decodeLines(argument).text(0));
     }
 
-    void continueTakesTheNewest_data()
+    void continueTakesTheNewestItCanRead_data()
     {
         // Zari's start makes the choice, for both episodes.
         if (!E::hasNewspaper) QSKIP("Zari's start chooses which automatic save to go on with");
         QTest::addColumn<int>("part1Age"); // seconds; -1: no such file
         QTest::addColumn<int>("part2Age");
+        // What each file holds: its episode's game, some other text, or the other episode's game.
+        QTest::addColumn<QString>("part1");
+        QTest::addColumn<QString>("part2");
         QTest::addColumn<int>("chosen"); // 1, 2, or 0 for none
-        QTest::newRow("none") << -1 << -1 << 0;
-        QTest::newRow("only Episode 1's") << 10 << -1 << 1;
-        QTest::newRow("only Episode 2's") << -1 << 10 << 2;
-        QTest::newRow("Episode 1's newer") << 5 << 60 << 1;
-        QTest::newRow("Episode 2's newer") << 60 << 5 << 2;
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::newRow("none") << -1 << -1 << none << none << 0 << none;
+        QTest::newRow("only Episode 1's") << 10 << -1 << "game" << none << 1 << none;
+        QTest::newRow("only Episode 2's") << -1 << 10 << none << "game" << 2 << none;
+        QTest::newRow("Episode 1's newer") << 5 << 60 << "game"
+                                           << "game" << 1 << none;
+        QTest::newRow("Episode 2's newer") << 60 << 5 << "game"
+                                           << "game" << 2 << none;
+        QTest::newRow("the same moment") << 5 << 5 << "game"
+                                         << "game" << 2 << none;
+        QTest::newRow("the older one unreadable") << 60 << 5 << "text"
+                                                  << "game" << 2 << none;
+        QTest::newRow("Episode 2's newer, unreadable")
+            << 60 << 5 << "game"
+            << "text" << 1
+            << "Последнее автосохранение (часть II) не удаётся прочитать.\nЧто ж, продолжим с автосохранения (часть I)!";
+        QTest::newRow("Episode 1's newer, another episode's game")
+            << 5 << 60 << "other"
+            << "game" << 2
+            << "Последнее автосохранение (часть I) не удаётся прочитать.\nЧто ж, продолжим с автосохранения (часть II)!";
+        QTest::newRow("the only one unreadable")
+            << -1 << 10 << none << "text" << 0
+            << "Последнее автосохранение (часть II) не удаётся прочитать.\nЧто ж, начнём расследование заново!";
+        QTest::newRow("both unreadable")
+            << 5 << 60 << "text"
+            << "other" << 0
+            << "Автосохранения обеих частей не удаётся прочитать.\nЧто ж, начнём расследование заново!";
     }
-    void continueTakesTheNewest()
+    void continueTakesTheNewestItCanRead()
     {
         QFETCH(int, part1Age);
         QFETCH(int, part2Age);
+        QFETCH(QString, part1);
+        QFETCH(QString, part2);
         QFETCH(int, chosen);
+        QFETCH(QString, message);
         PlayersFolder folder;
+        const QByteArray episode1Game = limtest::bytesOf({"dog", "120", "190", "455", "0", "1", "0", "1", "1", "1", "1", "1",
+                                                          "0", "0", "1", "0", "1", "0", "0", "1", "1", "1", "0", "Type_1"});
+        const QByteArray episode2Game = E::otherEpisodeFile();
         const QDateTime now = QDateTime::currentDateTime();
-        for (const auto &[path, age] : {std::pair{folder.part1(), part1Age}, std::pair{folder.part2(), part2Age}}) {
-            if (age < 0) continue;
-            writeAll(path, Previous);
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(now.addSecs(-age), QFileDevice::FileModificationTime));
+        const struct {
+            QString path;
+            int age;
+            QString holds;
+            QByteArray own, other;
+        } files[] = {{folder.part1(), part1Age, part1, episode1Game, episode2Game},
+                     {folder.part2(), part2Age, part2, episode2Game, episode1Game}};
+        for (const auto &f : files) {
+            if (f.age < 0) continue;
+            writeAll(f.path, f.holds == "game" ? f.own : f.holds == "other" ? f.other
+                                                                            : Previous);
+            QFile file(f.path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(now.addSecs(-f.age), QFileDevice::FileModificationTime));
         }
         const lim::ContinueChoice c = lim::newestAutoSave();
         QCOMPARE(c.path, chosen == 0 ? QString() : chosen == 1 ? folder.part1()
                                                                : folder.part2());
         if (chosen) QCOMPARE(c.layout, chosen == 1 ? Layout::Type1 : Layout::Type2);
+        QCOMPARE(c.message(), message);
     }
 };
 

@@ -3,7 +3,8 @@
 # game folder and a home of the test's own: a program ended by the session
 # (SIGTERM) keeps its game; `Zari --continue` (the `limbasto` launcher is a
 # link to Zari) goes on with the newest automatic save in its own episode, or
-# starts a new game when there is none; each episode's automatic save opens
+# starts a new game when there is none, and passes over one it cannot read
+# for the other, telling the player; each episode's automatic save opens
 # from the other episode's load button; the desktop entry's action "Продолжить
 # игру" starts the same.
 #
@@ -18,9 +19,7 @@ real_programs_headless
 
 root=$(new_run_folder continue) || exit 1
 copy="$root/игра"
-export HOME="$root/home"
-export XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CONFIG_HOME="$HOME/.config"
+own_home "$root/home" || exit 1
 players="$XDG_DATA_HOME/limbasto/Saves"
 part1="$players/Автосохранение (часть I).wsg"
 part2="$players/Автосохранение (часть II).wsg"
@@ -114,6 +113,46 @@ exec_line=$(grep -m1 '^Exec=' <<<"$action")
 printf '[Desktop Entry]\nType=Application\nName=continue\n%s\n' "$exec_line" >"$root/continue.desktop"
 gio launch "$root/continue.desktop" >"$root/desktop-launch.log" 2>&1 || fail "gio could not launch the action"
 check_started "the desktop action" "$copy/Zari" "$copy" --continue
+
+# The newest automatic save cannot be read: the player is told, and the game
+# goes on with the other one; with neither, a new game. The box is answered
+# at once (a test entry), its text is in the log.
+good2="$root/good2.wsg"
+cp "$part2" "$good2" || exit 1
+not_a_game() { printf 'ek_Lily\r\nне игра\r\n' >"$1"; }
+# Expects the box's two lines in log $1.
+told() {
+    logged "$1" "message box: $2" && logged "$1" "$3" || fail "--continue: not told '$2 $3'"
+    logged "$1" "Файл имеет неверный формат!" && fail "--continue: the format message was shown"
+}
+
+not_a_game "$part2"
+LIMBASTO_TEST_ANSWER_BOXES=1 launch "$copy/Zari" "$root/unreadable-2.log" --continue
+zari=$pid
+within_deadline logged "$root/unreadable-2.log" "scene shown: Лимбасто - [У собачьей будки]" ||
+    fail "--continue past Episode 2's unreadable save: Zari did not go on in the dog's yard"
+told "$root/unreadable-2.log" "Последнее автосохранение (часть II) не удаётся прочитать." "Что ж, продолжим с автосохранения (часть I)!"
+started "$copy/Exes/Zelvo" && fail "--continue started Zelvo with an unreadable save"
+kill -9 "$zari" 2>/dev/null
+wait "$zari" 2>/dev/null
+
+cp "$good2" "$part2" && touch -d '-1 hour' "$part2" || exit 1
+not_a_game "$part1"
+LIMBASTO_TEST_ANSWER_BOXES=1 launch "$copy/Zari" "$root/unreadable-1.log" --continue
+zari=$pid
+check_started "--continue past Episode 1's unreadable save" "$copy/Exes/Zelvo" "$copy/Exes" "$part2"
+ends_cleanly "$zari" "Zari after handing over to Zelvo"
+told "$root/unreadable-1.log" "Последнее автосохранение (часть I) не удаётся прочитать." "Что ж, продолжим с автосохранения (часть II)!"
+
+not_a_game "$part2"
+LIMBASTO_TEST_ANSWER_BOXES=1 launch "$copy/Zari" "$root/unreadable-both.log" --continue
+zari=$pid
+within_deadline logged "$root/unreadable-both.log" "main window shown: Сенсация !" ||
+    fail "--continue with no readable save: no newspaper"
+told "$root/unreadable-both.log" "Автосохранения обеих частей не удаётся прочитать." "Что ж, начнём расследование заново!"
+started "$copy/Exes/Zelvo" && fail "--continue with no readable save started Zelvo"
+kill -9 "$zari" 2>/dev/null
+wait "$zari" 2>/dev/null
 
 [ -z "$(copy_pids)" ] || fail "programs of the copy still run: $(copy_pids)"
 if [ $failed -ne 0 ]; then

@@ -23,7 +23,7 @@ copy="$root/Мои игры; it's \"here\""
 # Games left in the game folder by an older game, and the player's own folder
 # that the programs copy them to; the real home is never touched.
 saves="$copy/Saves"
-export HOME="$root/home"
+own_home "$root/home" || exit 1
 export XDG_DATA_HOME="$HOME/данные; it's \"mine\""
 players="$XDG_DATA_HOME/limbasto/Saves"
 failed=0

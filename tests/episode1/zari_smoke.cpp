@@ -3,6 +3,8 @@
 // with no argument it shows the newspaper; with a saved game named it goes
 // straight to the saved scene. Either way it stays up, says nothing alarming, and closes.
 
+#include "QtTexts.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
@@ -41,6 +43,9 @@ private slots:
         QCOMPARE(zari.exitStatus(), QProcess::NormalExit);
         QVERIFY2(zari.exitCode() == 0, qPrintable(out + err));
         QVERIFY2(err.contains(shown), qPrintable(out + err));
+        // Qt's own buttons speak Russian in the real program, as the game's texts do.
+        const QStringList english = limtest::nonRussianButtons(err);
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
         // Every picture is built in; nothing is missing or unreadable.
         for (const char *alarm : {"qt.svg", "Cannot open", "QPainter", "ASSERT", "Segmentation", "QObject::", "SDL", "fluidsynth"})
             QVERIFY2(!err.contains(QLatin1String(alarm)), qPrintable(err));

@@ -6,6 +6,8 @@
 
 #include "Loader.h"
 
+#include "LoaderLines.h"
+
 #include <QLabel>
 #include <QProgressBar>
 
@@ -82,6 +84,18 @@ private slots:
         }
         QCOMPARE(loader.progress(), 16);
         QCOMPARE(loader.findChild<QProgressBar *>()->maximum(), 17);
+    }
+
+    void everyLoaderLineFitsItsLabel()
+    {
+        lim::fake::FakePlatform fp;
+        Game game(fp.platform);
+        TForm5 loader;
+        limtest::LoaderLines lines(loader);
+        loader.showNow();
+        game.createWindows(&loader);
+        QVERIFY(lines.shown.contains("звуковая панель (самый крупный)"));
+        QVERIFY2(lines.faults.isEmpty(), qPrintable(lines.faults.join('\n')));
     }
 
     void newspaperPlaysItsTuneOnceARun()

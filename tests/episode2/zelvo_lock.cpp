@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace ep2;
@@ -228,7 +230,11 @@ private slots:
         // clang-format off
         z.whileModal([&] { z.game.runModal(z.panel); }, [&](QWidget *) {
             seen = z.whileModal([&] { z.panel.BitBtn2->click(); }, [&](QWidget *help) {
-                lines = static_cast<TfmLockHelp *>(help)->Memo1->toPlainText().split('\n');
+                const QPlainTextEdit &memo = *static_cast<TfmLockHelp *>(help)->Memo1;
+                lines = memo.toPlainText().split('\n');
+                // Broken by hand: each line stays one line in the box.
+                for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next())
+                    QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
             });
         });
         // clang-format on
@@ -237,13 +243,14 @@ private slots:
         QCOMPARE(lines.size(), 17);
         QCOMPARE(lines.first(), QString("В реальном мире кодовые замки вряд ли "));
         QCOMPARE(lines.last(), QString("медвежатника!"));
-        // The edges as the lock has them: no wrapping round, fewer neighbours.
+        // The edges as the lock has them: no wrapping round, fewer neighbours,
+        // and the pressed key flips too.
         QCOMPARE(lines.mid(8, 6), (QStringList{
                                       "Если, предположим, нажимаемая клавиша ",
                                       "находится в верхнем ряду, то клавиши, которая ",
-                                      "должна была быть выше, просто нет, и изменяется ",
-                                      "положение только трех соседних клавиш, а в ",
-                                      "углу - двух. Аналогичное справедливо также для ",
+                                      "должна была быть выше, просто нет: изменяется ",
+                                      "положение её самой и трех соседних, а в углу - ",
+                                      "её и двух. Аналогичное справедливо также для ",
                                       "крайних левых и правых и нижних клавиш. Для ",
                                   }));
         QVERIFY(z.isle.isle_door_locked);

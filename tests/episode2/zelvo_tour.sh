@@ -6,13 +6,14 @@
 set -u
 program=$1
 [ -x "$program" ] || { echo "missing $program"; exit 1; }
+source "$(dirname "$0")/../support/real_programs.sh"
 cd "$(dirname "$program")"
 program=./$(basename "$program")
 # The program copies games left in the game folder into the player's data
 # folder: a temporary home, never the real one.
 home=$(mktemp -d) || exit 1
 trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_DATA_HOME="$home/.local/share"
+own_home "$home" || exit 1
 # A headless runner may have no runtime folder; Qt would warn about that, not about the game.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR="$home/runtime"

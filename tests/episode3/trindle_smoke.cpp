@@ -2,6 +2,8 @@
 // starts it, headless, with the real pictures and audio stack (null output).
 // It must show its main window, stay up, say nothing alarming, and close.
 
+#include "QtTexts.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
@@ -34,6 +36,9 @@ void TestSmoke::startsShowsAndCloses()
     QCOMPARE(trindle.exitStatus(), QProcess::NormalExit);
     QVERIFY2(trindle.exitCode() == 0, qPrintable(out + err));
     QVERIFY2(err.contains("main window shown: Лимбасто"), qPrintable(out + err));
+    // Qt's own buttons speak Russian in the real program, as the game's texts do.
+    const QStringList english = limtest::nonRussianButtons(err);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(", ")));
     // Every picture is built in; nothing is missing or unreadable.
     for (const char *alarm : {"qt.svg", "Cannot open", "QPainter", "ASSERT", "Segmentation", "QObject::", "SDL", "fluidsynth"})
         QVERIFY2(!err.contains(QLatin1String(alarm)), qPrintable(err));

@@ -7,6 +7,8 @@
 #include "HelpUnit.h"
 #include "wait.h"
 
+#include "LoaderLines.h"
+
 #include <QProgressBar>
 #include <QTextEdit>
 
@@ -42,8 +44,12 @@ void TestWindow::startupBuildsEveryWindowBehindTheLoader()
     QVERIFY(texts.contains("Загружаем погоню."));
     QVERIFY(texts.contains("пожалуйста, подождите..."));
     QCOMPARE(loader.findChild<QProgressBar *>()->maximum(), 8);
+    limtest::LoaderLines lines(loader);
+    loader.showNow();
     game.createWindows(&loader);
     QCOMPARE(loader.progress(), 8);
+    QVERIFY(lines.shown.contains("Загружаем погоню."));
+    QVERIFY2(lines.faults.isEmpty(), qPrintable(lines.faults.join('\n')));
 
     ep3::TMainForm &m = *game.MainForm;
     QCOMPARE(m.windowTitle(), QStringLiteral("Лимбасто"));

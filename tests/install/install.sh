@@ -29,6 +29,8 @@ if [ "${3:-}" = --staged ]; then
 else
     root=$(new_run_folder install) || exit 1
     stage="$root/stage"
+    # cpack and lintian as well as the programs.
+    own_home "$root/home" || exit 1
 fi
 copy="$stage/usr/lib/games/limbasto"
 games="$stage/usr/games"

@@ -1,9 +1,10 @@
 // The real save and open dialogs and the real error box, as a player meets
 // them, show no English word: Qt's own words come from its Russian
 // translations, sizes and dates from the Russian locale, whatever the system's
-// language.
+// language. And the dialogs show the game's own file names whole.
 
 #include "start/RealPlatform.h"
+#include "saves/AutoSave.h"
 #include "platform/Platform.h"
 #include "platform/real/RussianQt.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -113,6 +116,8 @@ private slots:
     void initTestCase();
     void noEnglishWord_data();
     void noEnglishWord();
+    void theGamesOwnNamesShowWhole_data();
+    void theGamesOwnNamesShowWhole();
 
 private:
     std::unique_ptr<lim::Platform> platform;
@@ -173,6 +178,58 @@ void RussianTest::noEnglishWord()
     QVERIFY(!seen.isEmpty());
     const QStringList english = withEnglish(seen, {dir.path(), QDir::homePath(), saved});
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(" | "))));
+}
+
+void RussianTest::theGamesOwnNamesShowWhole_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open dialog") << false;
+    QTest::newRow("save dialog") << true;
+}
+
+void RussianTest::theGamesOwnNamesShowWhole()
+{
+    QFETCH(bool, save);
+    QTemporaryDir dir;
+    const QStringList names{lim::AutoSave::fileName(lim::wsg::Layout::Type1), lim::AutoSave::fileName(lim::wsg::Layout::Type2)};
+    for (const QString &name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const lim::FileDialogSettings settings{QStringLiteral("Загрузка игры"), QStringLiteral("Файлы игры (*.wsg)"), QString(),
+                                           dir.path()};
+    QStringList cut;
+    int found = 0;
+    int columns = 0, room = -1;
+    // Looks, and closes the dialog, before anything is judged.
+    const auto look = [&](QWidget *dialog) {
+        // Every entry of the file list and of the places beside it has the room its text and icon ask for.
+        for (const char *name : {"treeView", "sidebar"}) {
+            auto *view = dialog->findChild<QAbstractItemView *>(QString::fromLatin1(name));
+            if (!view) continue;
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex entry = view->model()->index(row, 0, view->rootIndex());
+                const QRect shown = view->visualRect(entry);
+                // Its column, or the list's edge where that comes first.
+                const int room = std::min(shown.right() + 1, view->viewport()->width()) - shown.left();
+                const int asks = view->sizeHintForIndex(entry).width();
+                if (shown.left() < 0 || room < asks)
+                    cut << QStringLiteral("%1 (%2 of %3)").arg(entry.data().toString()).arg(room).arg(asks);
+                found += names.contains(entry.data().toString());
+            }
+        }
+        if (auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            columns = list->header()->length();
+            room = list->viewport()->width();
+        }
+        dialog->close();
+    };
+    whileShown([&] { save ? platform->fileDialogs->saveFile(settings) : platform->fileDialogs->openFile(settings); },
+               [](QWidget *w) { return qobject_cast<QFileDialog *>(w) && listed(w, 2); }, look);
+    QCOMPARE(found, 2);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    // And the list's columns leave no room unused on its right.
+    QCOMPARE(columns, room);
 }
 
 QTEST_MAIN(RussianTest)

@@ -11,7 +11,15 @@ real_programs_headless() {
     export QT_QPA_PLATFORM=offscreen
     export SDL_AUDIODRIVER=dummy
     export LIMBASTO_SMOKE_REPORT=1
-    unset LIMBASTO_TEST_LOAD LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TOUR
+    unset LIMBASTO_TEST_LOAD LIMBASTO_TEST_ANSWER_BOXES LIMBASTO_QUIT_AFTER_MS LIMBASTO_START_SCENE LIMBASTO_TOUR
+}
+# Makes folder $1 the home of the script and of every program it starts, with
+# all the XDG folders inside it: nothing a test runs reaches the caller's home.
+own_home() {
+    mkdir -p "$1" || return 1
+    export HOME=$1
+    export XDG_DATA_HOME="$1/.local/share" XDG_CONFIG_HOME="$1/.config"
+    export XDG_CACHE_HOME="$1/.cache" XDG_STATE_HOME="$1/.local/state"
 }
 # A new folder for one run, named NAME, printed by its real path: the kernel
 # names programs by theirs, and the checks compare the two.
@@ -111,8 +119,8 @@ check_started() {
     done
     # A program makes its own folder the working one early in its start.
     within_deadline in_folder "$pid" "$folder" || fail "$what: working folder '$(readlink "/proc/$pid/cwd")'"
-    if tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^LIMBASTO_TEST_LOAD='; then
-        fail "$what: the test entry was passed on to $exe"
+    if tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^LIMBASTO_TEST_[A-Z_]*='; then
+        fail "$what: a test entry was passed on to $exe"
     fi
     kill -9 "$pid" 2>/dev/null
     within_deadline gone "$pid" || fail "$what: $exe would not end"

@@ -32,24 +32,27 @@ public:
     void info(const QString &text) override
     {
         QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
-        box.exec();
+        show(box);
     }
     void error(const QString &text) override
     {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Cancel, dialogParent());
-        box.exec();
+        show(box);
     }
     void errorOk(const QString &text) override
     {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
-        box.exec();
+        show(box);
     }
     void plainAt(const QString &text, QPoint topLeft) override
     {
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.move(topLeft);
-        box.exec();
+        show(box);
     }
+
+private:
+    static void show(QMessageBox &box) { box.exec(); }
 };
 
 class RealTimer : public Timer {

@@ -1,6 +1,7 @@
 #include "platform/real/RussianQt.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -8,9 +9,13 @@
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPushButton>
 #include <QTranslator>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 namespace lim {
@@ -88,12 +93,42 @@ void russianFileDialog(QFileDialog &dialog)
     if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
         const QFontMetrics metrics(list->font());
         const int margin = metrics.horizontalAdvance(QStringLiteral("ww"));
-        // Qt's widest English samples, in Russian. The name gives up room
-        // for them, as saved games' names are short.
-        const char *widest[] = {"игра номер один.wsg", "1023 байта", "Файл WSG", "15.12.2026 18:44"};
-        for (int column = 0; column < 4; ++column)
-            list->header()->resizeSection(column, metrics.horizontalAdvance(QString::fromUtf8(widest[column])) + margin);
+        // Qt's widest English samples, in Russian; for the name, the longest
+        // the game itself gives a file, its automatic save's, with its icon.
+        const char *widest[] = {"Автосохранение (часть II).wsg", "1023 байта", "Файл WSG", "15.12.2026 18:44"};
+        const int icon = list->iconSize().isValid() ? list->iconSize().width()
+                                                    : list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+        QHeaderView *header = list->header();
+        int width = icon + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < 4; ++column) {
+            const int size = metrics.horizontalAdvance(QString::fromUtf8(widest[column])) + margin;
+            header->resizeSection(column, size);
+            width += size;
+        }
+        // The name takes whatever room the others leave, and the list is never
+        // so narrow that the game's own names are cut: the dialog widens for it.
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        list->setMinimumWidth(width);
     }
+    // Nor does the list take that room from the places beside it, whose names show whole too.
+    if (auto *places = dialog.findChild<QAbstractItemView *>(QStringLiteral("sidebar"))) {
+        int widest = places->sizeHint().width();
+        for (int row = 0; places->model() && row < places->model()->rowCount(places->rootIndex()); ++row)
+            widest = std::max(widest, places->sizeHintForIndex(places->model()->index(row, 0, places->rootIndex())).width() + 2 * places->frameWidth());
+        places->setMinimumWidth(widest);
+    }
+}
+
+QString standardButtonTexts()
+{
+    // The buttons a child meets: the boxes' and the file dialogs'.
+    const QDialogButtonBox::StandardButton buttons[] = {QDialogButtonBox::Cancel, QDialogButtonBox::Open,
+                                                        QDialogButtonBox::Save, QDialogButtonBox::Yes, QDialogButtonBox::No};
+    QDialogButtonBox box;
+    QStringList texts;
+    for (const auto button : buttons) texts << box.addButton(button)->text();
+    return texts.join(QStringLiteral(", "));
 }
 
 } // namespace lim

@@ -4,6 +4,7 @@
 // child meets them at every save.
 
 class QFileDialog;
+class QString;
 
 namespace lim {
 
@@ -17,5 +18,10 @@ bool speakRussian();
 // language), with its sizes and dates in Russian as well: the file list takes
 // them from the system's locale, not from the application's.
 void russianFileDialog(QFileDialog &dialog);
+
+// The texts Qt gives the standard buttons of boxes and file dialogs in this
+// program, "Отмена, Открыть, ..." once its translations are in: the smoke
+// tests read them to see that the real program loaded them.
+QString standardButtonTexts();
 
 } // namespace lim
