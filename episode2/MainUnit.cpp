@@ -162,6 +162,13 @@ void TMainForm::itemsNoLongerNeeded()
     savepoint->setEnabled(false);
 }
 
+void TMainForm::itemsNeededAgain()
+{
+    Use->unsetCursor();
+    Use->setToolTip(QStringLiteral("Кейс"));
+    savepoint->setEnabled(true);
+}
+
 void TMainForm::Button1Click()
 {
     game.savegame->loadCommandLine(game.platform.process->firstArgument());

@@ -4,6 +4,7 @@
 #include "ChumUnit.h"
 #include "DedHomeUnit.h"
 #include "HiGrassUnit.h"
+#include "IsleUnit.h"
 #include "IllWormHomeUnit.h"
 #include "LabUnit.h"
 #include "LilyUnit.h"
@@ -198,9 +199,11 @@ void Tsavegame::stopSceneTimers()
     for (TSceneForm *s : game.scenes) s->callOffWalk();
     game.MainForm->idea->hide();
     // So would the climb out of the cellar and the boat's departure, and they
-    // would end on another scene.
+    // would end on another scene; the voyage may even have ended beneath the
+    // open window, with the island in front.
     game.sceneAs<TPodvalForm>(ScreenPodval)->endClimb();
     game.sceneAs<TSeaForm>(ScreenSea)->cancelDeparture();
+    game.IsleForm->cancelVoyage();
 }
 
 void Tsavegame::restoreGame()
@@ -332,6 +335,10 @@ void Tsavegame::restoreGame()
     // otherwise stay invisible.
     setSprite(ScreenSea, "boat", st.onboard ? "wormboattied" : "emptyboat");
     setShown(ScreenSea, "boat", !f.flag(51));
+
+    // No file holds the island: a game loaded there goes on before the voyage,
+    // with its case and its saves.
+    game.MainForm->itemsNeededAgain();
 
     // 25: walk.
     game.MainForm->NormlClick();
