@@ -47,6 +47,9 @@ const QPoint isleWaves[28] = {
 constexpr int ArrivalEnd = 336; // the boat's left edge when it lies at the landing
 constexpr int SailOutEnd = 504; // ... and when it has gone off to the right
 const QPoint HeroAshore(156, 163);
+const QPoint BoatOffshore(504, 84);
+const QPoint SonBoatAtTheLanding(328, 160);
+const char *const UnderWay = "В пути";
 
 const char *const NotThereYet = "Подошёл бы сначала!";
 const char *const WantToLeave = "Неужели ты хочешь покиуть остров с пустыми руками?";
@@ -54,7 +57,7 @@ const char *const WantToLeave = "Неужели ты хочешь покиуть
 } // namespace
 
 TIsleForm::TIsleForm(Game &g, QWidget *parent)
-    : TSceneForm(g, -1, QStringLiteral("В пути"), parent), swimTimer(g.platform.timers->create(100)),
+    : TSceneForm(g, -1, QString::fromUtf8(UnderWay), parent), swimTimer(g.platform.timers->create(100)),
       swimoutTimer(g.platform.timers->create(100)), waveTimer(g.platform.timers->create(90))
 {
     // Under way nothing but open water is in sight; it takes no clicks.
@@ -77,10 +80,10 @@ TIsleForm::TIsleForm(Game &g, QWidget *parent)
     door = &addHotspot(QRect(48, 56, 106, 218), doorAnswers);
     door->setDraw(lim::ImageComponent::Draw::Centered);
     door->setTransparent(true);
-    boat = &addHotspot(QRect(504, 84, 182, 90), boatAnswers);
+    boat = &addHotspot(QRect(BoatOffshore, QSize(182, 90)), boatAnswers);
     boat->setTransparent(true);
     boat->hide();
-    sonboat = &add(QStringLiteral("sonboat"), QRect(328, 160, 182, 90));
+    sonboat = &add(QStringLiteral("sonboat"), QRect(SonBoatAtTheLanding, QSize(182, 90)));
     sonboat->setTransparent(true);
     sonboat->hide();
     son = &add(QStringLiteral("son"), QRect(88, 200, 69, 67));
@@ -150,6 +153,29 @@ void TIsleForm::landfall()
     IsleScreen->show();
     swimTimer->start();
     waveTimer->start();
+}
+
+void TIsleForm::cancelVoyage()
+{
+    for (lim::Timer *t : {swimTimer.get(), swimoutTimer.get(), waveTimer.get(), gotimer.get()}) t->stop();
+    setCaption(QString::fromUtf8(UnderWay));
+    IsleScreen->hide();
+    for (int i = 1; i <= 27; ++i) {
+        Waves[i]->hide();
+        Waves[i]->moveTo(isleWaves[i].x(), isleWaves[i].y());
+        Waves[i]->tag = 0;
+    }
+    boat->hide();
+    boat->moveTo(BoatOffshore.x(), BoatOffshore.y());
+    // Undressed, the island takes its pictures when it is first shown.
+    if (!boat->picture().isNull()) boat->setPicture(game.Animation->picture(QStringLiteral("boatseparated")));
+    sonboat->hide();
+    sonboat->moveTo(SonBoatAtTheLanding.x(), SonBoatAtTheLanding.y());
+    son->hide();
+    worm->hide();
+    door->clearPicture();
+    isle_ashore = 0;
+    isle_door_locked = 1;
 }
 
 void TIsleForm::stepAshore()

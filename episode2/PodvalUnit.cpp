@@ -183,6 +183,11 @@ void TPodvalForm::endClimb()
     for (auto *c : {m_screen, m_ladder, m_table}) c->setEnabled(true);
 }
 
+int TPodvalForm::standingTop() const
+{
+    return falltimer->isActive() || uppest->isActive() ? FloorTop : worm->top();
+}
+
 void TPodvalForm::showEvent(QShowEvent *e)
 {
     // Drawn when first seen, not while the game loads.

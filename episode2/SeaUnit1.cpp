@@ -311,7 +311,6 @@ void TSeaForm::swimTimerTimer()
 
 void TSeaForm::cancelDeparture()
 {
-    if (!swimTimer->isActive()) return;
     swimTimer->stop();
     boatseparated->moveTo(UntiedBoatPlace.x(), UntiedBoatPlace.y());
 }
