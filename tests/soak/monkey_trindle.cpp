@@ -113,12 +113,12 @@ private:
         const bool award = t.awardInFront();
         const ep3::ChaseMoment before = t.w().moment();
         choice->trigger();
-        const QStringList &restarts = t.fake.process->restarts;
+        const QList<QStringList> &restarts = t.fake.process->restarts;
         if (award || restarts.isEmpty()) {
             if (!restarts.isEmpty() || t.fake.process->quits) m_broken = QStringLiteral("the program started again from the award");
             return QStringLiteral("scale %1 (from the next start)").arg(label);
         }
-        const QString argument = restarts.last();
+        const QString argument = restarts.last().value(0);
         m_played += t.fake.clock->now();
         auto next = std::make_unique<Ep3>();
         answerAsMonkey(*next);
