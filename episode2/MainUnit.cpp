@@ -16,6 +16,7 @@
 #include "windows/GameStatusBar.h"
 #include "scene/LampPanel.h"
 #include "start/Scale.h"
+#include "speech/ReadAloud.h"
 #include "speech/ReadAloudMenu.h"
 
 #include <QCloseEvent>
@@ -179,6 +180,7 @@ void TMainForm::FormShow()
     // Started by the end of Episode 1: this game is now the one to go on with.
     else game.autosave->saveSoon();
     if (game.state.MusicOn == 1) game.soundpanel->startMusic();
+    lim::readTask(game.platform, StatusBar1->panels()[2].text);
 }
 
 void TMainForm::showEvent(QShowEvent *e)

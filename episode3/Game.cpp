@@ -59,6 +59,9 @@ void Game::createWindows(lim::LoaderWindow *loader)
     step();
     aboutbox = new Taboutbox(MainForm);
     step();
+    // The chase's opening panel and the small windows are read as the game opens them.
+    for (QWidget *w : std::initializer_list<QWidget *>{WorkForm->Panel1, areyousure, helper, aboutbox, soundpanel})
+        lim::readWhenOpened(platform, *w);
 }
 
 QWidget *Game::activeGameWindow() const

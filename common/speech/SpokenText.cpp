@@ -82,6 +82,7 @@ const SpokenForm Table[] = {
                      "восемна́дцатого ма́я две ты́сячи тре́тьего го́да"},
     {"т.к.",         "так как",          "так как"},
     {"и т. п",       "и [[tVm'u]] подобное", "и тому́ подо́бное"},
+    {"т. е.",        "[[tV j'es;t;]]",  "то е́сть"},
     {"англ.",        "английского",      "англи́йского"},
     {"х#я",          "[[f;Ig'a]]",       "фига́"},
     // A face drawn with marks, not a word.
@@ -212,6 +213,9 @@ QString loneConsonants(const QString &text)
         bool sounds = true;
         for (QChar c : w) sounds = sounds && consonant(c);
         if (!sounds) continue;
+        // "т." with one full stop is a shortening: the table says it in words.
+        const qsizetype end = m.capturedEnd();
+        if (w.size() == 1 && text.mid(end, 1) == u"." && text.mid(end + 1, 1) != u".") continue;
         // What follows: a voiced consonant voices "к" ("к двери" is "гдвери"),
         // a pause takes the voice off the end ("что ж" is "чтош").
         qsizetype next = m.capturedEnd();

@@ -187,13 +187,19 @@ public:
     std::unique_ptr<Settings> file;
 };
 
-// Records what was said and when it was stopped, on the manual clock. An
-// utterance still being said has stoppedAt -1; a new one stops the one before.
+// Records what was said, at which pace, and when it stopped being heard, on
+// the manual clock. An utterance still heard has stoppedAt -1; a new one
+// stops the one before. Nothing ends by itself, as a real voice would: the
+// test says when the voice has finished (finish()), and only then does a
+// text said after it begin (its saidAt is -1 while it waits).
 class FakeSpeech : public Speech {
 public:
     explicit FakeSpeech(const ManualClock &clock) : m_clock(clock) {}
     void say(const QString &text) override;
+    void sayAfter(const QString &text) override;
     void stop() override;
+    void setPace(SpeechPace p) override { pace = p; }
+    bool speaking() override;
     bool available() override { return unavailable.isEmpty(); }
     QString unavailableReason() override { return unavailable; }
 
@@ -201,10 +207,14 @@ public:
         QString text;
         qint64 saidAt;
         qint64 stoppedAt;
+        SpeechPace pace = SpeechPace::Normal;
+        bool finished = false; // heard to its end, not cut short
     };
     QList<Utterance> said;
     QStringList texts() const;
-    bool speaking() const { return !said.isEmpty() && said.last().stoppedAt < 0; }
+    // Test side: the voice reaches the end of what it is saying now.
+    void finish();
+    SpeechPace pace = SpeechPace::Normal;
     QString unavailable; // set to make the engine missing, with this reason
 
 private:

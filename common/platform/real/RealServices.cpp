@@ -31,22 +31,26 @@ public:
     void info(const QString &text) override
     {
         QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
+        if (onOpen) onOpen(box);
         box.exec();
     }
     void error(const QString &text) override
     {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Cancel, dialogParent());
+        if (onOpen) onOpen(box);
         box.exec();
     }
     void errorOk(const QString &text) override
     {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
+        if (onOpen) onOpen(box);
         box.exec();
     }
     void plainAt(const QString &text, QPoint topLeft) override
     {
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.move(topLeft);
+        if (onOpen) onOpen(box);
         box.exec();
     }
 };
