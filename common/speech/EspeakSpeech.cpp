@@ -69,7 +69,7 @@ EspeakSpeech::Rate EspeakSpeech::rate(SpeechPace pace)
     case SpeechPace::Fast: return {130, 0};
     case SpeechPace::Normal: break;
     }
-    return {100, 0};
+    return {105, 0};
 }
 
 void EspeakSpeech::say(const QString &text)

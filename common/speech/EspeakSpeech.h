@@ -38,8 +38,9 @@ public:
     QString unavailableReason() override;
 
     // espeak-ng's rate (words a minute) and gap between words (10 ms units)
-    // for a pace: measured on the game's texts, slow is about 2.8 syllables
-    // a second, normal 3.4 (a children's audiobook), fast 4.3.
+    // for a pace. On the newspaper and the briefing (bench/speech.sh), slow
+    // is 2.5 to 2.8 syllables a second, normal 3.3 to 3.6 (a children's
+    // audiobook), fast 4.0 to 4.3; espeak-ng's own 175 words a minute is 5.6.
     struct Rate {
         int wordsPerMinute;
         int wordGap;

@@ -449,10 +449,15 @@ QString spokenText(const QString &shown)
         // of its own.
         const bool speech = dash.match(line).hasMatch();
         if (speech) line.remove(dash);
+        // A comma at the end of a line says the sentence goes on into the next.
+        const bool goesOn = line.trimmed().endsWith(u',');
         line = shapeLine(line);
         if (line.isEmpty()) continue;
-        if (speech && !isSentenceEnd(line.back())) line += u'.';
-        else if (i < ends.size() && ends[i] == LineEnd::Comma && !endsWithMark(line)) line += u',';
+        if (goesOn || (i < ends.size() && ends[i] == LineEnd::Comma)) {
+            if (!endsWithMark(line)) line += u',';
+        } else if (speech && !isSentenceEnd(line.back())) {
+            line += u'.';
+        }
         lines.append(line);
     }
     return lines.join(u'\n');

@@ -137,6 +137,9 @@ void SpeechText::spoken_data()
     QTest::newRow("lines of a page")
         << QStringLiteral("ЦЕНА 3 ЧЕРВОНЦА\nСЫН ПРЕЗИДЕНТА. ФОТО ИЗ СЕМЕЙНОГО АЛЬБОМА\nВЧЕРА НОЧЬЮ ДВА ЧЕРВЯ")
         << QStringLiteral("Цена 3 червонца.\nСын президента. Фото из семейного альбома.\nВчера ночью два червя");
+    QTest::newRow("a line of speech that goes on")
+        << QStringLiteral("- Вы - лучший следователь, Эммануил Меркуриевич,\nразве Вы не в курсе? Приступайте!")
+        << QStringLiteral("Вы, лучший следователь, Эммануил Меркуриевич,\nразве Вы не в курсе? Приступайте!");
     QTest::newRow("a line before a line of speech")
         << QStringLiteral("Сначала Вы должны найти её, а затем их\n- Будет сделано !")
         << QStringLiteral("Сначала Вы должны найти её, а затем их.\nБудет сделано!");
