@@ -5,6 +5,7 @@
 #include "SpeechChecks.h"
 
 #include "AwUnit.h"
+#include "SndUnit.h"
 
 #include "platform/real/Settings.h"
 
@@ -25,14 +26,15 @@ private slots:
         QVERIFY(winWithTheCheat(t));
         ep3::TAwardForm &a = t.aw();
         const auto &said = t.fake.speech->said;
-        // The cheat's box, the chase's task (a moment after it started), the
-        // bandits' fate, then the first slide.
-        QVERIFY(t.fake.speech->texts().contains(lim::spokenText(QStringLiteral("уворачивайся и стреляй"))));
-        QVERIFY(t.fake.messages->shown.size() >= 2);
-        const qsizetype boxes = t.fake.messages->shown.size();
-        QCOMPARE(said.size(), boxes + 2);
-        QCOMPARE(said[boxes].text, lim::spokenText(t.fake.messages->shown.last().text));
-        QCOMPARE(said.last().text, lim::spokenText(QStringLiteral("Эти двое получили по заслугам")));
+        // The cheat pauses the chase and says so in its box; the chase's task
+        // comes a moment after it starts again; the bandits' fate, then the
+        // first slide.
+        QCOMPARE(t.fake.messages->shown.size(), 2);
+        QCOMPARE(t.fake.speech->texts(), QStringList({lim::spokenText(QStringLiteral("ПАУЗА В ИГРЕ")),
+                                                      lim::spokenText(t.fake.messages->shown[0].text),
+                                                      lim::spokenText(QStringLiteral("уворачивайся и стреляй")),
+                                                      lim::spokenText(t.fake.messages->shown[1].text),
+                                                      lim::spokenText(QStringLiteral("Эти двое получили по заслугам"))}));
         // The status bar's new task waits for the caption, and follows it.
         t.advance(1);
         QCOMPARE(said.last().text, lim::spokenText(QStringLiteral("Часть IV. ВОТ И ВСЁ !\nсмотри слайды")));
@@ -104,9 +106,23 @@ private slots:
         };
         t.main().close();
         const auto &said = t.fake.speech->said;
-        QCOMPARE(said.size(), 1);
-        QCOMPARE(said[0].text, lim::spokenText(QStringLiteral("Неужели ты выходишь в такой момент?")));
-        QCOMPARE(said[0].stoppedAt, said[0].saidAt + 300);
+        // The chase pauses first, and says so.
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said[0].text, lim::spokenText(QStringLiteral("ПАУЗА В ИГРЕ")));
+        QCOMPARE(said[1].text, lim::spokenText(QStringLiteral("Неужели ты выходишь в такой момент?")));
+        QCOMPARE(said[1].stoppedAt, said[1].saidAt + 300);
+    }
+
+    // The words a game window shows for a moment are read as they appear.
+    void theSoundSwitchesSayWhatTheyDid()
+    {
+        Ep3 t;
+        t.startChase();
+        lim::setReadAloud(*t.fake.settings, true);
+        t.game.soundpanel->musics->click();
+        QCOMPARE(t.fake.speech->said.last().text, lim::spokenText(QStringLiteral("МУЗЫКА ОТКЛЮЧЕНА")));
+        t.advance(1500); // the words go, and their voice with them
+        QCOMPARE(t.fake.speech->said.last().stoppedAt, 1500);
     }
 
     void theItemFollowsTheSharedFile()

@@ -45,15 +45,25 @@ QStringList FakeMessages::texts() const
 
 FakeTimer::~FakeTimer()
 {
-    auto &all = m_clock.m_timers;
+    if (!m_clock) return;
+    auto &all = m_clock->m_timers;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 void FakeTimer::begin(int ms)
 {
+    if (!m_clock) return;
     m_active = true;
-    m_due = m_clock.m_now + std::max(1, ms);
-    m_order = ++m_clock.m_sequence;
+    m_due = m_clock->m_now + std::max(1, ms);
+    m_order = ++m_clock->m_sequence;
+}
+
+ManualClock::~ManualClock()
+{
+    for (FakeTimer *t : m_timers) {
+        t->m_clock = nullptr;
+        t->m_active = false;
+    }
 }
 
 std::unique_ptr<Timer> ManualClock::create(int intervalMs)

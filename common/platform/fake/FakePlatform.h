@@ -49,7 +49,7 @@ class ManualClock;
 // Follows the game's timer rule of Timer, on the manual clock.
 class FakeTimer : public Timer {
 public:
-    FakeTimer(ManualClock &clock, int interval) : Timer(interval), m_clock(clock) {}
+    FakeTimer(ManualClock &clock, int interval) : Timer(interval), m_clock(&clock) {}
     ~FakeTimer() override;
     bool isActive() const override { return m_active; }
 
@@ -59,7 +59,7 @@ protected:
 
 private:
     friend class ManualClock;
-    ManualClock &m_clock;
+    ManualClock *m_clock; // none once the clock has gone, as a real timer outlives its factory
     bool m_active = false;
     qint64 m_due = 0;
     qint64 m_order = 0;
@@ -70,6 +70,7 @@ private:
 // stays open while time passes); the outer advance then carries on from there.
 class ManualClock : public Timers {
 public:
+    ~ManualClock() override;
     std::unique_ptr<Timer> create(int intervalMs) override;
     void advance(qint64 ms);
     qint64 now() const { return m_now; }
