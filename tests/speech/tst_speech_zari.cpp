@@ -274,6 +274,17 @@ private slots:
         QCOMPARE(point(help, help->actionGeometry(help->actions().first()).center()), lim::spokenText(QStringLiteral("Помощь")));
 
         QCOMPARE(point(lake.StatusBar1, lake.StatusBar1->panelRect(2).center()), lim::spokenText(QStringLiteral("найди 3 части карты")));
+
+        // As a player points: the pointer rests on the case's item, which has no tool tip.
+        TChumodan &open = *dynamic_cast<TChumodan *>(z.game.Chumodan);
+        z.game.Form1->hide(); // the page would be read as it paints
+        open.show();
+        QApplication::setActiveWindow(&open);
+        QVERIFY(QTest::qWaitForWindowActive(&open));
+        items[QStringLiteral("picShovel")].show();
+        QTest::mouseMove(&items, items[QStringLiteral("picShovel")].center());
+        QTRY_COMPARE_WITH_TIMEOUT(z.fp.speech->said.last().text, lim::spokenText(QStringLiteral("лопата")), 3000);
+        open.hide();
     }
 
     // The help window and the exit question are read as the game opens them,
