@@ -10,6 +10,7 @@
 
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace ep1test;
@@ -330,30 +331,35 @@ private slots:
         fp.platform.messages = std::move(lim::makeRealServices({})->messages);
         lim::speakMessages(fp.platform);
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QVERIFY(!box->findChild<QWidget *>(QStringLiteral("readAgain")));
+        // Each box is closed whatever its checks find, or the test would wait for ever.
+        const auto inTheBox = [](std::function<void(QMessageBox &)> check) {
+            QTimer::singleShot(0, [check] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                const auto close = qScopeGuard([box] {
+                    if (box) box->accept();
+                });
+                QVERIFY(box);
+                check(*box);
+            });
+        };
+        inTheBox([&](QMessageBox &box) {
+            QVERIFY(!box.findChild<QWidget *>(QStringLiteral("readAgain")));
             seen = true;
-            box->accept();
         });
         fp.platform.messages->info(QStringLiteral("Закрыто на замок!"));
         QVERIFY(seen);
 
         lim::setReadAloud(*fp.settings, true);
         seen = false;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            auto *button = box->findChild<QAbstractButton *>(QStringLiteral("readAgain"));
+        inTheBox([&](QMessageBox &box) {
+            auto *button = box.findChild<QAbstractButton *>(QStringLiteral("readAgain"));
             QVERIFY(button && button->isVisible());
             // In the bottom-left corner, clear of the box's own button.
-            QVERIFY(button->geometry().bottom() < box->height());
-            QVERIFY(!button->geometry().intersects(box->button(QMessageBox::Ok)->geometry()));
+            QVERIFY(button->geometry().bottom() < box.height());
+            QVERIFY(!button->geometry().intersects(box.button(QMessageBox::Ok)->geometry()));
             button->click();
-            QVERIFY(box->isVisible());
+            QVERIFY(box.isVisible());
             seen = true;
-            box->accept();
         });
         fp.platform.messages->info(QStringLiteral("Закрыто на замок!"));
         QVERIFY(seen);
