@@ -78,8 +78,8 @@ const SpokenForm Table[] = {
                      "ноль це́лых пять оди́н во́семь два четы́ре семь шесть пять"},
     {"16.02.2004",   "шестнадцатого февраля две тысячи четвёртого года",
                      "шестна́дцатого февраля́ две ты́сячи четвёртого го́да"},
-    {"18.05.2003",   "восемнадцатого мая две тысячи третьего года",
-                     "восемна́дцатого ма́я две ты́сячи тре́тьего го́да"},
+    {"18.05.2003",   "восемнадцатое мая две тысячи третьего года",
+                     "восемна́дцатое ма́я две ты́сячи тре́тьего го́да"},
     {"т.к.",         "так как",          "так как"},
     {"и т. п",       "и [[tVm'u]] подобное", "и тому́ подо́бное"},
     {"т. е.",        "[[tV j'es;t;]]",  "то е́сть"},
@@ -373,7 +373,7 @@ enum class LineEnd {
 // How a line the game broke by hand ends when read: a line end is a pause
 // unless the line plainly continues, as after a word such as "в", into a
 // line that begins in small letters, or into a phrase shouted in capitals.
-LineEnd lineEnd(const QString &line, const QString &next, bool paragraph)
+LineEnd lineEnd(const QString &line, const QString &next, bool paragraph, bool wrapped)
 {
     static const QRegularExpression trailingDash(QStringLiteral("\\s[-–—]+$"));
     static const QRegularExpression lastWord(QStringLiteral("[A-Za-zА-Яа-яЁё]+$"));
@@ -387,10 +387,12 @@ LineEnd lineEnd(const QString &line, const QString &next, bool paragraph)
     if (nxt.front().isLower()) return LineEnd::Mark;
     const bool shouted = nxt.front().isLetter() && nxt == nxt.toUpper();
     if (shouted && !last.isEmpty() && isCyrillicLetter(last.front()) && last == last.toLower()) return LineEnd::Mark;
-    // A line in capitals is a heading or a caption, a line of its own; in
-    // small letters it may be a sentence broken by hand ("Вас зовут" /
-    // "Эммануил Меркуриевич"): a pause, but not its end.
-    return cur == cur.toUpper() ? LineEnd::Sentence : LineEnd::Comma;
+    // A line in capitals is a heading or a caption, a line of its own. In a
+    // text the game broke into lines by hand (it breaks words with hyphens
+    // too) a sentence may go on into a line with a capital ("Вас зовут" /
+    // "Эммануил Меркуриевич"): a pause, but not its end. Elsewhere a line
+    // break ends a sentence.
+    return wrapped && cur != cur.toUpper() ? LineEnd::Comma : LineEnd::Sentence;
 }
 
 bool isRule(const QString &line)
@@ -419,11 +421,13 @@ QString spokenText(const QString &shown)
         if (isRule(line)) line.clear();
     // A word the game broke over two lines with a hyphen ("ра-" / "ботником") is one word.
     static const QRegularExpression broken(QStringLiteral("(?<=[А-Яа-яЁё])-\\s*$"));
+    bool wrapped = false;
     for (qsizetype i = 0; i + 1 < raw.size(); ++i) {
         const QString next = raw[i + 1].trimmed();
         if (broken.match(raw[i]).hasMatch() && !next.isEmpty() && next.front().isLower()) {
             raw[i] = raw[i].trimmed().chopped(1) + next;
             raw.removeAt(i + 1);
+            wrapped = true;
             --i;
         }
     }
@@ -434,7 +438,7 @@ QString spokenText(const QString &shown)
         qsizetype j = i + 1;
         while (j < raw.size() && raw[j].trimmed().isEmpty()) ++j;
         if (j == raw.size()) break;
-        ends[i] = lineEnd(raw[i], raw[j], j > i + 1);
+        ends[i] = lineEnd(raw[i], raw[j], j > i + 1, wrapped);
         // A full stop now, so that the next line begins a sentence with its capital.
         if (ends[i] == LineEnd::Sentence) raw[i] = raw[i].trimmed() + u'.';
     }

@@ -125,8 +125,8 @@ void SpeechText::spoken_data()
         << QStringLiteral("Ты на [[b;Ir;Ig'u]] тихого [['oz;Ir@]], в [[zVmk;'e]] зажигания ключ, ты мнёшься [[p;'er;It]] входом");
     QTest::newRow("a date, a slash, a face")
         << QStringLiteral("доработано 16.02.2004\nВКЛЮЧЕНИЕ/ОТКЛЮЧЕНИЕ ЗВУКА - S\nКакая-то кучка чего-то ;->")
-        << QStringLiteral("доработано шестнадцатого февраля две тысячи четвёртого года,\n"
-                          "включение или отключение звука, S.\nКакая-то кучка чего-то");
+        << QStringLiteral("доработано шестнадцатого февраля две тысячи четвёртого года.\n"
+                          "Включение или отключение звука, S.\nКакая-то кучка чего-то");
     QTest::newRow("and so on") << QStringLiteral("в борьбе с женой, тещей и т. п.")
                                << QStringLiteral("в борьбе с женой, тёщей и [[tVm'u]] подобное.");
     QTest::newRow("censored word")
@@ -140,6 +140,8 @@ void SpeechText::spoken_data()
     QTest::newRow("a line of speech that goes on")
         << QStringLiteral("- Вы - лучший следователь, Эммануил Меркуриевич,\nразве Вы не в курсе? Приступайте!")
         << QStringLiteral("Вы, лучший следователь, Эммануил Меркуриевич,\nразве Вы не в курсе? Приступайте!");
+    QTest::newRow("a line of a box") << QStringLiteral("верхнюю треть карты\nПосле этого камень падает")
+                                     << QStringLiteral("верхнюю треть карты.\nПосле этого камень падает");
     QTest::newRow("a line before a line of speech")
         << QStringLiteral("Сначала Вы должны найти её, а затем их\n- Будет сделано !")
         << QStringLiteral("Сначала Вы должны найти её, а затем их.\nБудет сделано!");
