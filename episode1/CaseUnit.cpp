@@ -62,6 +62,16 @@ const Row rows[] = {
 };
 // clang-format on
 
+// What reading aloud calls each item when the pointer rests on it.
+const struct {
+    const char *picture, *name;
+} itemNames[] = {
+    {"PicTablets", "снотворное"},
+    {"picShovel", "лопата"},
+    {"PicDogfood", "консервная банка"},
+    {"picPole", "железный столб"},
+};
+
 const Row *rowOf(const QString &picture)
 {
     for (const Row &r : rows)
@@ -130,6 +140,8 @@ TChumodan::TChumodan(Game &g)
         c.onMouseDown = [this, name = c.name()](Qt::MouseButton b, QPoint) {
             if (b == Qt::LeftButton) itemClick(name);
         };
+        for (const auto &n : itemNames)
+            if (c.name() == QLatin1String(n.picture)) c.spokenName = QString::fromUtf8(n.name);
     }
 
     // The thirds lie in the map panel, one under the other, with no handlers:

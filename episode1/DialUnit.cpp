@@ -83,6 +83,12 @@ TForm2::TForm2(Game &g, QWidget *parent)
     Button1->setGeometry(141, 278, 121, 23);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // The briefing heard again, from the free end of the strip.
+    lim::addReadAgainButton(game.platform, *this, {370, 278}, [] {
+        QStringList lines;
+        for (const Line &l : script) lines << QString::fromUtf8(l.text);
+        return lines.join(u'\n');
+    });
 }
 
 void TForm2::Button1Click()

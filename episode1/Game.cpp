@@ -98,6 +98,9 @@ void Game::createWindows(lim::LoaderWindow *loader)
         create();
         if (loader) loader->advance();
     }
+    // The small windows' texts are read as the game opens them.
+    for (QWidget *w : std::initializer_list<QWidget *>{areyousure, helper, aboutbox, soundpanel, velocity})
+        lim::readWhenOpened(platform, *w);
 
     autosave = std::make_unique<lim::AutoSave>(platform, lim::wsg::Layout::Type1, lim::AutoSave::Source{
                                                                                       // A game begins with the first scene window: the newspaper and the

@@ -103,6 +103,7 @@ TForm1::TForm1(Game &g)
     Image1->setGeometry(1, 1, 355, 311);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(frontPage(*game.Animation, &m_pageWords)));
+    m_page = m_pageWords.join(u'\n');
 
     Panel2 = new QFrame(this);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -117,6 +118,8 @@ TForm1::TForm1(Game &g)
     };
     Button2 = button("Button2", "<< выход", 91, &TForm1::Button2Click);
     Button1 = button("Button1", "далее >>", 187, &TForm1::Button1Click);
+    // The page heard again, from the free end of the button row.
+    lim::addReadAgainButton(game.platform, *Panel2, {326, 6}, [this] { return m_page; });
     Button3 = new QPushButton(this);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->hide();

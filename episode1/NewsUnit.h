@@ -60,6 +60,7 @@ private:
     bool m_minimized = false;
     bool m_placed = false;
     QStringList m_pageWords; // read aloud as the page first shows
+    QString m_page;          // and again whenever the child asks
 };
 
 } // namespace ep1

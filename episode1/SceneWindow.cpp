@@ -14,6 +14,7 @@
 #include "scene/IconButton.h"
 #include "scene/LampPanel.h"
 #include "start/Scale.h"
+#include "speech/ReadAloud.h"
 #include "speech/ReadAloudMenu.h"
 #include "windows/ScreenPlace.h"
 
@@ -241,6 +242,8 @@ void TSceneWindow::updateMapCounter()
     const int found = game.Chumodan ? std::clamp(game.Chumodan->mapPiecesFound(), 0, 3) : 0;
     if (found > 0) state.mapCounter = QString::fromLatin1(percent[found]);
     StatusBar1->setPanelText(3, found > 0 ? state.mapCounter + QStringLiteral(" карты найдено") : QStringLiteral("карта не найдена"));
+    // The task and how far it has come, heard when it changes.
+    lim::readTask(game.platform, StatusBar1->panels()[2].text + u'\n' + StatusBar1->panels()[3].text);
 }
 
 // ---- mouse ----

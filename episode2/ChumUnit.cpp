@@ -308,6 +308,31 @@ const Combination combinations[] = {
     {ItemCoconut, "picScrewdriver", nullptr, nullptr, HoleText, &CaseChanges::holeCoconut, false},
 };
 
+// What reading aloud calls each item when the pointer rests on it.
+const struct {
+    const char *picture, *name;
+} itemNames[] = {
+    {"picKnife", "нож"},
+    {"picBoot", "ботинок"},
+    {"picRope", "шнурок"},
+    {"picMagnet", "магнит"},
+    {"picScrew", "винт"},
+    {"picPodvalKey", "ключ"},
+    {"picSack", "мешочек с табаком"},
+    {"picBeer", "бутылка пива"},
+    {"picCork", "пробка"},
+    {"picBeaker", "складной стакан"},
+    {"picLeaves", "листья хинного дерева"},
+    {"picCoconut", "кокос"},
+    {"picScrewdriver", "отвёртка"},
+    {"picTubing", "резиновый шланг"},
+    {"picAnchor", "кошка на верёвочке"},
+    {"picCan", "канистра"},
+    {"picBoatKey", "ключ от лодки"},
+    {"picRopMagnet", "магнит на верёвочке"},
+    {"PicHoleCoconut", "кокос с дырками"},
+};
+
 QFrame *frame(QWidget *parent, QRect r, int style)
 {
     auto *f = new QFrame(parent);
@@ -339,6 +364,8 @@ TChumodan::TChumodan(Game &g)
         c.onMouseDown = [this, name = c.name()](Qt::MouseButton b, QPoint) {
             if (b == Qt::LeftButton) itemClick(name);
         };
+        for (const auto &n : itemNames)
+            if (c.name() == QLatin1String(n.picture)) c.spokenName = QString::fromUtf8(n.name);
     }
     auto &hiddenKey = m_canvas->add(QStringLiteral("hiddenKey"), QRect(16, 304, 65, 65));
     hiddenKey.setPicture(game.Animation->picture(QStringLiteral("picPodvalKeyClean")));

@@ -122,6 +122,9 @@ void Game::createWindows(lim::LoaderWindow *loader)
         create();
         if (loader) loader->advance();
     }
+    // The small windows' texts are read as the game opens them.
+    for (QWidget *w : std::initializer_list<QWidget *>{areyousure, helper, aboutbox, soundpanel, velocity, fmLockHelp})
+        lim::readWhenOpened(platform, *w);
 
     autosave = std::make_unique<lim::AutoSave>(platform, lim::wsg::Layout::Type2, lim::AutoSave::Source{
                                                                                       // As the menu's save: never on the island, whose scene a file cannot hold.

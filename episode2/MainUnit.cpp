@@ -17,6 +17,7 @@
 #include "start/HeldAction.h"
 #include "scene/LampPanel.h"
 #include "start/Scale.h"
+#include "speech/ReadAloud.h"
 #include "speech/ReadAloudMenu.h"
 #include "windows/ScreenPlace.h"
 
@@ -170,6 +171,7 @@ void TMainForm::FormShow()
     // Started by the end of Episode 1: this game is now the one to go on with.
     else game.autosave->saveSoon();
     if (game.state.MusicOn == 1) game.soundpanel->startMusic();
+    lim::readTask(game.platform, StatusBar1->panels()[2].text);
 }
 
 void TMainForm::showEvent(QShowEvent *e)

@@ -13,6 +13,8 @@
 
 #include "windows/LoaderWindow.h"
 
+#include <QLabel>
+
 namespace ep3 {
 
 // The windows without a Qt parent that keeps them: the frame (which owns the
@@ -59,6 +61,12 @@ void Game::createWindows(lim::LoaderWindow *loader)
     step();
     aboutbox = new Taboutbox(MainForm);
     step();
+    // The chase's opening panel and the small windows are read as the game
+    // opens them, and so are the words the game windows show for a moment.
+    for (QWidget *w : std::initializer_list<QWidget *>{WorkForm->Panel1, areyousure, helper, aboutbox, soundpanel})
+        lim::readWhenOpened(platform, *w);
+    for (QLabel *l : {WorkForm->lbPause, WorkForm->sndstate, AwardForm->sndstate})
+        lim::readWhenOpened(platform, *l, [l] { return l->text(); });
 }
 
 QWidget *Game::activeGameWindow() const

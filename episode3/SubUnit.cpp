@@ -12,6 +12,7 @@
 #include "windows/Keys.h"
 #include "scene/Fonts.h"
 #include "scene/SceneCanvas.h"
+#include "speech/ReadAloud.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -377,6 +378,7 @@ void TWorkForm::Button1Click()
     BanditTimer->setEnabled(true);
     upDownTimer->setEnabled(true);
     setFocus();
+    lim::readTask(m_game.platform, m_game.MainForm->StatusBar1->panels()[2].text);
 }
 
 void TWorkForm::btPauseClick()
@@ -728,6 +730,7 @@ void TWorkForm::knakClick()
     main.setTopMenusEnabled(false);
     main.StatusBar1->setPanelText(1, QStringLiteral("Часть IV. ВОТ И ВСЁ !"));
     main.StatusBar1->setPanelText(2, QStringLiteral("смотри слайды"));
+    lim::readTask(m_game.platform, main.StatusBar1->panels()[1].text + u'\n' + main.StatusBar1->panels()[2].text);
     main.Chaseplayer->stop();
     main.Panel1->setEnabled(false);
     if (m_game.state.MusicOn) main.WinPlayer->play();

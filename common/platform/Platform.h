@@ -29,6 +29,9 @@ public:
     // True while one of these boxes is on the screen. The real boxes are
     // modal windows and answer for themselves; a test's boxes answer here.
     virtual bool anyOpen() const { return false; }
+    // Called with each real box just before it opens (reading aloud puts its
+    // button there). A test's boxes are no widgets and never call it.
+    std::function<void(QWidget &box)> onOpen;
 };
 
 // A periodic timer. Ticks arrive on the UI thread; a tick handler may stop or
@@ -166,15 +169,29 @@ public:
     virtual void setValue(const QString &key, const QString &value) = 0;
 };
 
+// How fast the voice reads ("Скорость речи"): normal is a children's
+// audiobook's pace, slow for the youngest, fast for a child who follows well.
+enum class SpeechPace {
+    Slow,
+    Normal,
+    Fast
+};
+
 // Reading aloud in Russian. say() stops whatever is being said and starts the
 // text, which the caller has already shaped for the voice (lim::spokenText);
-// stop() silences it at once. Without an engine or a Russian voice both do
-// nothing and available() is false.
+// sayAfter() lets what is being said finish first; stop() silences it all at
+// once. Without an engine or a Russian voice they do nothing and available()
+// is false.
 class Speech {
 public:
     virtual ~Speech() = default;
     virtual void say(const QString &text) = 0;
+    virtual void sayAfter(const QString &text) = 0;
     virtual void stop() = 0;
+    // The pace of what is said from now on.
+    virtual void setPace(SpeechPace pace) = 0;
+    // Something is being said, or waits its turn.
+    virtual bool speaking() = 0;
     // The first call may wait for the engine to load.
     virtual bool available() = 0;
     // Why it is not available, in Russian, saying what to install; empty when it is.

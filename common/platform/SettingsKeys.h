@@ -10,6 +10,8 @@ namespace lim::settingsKey {
 inline constexpr QLatin1String Scale("scale");
 // "Читать вслух": "1" on, anything else off.
 inline constexpr QLatin1String ReadAloud("readAloud");
+// "Скорость речи": "slow", "normal" or "fast"; normal when empty.
+inline constexpr QLatin1String SpeechPace("speechPace");
 // The espeak-ng voice to read with ("ru+f3"); the plain Russian voice when empty.
 inline constexpr QLatin1String Voice("voice");
 

@@ -160,6 +160,12 @@ ImageComponent &SceneCanvas::operator[](const QString &name) const
     return *c;
 }
 
+QString SceneCanvas::nameAt(QPoint point) const
+{
+    const ImageComponent *c = hitTest(point);
+    return c ? c->spokenName : QString();
+}
+
 ImageComponent *SceneCanvas::hitTest(QPoint point) const
 {
     for (auto it = m_components.rbegin(); it != m_components.rend(); ++it) {

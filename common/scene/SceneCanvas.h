@@ -4,6 +4,8 @@
 // component whose rectangle holds the point (transparency is not considered),
 // else to the canvas's own background handler.
 
+#include "speech/ReadAloud.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -61,6 +63,8 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool e) { m_enabled = e; }
     int tag = 0;
+    // What reading aloud says when the pointer rests on it (a case's item); empty for nothing.
+    QString spokenName;
 
     // Handlers get the point in the component's own coordinates.
     std::function<void(Qt::MouseButton, QPoint)> onMouseDown;
@@ -85,7 +89,7 @@ private:
     bool m_enabled = true;
 };
 
-class SceneCanvas : public QWidget {
+class SceneCanvas : public QWidget, public NamedParts {
     Q_OBJECT
 public:
     explicit SceneCanvas(QWidget *parent = nullptr);
@@ -99,6 +103,8 @@ public:
 
     // The component a press at `point` reaches, or nullptr for the background.
     ImageComponent *hitTest(QPoint point) const;
+    // The spoken name of the component there.
+    QString nameAt(QPoint point) const override;
 
     // Presses as the player would (tests and replays use it too).
     void press(QPoint point, Qt::MouseButton button = Qt::LeftButton);

@@ -28,6 +28,7 @@ struct Espeak {
     decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
     decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
     decltype(&espeak_Synth) synth = nullptr;
+    decltype(&espeak_SetParameter) setParameter = nullptr;
 };
 Espeak g_espeak; // the library's state is one per process anyway
 #endif
@@ -61,6 +62,16 @@ EspeakSpeech::~EspeakSpeech()
     if (m_voice) m_output->remove(m_voice.get());
 }
 
+EspeakSpeech::Rate EspeakSpeech::rate(SpeechPace pace)
+{
+    switch (pace) {
+    case SpeechPace::Slow: return {90, 2};
+    case SpeechPace::Fast: return {130, 0};
+    case SpeechPace::Normal: break;
+    }
+    return {105, 0};
+}
+
 void EspeakSpeech::say(const QString &text)
 {
     std::uint64_t generation;
@@ -68,12 +79,31 @@ void EspeakSpeech::say(const QString &text)
         std::lock_guard lock(m_output->mutex());
         generation = ++m_generation;
         if (m_voice) m_voice->clear();
+        m_marks.clear();
     }
     {
         std::lock_guard lock(m_mutex);
         if (m_loaded && !m_reason.isEmpty()) return;
         m_loadWanted = true;
-        m_pending.emplace(text.toUtf8(), generation);
+        m_pending.clear();
+        m_pending.push_back({text.toUtf8(), generation, m_pace});
+    }
+    m_output->ensureStarted();
+    m_wake.notify_all();
+}
+
+void EspeakSpeech::sayAfter(const QString &text)
+{
+    std::uint64_t generation;
+    {
+        std::lock_guard lock(m_output->mutex());
+        generation = m_generation; // a say() or stop() from now on drops it
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_loaded && !m_reason.isEmpty()) return;
+        m_loadWanted = true;
+        m_pending.push_back({text.toUtf8(), generation, m_pace});
     }
     m_output->ensureStarted();
     m_wake.notify_all();
@@ -85,9 +115,32 @@ void EspeakSpeech::stop()
         std::lock_guard lock(m_output->mutex());
         ++m_generation;
         if (m_voice) m_voice->clear();
+        m_marks.clear();
     }
     std::lock_guard lock(m_mutex);
-    m_pending.reset();
+    m_pending.clear();
+}
+
+void EspeakSpeech::setPace(SpeechPace pace)
+{
+    std::lock_guard lock(m_mutex);
+    m_pace = pace;
+}
+
+bool EspeakSpeech::speaking()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_busy || (!m_pending.empty() && (!m_loaded || m_reason.isEmpty()))) return true;
+    }
+    std::lock_guard lock(m_output->mutex());
+    return m_voice && m_voice->speaking();
+}
+
+std::vector<EspeakSpeech::WordMark> EspeakSpeech::wordMarks()
+{
+    std::lock_guard lock(m_output->mutex());
+    return m_marks;
 }
 
 bool EspeakSpeech::available()
@@ -115,35 +168,49 @@ void EspeakSpeech::waitLoaded()
 void EspeakSpeech::waitUntilSynthesised()
 {
     std::unique_lock lock(m_mutex);
-    m_done.wait(lock, [this] { return !m_busy && !m_pending && (m_loaded || !m_loadWanted); });
+    m_done.wait(lock, [this] { return !m_busy && m_pending.empty() && (m_loaded || !m_loadWanted); });
 }
 
 void EspeakSpeech::run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_quit || (m_loadWanted && !m_loaded) || (m_loaded && m_pending); });
+        m_wake.wait(lock, [this] { return m_quit || (m_loadWanted && !m_loaded) || (m_loaded && !m_pending.empty()); });
         if (m_quit) break;
         if (!m_loaded) {
             lock.unlock();
             load();
             lock.lock();
             m_loaded = true;
-            if (!m_reason.isEmpty()) m_pending.reset();
+            if (!m_reason.isEmpty()) m_pending.clear();
             m_done.notify_all();
             continue;
         }
-        const auto [text, generation] = *m_pending;
-        m_pending.reset();
+        const Text text = m_pending.front();
+        m_pending.pop_front();
         m_busy = true;
         lock.unlock();
 #ifdef LIMBASTO_HAVE_ESPEAK
-        t_speaking = this;
-        t_generation = generation;
-        g_espeak.synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        bool wanted;
         {
             std::lock_guard out(m_output->mutex());
-            if (m_generation == generation && m_voice) m_voice->complete();
+            wanted = m_generation == text.generation && m_voice;
+            if (wanted) {
+                m_voice->begin();
+                m_markBase = m_voice->sampleCount();
+            }
+        }
+        if (wanted) {
+            t_speaking = this;
+            t_generation = text.generation;
+            const Rate r = rate(text.pace);
+            g_espeak.setParameter(espeakRATE, r.wordsPerMinute, 0);
+            g_espeak.setParameter(espeakWORDGAP, r.wordGap, 0);
+            // Words the voice gets wrong come in its own phonemes (SpokenText).
+            g_espeak.synth(text.utf8.constData(), size_t(text.utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                           espeakCHARS_UTF8 | espeakPHONEMES, nullptr, nullptr);
+            std::lock_guard out(m_output->mutex());
+            if (m_generation == text.generation && m_voice) m_voice->complete();
         }
 #endif
         lock.lock();
@@ -176,8 +243,9 @@ Loaded loadEspeak(t_espeak_callback *callback)
         e.setSynthCallback = reinterpret_cast<decltype(e.setSynthCallback)>(library.resolve("espeak_SetSynthCallback"));
         e.setVoiceByName = reinterpret_cast<decltype(e.setVoiceByName)>(library.resolve("espeak_SetVoiceByName"));
         e.synth = reinterpret_cast<decltype(e.synth)>(library.resolve("espeak_Synth"));
+        e.setParameter = reinterpret_cast<decltype(e.setParameter)>(library.resolve("espeak_SetParameter"));
     }
-    if (!e.initialize || !e.setSynthCallback || !e.setVoiceByName || !e.synth) {
+    if (!e.initialize || !e.setSynthCallback || !e.setVoiceByName || !e.synth || !e.setParameter) {
         loaded->reason = QString::fromUtf8(InstallEngine);
         return *loaded;
     }
@@ -230,7 +298,7 @@ void EspeakSpeech::load()
     m_rate = reason.isEmpty() ? rate : 0;
 }
 
-int EspeakSpeech::synthCallback(short *samples, int count, void *)
+int EspeakSpeech::synthCallback(short *samples, int count, void *events)
 {
     EspeakSpeech *self = t_speaking;
     if (!self) {
@@ -241,7 +309,19 @@ int EspeakSpeech::synthCallback(short *samples, int count, void *)
     // Said again or stopped: this text is no longer wanted.
     if (self->m_generation != t_generation) return 1;
     if (samples && count > 0) self->m_voice->append(samples, count);
+    self->addMarks(events);
     return 0;
+}
+
+void EspeakSpeech::addMarks(const void *events)
+{
+#ifdef LIMBASTO_HAVE_ESPEAK
+    for (auto *e = static_cast<const espeak_EVENT *>(events); e && e->type != espeakEVENT_LIST_TERMINATED; ++e)
+        if (e->type == espeakEVENT_WORD)
+            m_marks.push_back({e->text_position - 1, m_markBase + long(e->audio_position) * m_rate / 1000});
+#else
+    (void)events;
+#endif
 }
 
 } // namespace lim::audio

@@ -11,10 +11,11 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
+#include <vector>
 
 namespace lim::audio {
 
@@ -29,12 +30,33 @@ public:
     ~EspeakSpeech() override;
 
     void say(const QString &text) override;
+    void sayAfter(const QString &text) override;
     void stop() override;
+    void setPace(SpeechPace pace) override;
+    bool speaking() override;
     bool available() override;
     QString unavailableReason() override;
 
+    // espeak-ng's rate (words a minute) and gap between words (10 ms units)
+    // for a pace. On the newspaper and the briefing (bench/speech.sh), slow
+    // is 2.5 to 2.8 syllables a second, normal 3.3 to 3.6 (a children's
+    // audiobook), fast 4.0 to 4.3; espeak-ng's own 175 words a minute is 5.6.
+    struct Rate {
+        int wordsPerMinute;
+        int wordGap;
+    };
+    static Rate rate(SpeechPace pace);
+
     // Until everything asked so far has been synthesised (tests, the bench).
     void waitUntilSynthesised();
+    // Where each word of the texts said since the last say() begins: its first
+    // character in the text (counted in characters from 0) and its first
+    // sample in the voice (at the engine's rate). For the bench.
+    struct WordMark {
+        int character;
+        long sample;
+    };
+    std::vector<WordMark> wordMarks();
     // The voice in the output (none before the engine loaded); use it with the output's mutex held.
     SpeechVoice *voice() { return m_voice.get(); }
     AudioOutput &output() { return *m_output; }
@@ -46,6 +68,7 @@ private:
     void load();
     void waitLoaded();
     static int synthCallback(short *samples, int count, void *events);
+    void addMarks(const void *events);
 
     std::shared_ptr<AudioOutput> m_output;
     QString m_voiceName;
@@ -59,9 +82,17 @@ private:
     bool m_loaded = false;
     bool m_busy = false;
     bool m_quit = false;
-    std::optional<std::pair<QByteArray, std::uint64_t>> m_pending;
+    struct Text {
+        QByteArray utf8;
+        std::uint64_t generation;
+        SpeechPace pace;
+    };
+    std::deque<Text> m_pending;
+    SpeechPace m_pace = SpeechPace::Normal;
     QString m_reason;
     int m_rate = 0;
+    std::vector<WordMark> m_marks;
+    long m_markBase = 0; // samples in the voice before the text now synthesised
 
     std::thread m_worker;
 };

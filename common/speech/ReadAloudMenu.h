@@ -1,6 +1,8 @@
 #pragma once
 // "Читать вслух" in an options menu: a check item after everything else,
-// greyed with a tool tip saying what to install when there is no voice.
+// greyed with a tool tip saying what to install when there is no voice; and
+// after it "Скорость речи" (медленно, обычно, быстро), seen only while
+// reading aloud is on.
 
 #include "platform/Platform.h"
 

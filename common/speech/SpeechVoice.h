@@ -17,6 +17,9 @@ public:
     void append(const std::int16_t *samples, int count);
     // The engine has said all of it: what is left plays out, then the memory goes.
     void complete() { m_complete = true; }
+    // The engine starts on a text said after the one before: it goes on the end.
+    void begin() { m_complete = false; }
+    long sampleCount() const { return long(m_samples.size()); }
     // Silent from the next block on.
     void clear();
 

@@ -32,6 +32,13 @@ void GameStatusBar::setPanelText(int index, const QString &text)
     update(panelRect(index));
 }
 
+QString GameStatusBar::nameAt(QPoint point) const
+{
+    for (int i = 0; i < m_panels.size(); ++i)
+        if (panelRect(i).contains(point)) return i == m_panels.size() - 1 ? makerName() : m_panels[i].text;
+    return {};
+}
+
 void GameStatusBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -2,6 +2,8 @@
 // The status bar every program shows: fixed text panels, and a last panel drawn
 // by the program with the maker's name and the small emblem.
 
+#include "speech/ReadAloud.h"
+
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -9,7 +11,7 @@
 
 namespace lim {
 
-class GameStatusBar : public QWidget {
+class GameStatusBar : public QWidget, public NamedParts {
     Q_OBJECT
 public:
     struct Panel {
@@ -23,6 +25,8 @@ public:
     QRect panelRect(int index) const;
     // Changes a text panel as the game goes on (e.g. at an episode's ending).
     void setPanelText(int index, const QString &text);
+    // The text of the panel there, for reading aloud.
+    QString nameAt(QPoint point) const override;
 
     static constexpr int Height = 19;
     static QString makerName() { return QStringLiteral("Brelloft"); }

@@ -71,7 +71,7 @@ private slots:
         Zelvo z;
         QStringList items;
         for (QAction *a : options(z)->actions()) items << a->text();
-        QCOMPARE(items, QStringList({"Скорость героя", "Звуковая панель", "Масштаб", "Читать вслух"}));
+        QCOMPARE(items, QStringList({"Скорость героя", "Звуковая панель", "Масштаб", "Читать вслух", "Скорость речи"}));
     }
 
     // A new scale restarts the program into the same moment, through the

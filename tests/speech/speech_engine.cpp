@@ -115,6 +115,53 @@ private slots:
         QVERIFY(listen(*out, speech).seconds < 1.5);
     }
 
+    // A text said after another is heard when the first has been said, and
+    // a stop silences both.
+    void aTextSaidAfterAnother()
+    {
+        auto out = std::make_shared<AudioOutput>(AudioOutput::Mode::Manual);
+        lim::audio::EspeakSpeech speech(out);
+        const QString first = QStringLiteral("Ты подбираешь лопату.");
+        const QString second = QStringLiteral("Найди три части карты.");
+        speech.say(first);
+        speech.waitUntilSynthesised();
+        const double alone = listen(*out, speech).seconds;
+        speech.say(second);
+        speech.waitUntilSynthesised();
+        const double secondAlone = listen(*out, speech).seconds;
+
+        speech.say(first);
+        speech.sayAfter(second);
+        QVERIFY(speech.speaking());
+        speech.waitUntilSynthesised();
+        const double both = listen(*out, speech).seconds;
+        qInfo("%.2f s and %.2f s alone, %.2f s one after the other", alone, secondAlone, both);
+        QVERIFY2(both > alone + secondAlone * 0.9, qPrintable(QString::number(both)));
+        QVERIFY(!speech.speaking());
+
+        speech.say(first);
+        speech.sayAfter(second);
+        speech.waitUntilSynthesised();
+        speech.stop();
+        QVERIFY(!speech.speaking());
+        std::vector<float> block(2 * AudioOutput::kBlock);
+        out->render(block.data(), AudioOutput::kBlock);
+        for (float v : block) QCOMPARE(v, 0.0f);
+    }
+
+    // With music and sounds off nothing else opens the audio device: the
+    // voice does it itself.
+    void theVoiceOpensTheOutput()
+    {
+        auto out = std::make_shared<AudioOutput>(AudioOutput::Mode::Device);
+        lim::audio::EspeakSpeech speech(out);
+        QVERIFY(speech.available());
+        QCOMPARE(out->framesRendered(), 0u);
+        speech.say(QStringLiteral("Неужели ты выходишь в такой момент?"));
+        QTRY_VERIFY_WITH_TIMEOUT(out->framesRendered() > 0, 3000);
+        QVERIFY(!out->driverName().isEmpty());
+    }
+
     void theMusicStepsBackWhileTheVoiceSpeaks()
     {
         AudioOutput out(AudioOutput::Mode::Manual);

@@ -5,6 +5,7 @@
 #include "SpeechChecks.h"
 
 #include "AwUnit.h"
+#include "SndUnit.h"
 
 #include "platform/real/Settings.h"
 
@@ -25,12 +26,21 @@ private slots:
         QVERIFY(winWithTheCheat(t));
         ep3::TAwardForm &a = t.aw();
         const auto &said = t.fake.speech->said;
-        // The cheat's box, the bandits' fate, then the first slide.
-        QVERIFY(t.fake.messages->shown.size() >= 2);
-        const qsizetype boxes = t.fake.messages->shown.size();
-        QCOMPARE(said.size(), boxes + 1);
-        QCOMPARE(said[boxes - 1].text, lim::spokenText(t.fake.messages->shown.last().text));
-        QCOMPARE(said.last().text, lim::spokenText(QStringLiteral("Эти двое получили по заслугам")));
+        // The cheat pauses the chase and says so in its box; the chase's task
+        // comes a moment after it starts again; the bandits' fate, then the
+        // first slide.
+        QCOMPARE(t.fake.messages->shown.size(), 2);
+        QCOMPARE(t.fake.speech->texts(), QStringList({lim::spokenText(QStringLiteral("ПАУЗА В ИГРЕ")),
+                                                      lim::spokenText(t.fake.messages->shown[0].text),
+                                                      lim::spokenText(QStringLiteral("уворачивайся и стреляй")),
+                                                      lim::spokenText(t.fake.messages->shown[1].text),
+                                                      lim::spokenText(QStringLiteral("Эти двое получили по заслугам"))}));
+        // The status bar's new task waits for the caption, and follows it.
+        t.advance(1);
+        QCOMPARE(said.last().text, lim::spokenText(QStringLiteral("Часть IV. ВОТ И ВСЁ !\nсмотри слайды")));
+        QCOMPARE(said.last().saidAt, -1);
+        t.fake.speech->finish();
+        QCOMPARE(said.last().saidAt, t.fake.clock->now());
 
         const qint64 shownAt = t.fake.clock->now();
         t.advance(800);
@@ -52,6 +62,69 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
+    // The opening panel, the story and "УПРАВЛЕНИЕ", is read as the game
+    // shows it; "Убью гадов !" silences it and the chase's task follows.
+    void theOpeningPanel()
+    {
+        Ep3 t(false);
+        lim::setReadAloud(*t.fake.settings, true);
+        t.main().show();
+        const auto &said = t.fake.speech->said;
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said[0].text, lim::spokenText(lim::shownText(*t.w().Panel1)));
+        for (const char *part : {"Догнал !", "Следуя против течения реки", "А стрелять придётся", "УПРАВЛЕНИЕ", "ПАУЗА - PAUSE"})
+            QVERIFY2(said[0].text.contains(lim::spokenText(QString::fromUtf8(part)), Qt::CaseInsensitive), part);
+        QVERIFY(!said[0].text.contains(QStringLiteral("Убью гадов")));
+        t.advance(2000);
+        t.startChase();
+        QCOMPARE(said[0].stoppedAt, 2000);
+        t.advance(1);
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said[1].text, lim::spokenText(QStringLiteral("уворачивайся и стреляй")));
+        QCOMPARE(said[1].saidAt, 2001);
+    }
+
+    // The exit question is read whatever the music and sounds switches say.
+    void theExitQuestion_data()
+    {
+        QTest::addColumn<int>("switches");
+        QTest::newRow("music and sounds on") << 1;
+        QTest::newRow("music and sounds off") << 0;
+    }
+    void theExitQuestion()
+    {
+        QFETCH(int, switches);
+        Ep3 t;
+        t.startChase();
+        t.game.state.SoundOn = t.game.state.MusicOn = std::uint8_t(switches);
+        lim::setReadAloud(*t.fake.settings, true);
+        t.answer = [&](QDialog &d) {
+            d.show();
+            t.advance(300);
+            d.hide();
+            return int(QDialog::Rejected);
+        };
+        t.main().close();
+        const auto &said = t.fake.speech->said;
+        // The chase pauses first, and says so.
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said[0].text, lim::spokenText(QStringLiteral("ПАУЗА В ИГРЕ")));
+        QCOMPARE(said[1].text, lim::spokenText(QStringLiteral("Неужели ты выходишь в такой момент?")));
+        QCOMPARE(said[1].stoppedAt, said[1].saidAt + 300);
+    }
+
+    // The words a game window shows for a moment are read as they appear.
+    void theSoundSwitchesSayWhatTheyDid()
+    {
+        Ep3 t;
+        t.startChase();
+        lim::setReadAloud(*t.fake.settings, true);
+        t.game.soundpanel->musics->click();
+        QCOMPARE(t.fake.speech->said.last().text, lim::spokenText(QStringLiteral("МУЗЫКА ОТКЛЮЧЕНА")));
+        t.advance(1500); // the words go, and their voice with them
+        QCOMPARE(t.fake.speech->said.last().stoppedAt, 1500);
+    }
+
     void theItemFollowsTheSharedFile()
     {
         QTemporaryDir config;
@@ -62,8 +135,8 @@ private slots:
         QMenu *options = t.main().N6;
         QStringList items;
         for (QAction *a : options->actions()) items << a->text();
-        QCOMPARE(items, QStringList({"Скорость героя", "Звуковая панель", "Масштаб", "Читать вслух"}));
-        QAction *item = options->actions().last();
+        QCOMPARE(items, QStringList({"Скорость героя", "Звуковая панель", "Масштаб", "Читать вслух", "Скорость речи"}));
+        QAction *item = options->actions()[3];
         emit options->aboutToShow();
         QVERIFY(item->isChecked());
         item->trigger();

@@ -6,6 +6,8 @@
 
 #include "platform/real/Settings.h"
 
+#include "HelpLockUnit.h"
+
 #include <QMenuBar>
 #include <QTemporaryDir>
 
@@ -18,7 +20,8 @@ QAction *readAloudItem(ep2::TMainForm &main)
     for (QMenu *m : main.menuBar()->findChildren<QMenu *>())
         if (m->title() == QStringLiteral("Опции")) {
             emit m->aboutToShow();
-            return m->actions().last();
+            for (QAction *a : m->actions())
+                if (a->text() == QStringLiteral("Читать вслух")) return a;
         }
     return nullptr;
 }
@@ -50,6 +53,40 @@ private slots:
         const QString error = boxesSpoken(z.fp, 0, 0, 1200);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(z.fp.speech->said[0].saidAt, 500);
+    }
+
+    // The task line is said as the main window first shows it; the case's
+    // items say their names when pointed at, an empty slot nothing; the
+    // lock's rules are read as the window opens and silenced as it closes.
+    void theTaskTheItemsAndTheRules()
+    {
+        lim::fake::FakePlatform fp;
+        lim::setReadAloud(*fp.settings, true);
+        ep2::Game game{fp.platform};
+        game.createWindows();
+        game.MainForm->show();
+        fp.clock->advance(1);
+        QCOMPARE(fp.speech->texts(), QStringList{lim::spokenText(QStringLiteral("раздобудь ключ от лодки"))});
+        fp.speech->finish();
+
+        auto &items = *game.Chumodan->canvas();
+        const auto point = [&](const char *picture) {
+            QHelpEvent e(QEvent::ToolTip, items[QString::fromLatin1(picture)].center(), {});
+            QApplication::sendEvent(&items, &e);
+        };
+        point("picBoot"); // not found yet
+        QCOMPARE(fp.speech->said.size(), 1);
+        point("picKnife");
+        QCOMPARE(fp.speech->said.last().text, lim::spokenText(QStringLiteral("нож")));
+
+        const qint64 opened = fp.clock->now();
+        game.fmLockHelp->show();
+        const QString rules = fp.speech->said.last().text;
+        QCOMPARE(rules, lim::spokenText(lim::shownText(*game.fmLockHelp)));
+        QVERIFY2(rules.contains(QStringLiteral("вряд ли\nснабжены встроенной")), qPrintable(rules)); // one sentence over two lines
+        fp.clock->advance(700);
+        game.fmLockHelp->hide();
+        QCOMPARE(fp.speech->said.last().stoppedAt, opened + 700);
     }
 
     void theItemFollowsTheSharedFile()

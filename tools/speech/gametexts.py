@@ -3,7 +3,7 @@
 run (adjacent literals joined, as the compiler joins them) that holds a
 Cyrillic letter. One text per JSON string on standard output.
 
-    gametexts.py episode1 [episode2 ...]
+    gametexts.py episode1 [episode2 ... common]     (each folder with its subfolders)
 """
 import json
 import pathlib
@@ -59,14 +59,29 @@ def literal_runs(source):
         yield ''.join(run)
 
 
+# The voice's own tables of letters and words are not texts the game shows.
+NOT_SHOWN = ('speech',)
+
+
+def sources(folders):
+    for folder in folders:
+        for path in sorted(pathlib.Path(folder).glob('**/*.cpp')):
+            if not NOT_SHOWN or path.parent.name not in NOT_SHOWN:
+                yield path
+
+
+def literals(folders):
+    """Every string literal run of the folders' sources, Cyrillic or not."""
+    for path in sources(folders):
+        yield from literal_runs(path.read_text(encoding='utf-8'))
+
+
 def texts(folders):
     seen = set()
-    for folder in folders:
-        for path in sorted(pathlib.Path(folder).glob('*.cpp')):
-            for text in literal_runs(path.read_text(encoding='utf-8')):
-                if CYRILLIC.search(text) and text not in seen:
-                    seen.add(text)
-                    yield text
+    for text in literals(folders):
+        if CYRILLIC.search(text) and text not in seen:
+            seen.add(text)
+            yield text
 
 
 if __name__ == '__main__':

@@ -45,15 +45,25 @@ QStringList FakeMessages::texts() const
 
 FakeTimer::~FakeTimer()
 {
-    auto &all = m_clock.m_timers;
+    if (!m_clock) return;
+    auto &all = m_clock->m_timers;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 void FakeTimer::begin(int ms)
 {
+    if (!m_clock) return;
     m_active = true;
-    m_due = m_clock.m_now + std::max(1, ms);
-    m_order = ++m_clock.m_sequence;
+    m_due = m_clock->m_now + std::max(1, ms);
+    m_order = ++m_clock->m_sequence;
+}
+
+ManualClock::~ManualClock()
+{
+    for (FakeTimer *t : m_timers) {
+        t->m_clock = nullptr;
+        t->m_active = false;
+    }
 }
 
 std::unique_ptr<Timer> ManualClock::create(int intervalMs)
@@ -176,12 +186,34 @@ QString FakeFileDialogs::saveFile(const FileDialogSettings &settings)
 void FakeSpeech::say(const QString &text)
 {
     stop();
-    said.append({text, m_clock.now(), -1});
+    said.append({text, m_clock.now(), -1, pace});
+}
+
+void FakeSpeech::sayAfter(const QString &text)
+{
+    said.append({text, speaking() ? -1 : m_clock.now(), -1, pace});
 }
 
 void FakeSpeech::stop()
 {
-    if (speaking()) said.last().stoppedAt = m_clock.now();
+    for (Utterance &u : said)
+        if (u.stoppedAt < 0) u.stoppedAt = m_clock.now(); // one waiting is never heard: its saidAt stays -1
+}
+
+bool FakeSpeech::speaking()
+{
+    return !said.isEmpty() && said.last().stoppedAt < 0;
+}
+
+void FakeSpeech::finish()
+{
+    for (qsizetype i = 0; i < said.size(); ++i) {
+        if (said[i].stoppedAt >= 0) continue;
+        said[i].stoppedAt = m_clock.now();
+        said[i].finished = true;
+        if (i + 1 < said.size()) said[i + 1].saidAt = m_clock.now();
+        return;
+    }
 }
 
 QStringList FakeSpeech::texts() const

@@ -49,7 +49,7 @@ class ManualClock;
 // Follows the game's timer rule of Timer, on the manual clock.
 class FakeTimer : public Timer {
 public:
-    FakeTimer(ManualClock &clock, int interval) : Timer(interval), m_clock(clock) {}
+    FakeTimer(ManualClock &clock, int interval) : Timer(interval), m_clock(&clock) {}
     ~FakeTimer() override;
     bool isActive() const override { return m_active; }
 
@@ -59,7 +59,7 @@ protected:
 
 private:
     friend class ManualClock;
-    ManualClock &m_clock;
+    ManualClock *m_clock; // none once the clock has gone, as a real timer outlives its factory
     bool m_active = false;
     qint64 m_due = 0;
     qint64 m_order = 0;
@@ -72,6 +72,7 @@ private:
 // advance is over (`betweenEvents`).
 class ManualClock : public Timers {
 public:
+    ~ManualClock() override;
     std::unique_ptr<Timer> create(int intervalMs) override;
     void advance(qint64 ms);
     qint64 now() const { return m_now; }
@@ -191,13 +192,19 @@ public:
     std::unique_ptr<Settings> file;
 };
 
-// Records what was said and when it was stopped, on the manual clock. An
-// utterance still being said has stoppedAt -1; a new one stops the one before.
+// Records what was said, at which pace, and when it stopped being heard, on
+// the manual clock. An utterance still heard has stoppedAt -1; a new one
+// stops the one before. Nothing ends by itself, as a real voice would: the
+// test says when the voice has finished (finish()), and only then does a
+// text said after it begin (its saidAt is -1 while it waits).
 class FakeSpeech : public Speech {
 public:
     explicit FakeSpeech(const ManualClock &clock) : m_clock(clock) {}
     void say(const QString &text) override;
+    void sayAfter(const QString &text) override;
     void stop() override;
+    void setPace(SpeechPace p) override { pace = p; }
+    bool speaking() override;
     bool available() override { return unavailable.isEmpty(); }
     QString unavailableReason() override { return unavailable; }
 
@@ -205,10 +212,14 @@ public:
         QString text;
         qint64 saidAt;
         qint64 stoppedAt;
+        SpeechPace pace = SpeechPace::Normal;
+        bool finished = false; // heard to its end, not cut short
     };
     QList<Utterance> said;
     QStringList texts() const;
-    bool speaking() const { return !said.isEmpty() && said.last().stoppedAt < 0; }
+    // Test side: the voice reaches the end of what it is saying now.
+    void finish();
+    SpeechPace pace = SpeechPace::Normal;
     QString unavailable; // set to make the engine missing, with this reason
 
 private:

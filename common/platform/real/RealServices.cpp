@@ -32,27 +32,28 @@ public:
     void info(const QString &text) override
     {
         QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
-        show(box);
+        if (onOpen) onOpen(box);
+        box.exec();
     }
     void error(const QString &text) override
     {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Cancel, dialogParent());
-        show(box);
+        if (onOpen) onOpen(box);
+        box.exec();
     }
     void errorOk(const QString &text) override
     {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
-        show(box);
+        if (onOpen) onOpen(box);
+        box.exec();
     }
     void plainAt(const QString &text, QPoint topLeft) override
     {
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
         box.move(topLeft);
-        show(box);
+        if (onOpen) onOpen(box);
+        box.exec();
     }
-
-private:
-    static void show(QMessageBox &box) { box.exec(); }
 };
 
 class RealTimer : public Timer {
