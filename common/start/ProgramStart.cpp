@@ -11,7 +11,7 @@
 #include "start/Scale.h"
 #include "windows/LoaderWindow.h"
 
-#include "LimbastoVersion.h"
+#include "ProgramIdentity.h"
 #include "TerminalLanguage.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ void answerTerminal(int argc, char **argv, const ProgramHelp &help)
 // WM_CLASS its StartupWMClass names; a RESOURCE_NAME of the player's own wins.
 void beOneApplication()
 {
-    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.limbasto.Limbasto"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LIMBASTO_APP_ID));
     if (qEnvironmentVariableIsEmpty("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "limbasto");
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128})
