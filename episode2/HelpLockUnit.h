@@ -18,6 +18,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+
+private:
+    void fill();
 };
 
 } // namespace ep2

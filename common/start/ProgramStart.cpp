@@ -10,6 +10,7 @@
 #include "start/RealPlatform.h"
 #include "start/Scale.h"
 #include "windows/LoaderWindow.h"
+#include "windows/StartupWork.h"
 
 #include "ProgramIdentity.h"
 #include "TerminalLanguage.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,11 +60,45 @@ void beOneApplication()
     QGuiApplication::setWindowIcon(icon);
 }
 
+// What the first picture did not need is done once `first` has been painted,
+// or after a while if it was painted already (behind a box shown at start).
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(QWidget &first) : QObject(&first)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(2000, this, [this] { done(); });
+    }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == parent()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { done(); });
+        }
+        return false;
+    }
+
+private:
+    void done()
+    {
+        qApp->removeEventFilter(this);
+        doStartupWork();
+        deleteLater();
+    }
+};
+
+void doAfterFirstPaint(QWidget &first)
+{
+    new AfterFirstPaint(first);
+}
+
 } // namespace
 
 ProgramStart::ProgramStart(int &argc, char **argv, const ProgramHelp &help, const QString &oldSaves)
 {
     answerTerminal(argc, argv, help);
+    holdStartupWork();
     useOneMallocArena();
     // The scale is set before the application is made: Qt cannot change it later.
     m_app = makeScaledApplication(argc, argv, *makeFileSettings());
@@ -106,6 +142,9 @@ int ProgramStart::run(QWidget &first)
 {
     // For the smoke test and the benchmarks: say that the window is up, and
     // end by itself after a while.
+    // The benchmarks' report of the first paint comes before the work that
+    // follows it (the filter installed last sees the paint first).
+    doAfterFirstPaint(first);
     reportFirstPaint(first);
     armQuitAfter(*m_app);
     return m_app->exec();

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 
 class QPushButton;
 
@@ -12,13 +13,18 @@ namespace lim {
 class ExitConfirmDialog : public QDialog {
     Q_OBJECT
 public:
-    ExitConfirmDialog(const QString &question, const QImage &picture, QWidget *parent = nullptr);
+    // `picture` is drawn when the box is built, after the program's first picture.
+    ExitConfirmDialog(const QString &question, std::function<QImage()> picture, QWidget *parent = nullptr);
 
-    QPushButton *BitBtn1; // "&Нет"
-    QPushButton *yes;     // "&Да"
+    // Made once the program's first picture is up (see StartupWork.h).
+    QPushButton *BitBtn1 = nullptr; // "&Нет"
+    QPushButton *yes = nullptr;     // "&Да"
 
     // Runs the dialog modally; true when the player chose "&Да".
     bool confirm();
+
+private:
+    void build(const QString &question, const std::function<QImage()> &picture);
 };
 
 } // namespace lim

@@ -3,6 +3,7 @@
 // tool-tip colour, with a vertical scroll bar. Each program gives its lines.
 
 #include <QDialog>
+#include <QFont>
 #include <QStringList>
 
 class QTextEdit;
@@ -22,6 +23,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+
+private:
+    void fill(const QStringList &lines, const QFont &font);
 };
 
 } // namespace lim
