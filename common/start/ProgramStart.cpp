@@ -55,7 +55,7 @@ void beOneApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(LIMBASTO_APP_ID));
     if (qEnvironmentVariableIsEmpty("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "limbasto");
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
+    for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/limbasto/icons/%1.png").arg(size), QSize(size, size));
     QGuiApplication::setWindowIcon(icon);
 }
