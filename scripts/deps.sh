@@ -22,7 +22,7 @@ PLAY_PACKAGES=(
 TEST_PACKAGES=(
   ccache
   # tests and looks on a real window; clang for the saved-game fuzzer
-  xvfb xauth xdotool imagemagick clang libclang-rt-14-dev time procps
+  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev time procps
   # the house layout of the code (tests/style)
   clang-format-14
   # the desktop entry and AppStream file: checked, and started as a desktop menu starts it
