@@ -2,9 +2,11 @@
 # bench/zelvo.sh): one program run under Xvfb, measured from outside, and the
 # median of several runs.
 #
-# Needs: RUNS, SECONDS_IDLE. Gives: measure, run_all, run_tour, and
-# `result[NAME,COLUMN]` with the columns 1 first paint (ms), 2 peak memory
-# (kB), 3 CPU (ms).
+# Needs: RUNS, SECONDS_IDLE. Gives: measure, run_all, run_tour,
+# start_instructions, and `result[NAME,COLUMN]` with the columns 1 first paint
+# (ms), 2 peak memory (kB), 3 CPU (ms), 4 CPU from process start to the first
+# paint (ms, all threads), 5 the same of the main thread alone (ms), 6 the
+# main thread's instructions to the first paint (millions; callgrind).
 command -v xvfb-run >/dev/null && [ -x /usr/bin/time ] || { echo "needs xvfb-run and /usr/bin/time" >&2; exit 1; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # SCALE=2 runs the programs and their floors alike at ×2, on a screen that
@@ -18,7 +20,8 @@ tick=$(getconf CLK_TCK)
 # its temporary folder, removed with it: the player's settings, saves and
 # automatic saves are neither read nor touched.
 
-# One run of a command: prints "paint_ms peak_kb cpu_ms". The program starts in
+# One run of a command: prints "paint_ms peak_kb cpu_ms start_cpu_ms
+# start_main_ms". The program starts in
 # the folder of the first word that names a path, as from its game folder;
 # it reports its first paint and quits by itself after the idle time.
 measure() {
@@ -41,8 +44,9 @@ measure() {
     read -r -a a < "/proc/$pid/stat"; c1=$(( a[13] + a[14] ))
     wait $tpid || true
     paint=$(awk "/first paint/ {print \$3 - $start}" "$out/stdout")
+    started=$(awk "/first paint/ {print \$5, \$7}" "$out/stdout")
     peak=$(awk -F": " "/Maximum resident/ {print \$2}" "$out/time")
-    echo "$paint $peak $(( (c1 - c0) * 1000 / tick ))"
+    echo "$paint $peak $(( (c1 - c0) * 1000 / tick )) $started"
   ' _ "$out" "$tick" "$SECONDS_IDLE" "$@"
   rm -rf "$out"
 }
@@ -55,7 +59,7 @@ run_all() {
   local name=$1 rows=() col
   shift
   for _ in $(seq "$RUNS"); do rows+=("$(measure "$@")"); done
-  for col in 1 2 3; do
+  for col in 1 2 3 4 5; do
     result[$name,$col]=$(printf '%s\n' "${rows[@]}" | awk -v c=$col '{print $c}' | median)
   done
 }
@@ -90,4 +94,29 @@ run_tour() {
   shift
   for _ in $(seq "$RUNS"); do peaks+=("$(tour_peak "$@")") || exit 1; done
   result[$name,2]=$(printf '%s\n' "${peaks[@]}" | median)
+}
+
+# start_instructions NAME COMMAND...: the instructions of COMMAND's main
+# thread from process start to its first paint, counted by callgrind (the
+# program ends right after that paint), kept in millions as result[NAME,6].
+# Counts do not depend on the machine's speed or load; one run is enough.
+# Without valgrind, or with INSTRUCTIONS=0, nothing is counted.
+start_instructions() {
+  local name=$1 out
+  shift
+  result[$name,6]=""
+  [ "${INSTRUCTIONS:-1}" != 0 ] && command -v valgrind >/dev/null || return 0
+  out=$(mktemp -d)
+  xvfb-run -a -s "-screen 0 $screen" bash -c '
+    out=$1; shift
+    export HOME=$out/home XDG_DATA_HOME=$out/home/.local/share XDG_CONFIG_HOME=$out/home/.config \
+      XDG_CACHE_HOME=$out/home/.cache XDG_STATE_HOME=$out/home/.local/state
+    mkdir -p "$HOME"
+    for a in "$@"; do case $a in */*) cd "$(dirname "$a")"; break ;; esac; done
+    LIMBASTO_REPORT_FIRST_PAINT=1 LIMBASTO_EXIT_AT_FIRST_PAINT=1 \
+      valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out/cg" "$@" >/dev/null 2>&1
+  ' _ "$out" "$@"
+  # The main thread is the first; its file carries the total.
+  result[$name,6]=$(awk '/^summary:/ { printf "%.1f", $2 / 1e6 }' "$out"/cg-01 2>/dev/null)
+  rm -rf "$out"
 }

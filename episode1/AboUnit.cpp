@@ -25,8 +25,8 @@ lim::AboutBox::Layout aboutLayout(const TAnimation &pictures)
     l.Button1 = {275, 300, 59, 25};
     l.credit = QStringLiteral("Brelloft, 18.05.2003");
     l.contact = QStringLiteral("Напишите автору, что вы нашли!");
-    l.picture = pictures.picture(QStringLiteral("portrait"));
-    l.smallPicture = pictures.picture(QStringLiteral("cap"));
+    l.picture = [&pictures] { return pictures.picture(QStringLiteral("portrait")); };
+    l.smallPicture = [&pictures] { return pictures.picture(QStringLiteral("cap")); };
     return l;
 }
 } // namespace

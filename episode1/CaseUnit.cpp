@@ -5,6 +5,7 @@
 #include "scene/Fonts.h"
 #include "scene/IconButton.h"
 #include "windows/Keys.h"
+#include "windows/StartupWork.h"
 #include "scene/LampPanel.h"
 #include "speech/ReadAloud.h"
 #include "scene/SceneCanvas.h"
@@ -92,10 +93,15 @@ const char *const mapPieces[] = {"mapu", "mapm", "mapd"};
 // disabled label would grey it while the plane flies).
 class Picture : public QWidget {
 public:
-    Picture(const QImage &image, QRect at, QWidget *parent) : QWidget(parent), m_image(image)
+    Picture(QRect at, QWidget *parent) : QWidget(parent)
     {
         setGeometry(at);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setImage(const QImage &image)
+    {
+        m_image = image;
+        update();
     }
 
 protected:
@@ -127,14 +133,20 @@ QFont fitting(QFont font, const QString &text, int width)
 } // namespace
 
 TChumodan::TChumodan(Game &g)
-    : lim::CaseFrame(*g.Animation, g.cursors,
-                     {QRect(5, 8, 449, 377), 461, QPoint(415, 16), QStringLiteral(":/ep1/dialogs/lining.svg")}),
+    : lim::CaseFrame(*g.Animation, g.cursors, {QRect(5, 8, 449, 377), 461, QPoint(415, 16), QString()}),
       mapTimer(g.platform.timers->create(333)), PlaneTimer(g.platform.timers->create(10)), game(g)
 {
+    // The pictures, and the congratulation's texts, wait for the first picture
+    // of the program: the case shows none of them before it opens.
+    std::vector<std::function<void()>> later;
     lim::SceneCanvas &items = *canvas();
+    later.push_back([&items] {
+        items[QStringLiteral("lining")].setPicture(
+            lim::renderSvg(QStringLiteral(":/ep1/dialogs/lining.svg"), QSize(449, 377)));
+    });
     for (const Row &r : rows) {
         auto &c = items.add(QString::fromLatin1(r.picture), QRect(r.x, 16, 65, 65));
-        c.setPicture(game.Animation->picture(c.name()));
+        later.push_back([this, &c] { c.setPicture(game.Animation->picture(c.name())); });
         c.setTransparent(true);
         c.setVisible(r.owned);
         c.onMouseDown = [this, name = c.name()](Qt::MouseButton b, QPoint) {
@@ -150,17 +162,19 @@ TChumodan::TChumodan(Game &g)
     m_map->setObjectName(QStringLiteral("map"));
     m_map->setGeometry(2, 2, 69, 142);
     auto &blank = m_map->add(QStringLiteral("mapblank"), QRect(0, 0, 69, 142));
-    blank.setPicture(game.Animation->picture(QStringLiteral("mapblank")));
+    later.push_back([this, &blank] { blank.setPicture(game.Animation->picture(QStringLiteral("mapblank"))); });
     blank.setEnabled(false);
     for (int i = 0; i < 3; ++i) {
         auto &piece = m_map->add(QLatin1String(mapPieces[i]), QRect(0, 47 * i, 69, 48));
-        piece.setPicture(game.Animation->picture(piece.name()));
+        later.push_back([this, &piece] { piece.setPicture(game.Animation->picture(piece.name())); });
         piece.setTransparent(true);
         piece.hide();
         piece.setEnabled(false);
     }
 
-    redim = new Picture(game.Animation->picture(QStringLiteral("redim")), {453, 24, 89, 161}, this);
+    auto *frame = new Picture({453, 24, 89, 161}, this);
+    later.push_back([this, frame] { frame->setImage(game.Animation->picture(QStringLiteral("redim"))); });
+    redim = frame;
     redim->setObjectName(QStringLiteral("redim"));
     redim->hide();
 
@@ -177,7 +191,50 @@ TChumodan::TChumodan(Game &g)
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setAutoFillBackground(true);
     Panel1 = panel;
-    new Picture(game.Animation->picture(QStringLiteral("bravo")), panel->rect().adjusted(2, 2, -2, -2), panel);
+    auto *bravo = new Picture(panel->rect().adjusted(2, 2, -2, -2), panel);
+    later.push_back([this, bravo] { bravo->setImage(game.Animation->picture(QStringLiteral("bravo"))); });
+    later.push_back([this, panel] { congratulation(panel); });
+    Button1 = new QPushButton(QStringLiteral("ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ"), panel);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(56, 208, 321, 25);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    panel->hide();
+
+    Plane = new QWidget(this);
+    Plane->setObjectName(QStringLiteral("Plane"));
+    Plane->setGeometry(325, 232, 18, 18);
+    Plane->setAutoFillBackground(true);
+    QPalette white = Plane->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        white.setColor(group, QPalette::Window, Qt::white);
+    Plane->setPalette(white);
+    auto *plane = new Picture({0, 0, 18, 18}, Plane);
+    later.push_back([this, plane] { plane->setImage(game.Animation->picture(QStringLiteral("Image2"))); });
+    Plane->hide();
+
+    CheatButton = new QPushButton(QStringLiteral("CHEAT"), this);
+    CheatButton->setObjectName(QStringLiteral("CheatButton"));
+    CheatButton->setGeometry(453, 24, 89, 161);
+    CheatButton->setAutoDefault(false);
+    CheatButton->hide();
+    connect(CheatButton, &QPushButton::clicked, this, [this] { CheatButtonClick(); });
+
+    // Nothing in the case takes the keyboard focus, so every key reaches the
+    // case itself first (the developers' shortcut).
+    for (QPushButton *b : {mapper, Button1, CheatButton}) b->setFocusPolicy(Qt::NoFocus);
+
+    mapTimer->onTick = [this] { mapTimerTimer(); };
+    PlaneTimer->onTick = [this] { PlaneTimerTimer(); };
+    setPointer(PointerTake);
+    lim::afterFirstPaint(*this, [later = std::move(later)] {
+        for (const auto &work : later) work();
+    });
+}
+
+// The texts of the congratulation panel, in faces that fit them.
+void TChumodan::congratulation(QWidget *panel)
+{
     QFont arial;
     arial.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     arial.setPixelSize(16);
@@ -195,38 +252,7 @@ TChumodan::TChumodan(Game &g)
         purple.setColor(group, QPalette::WindowText, QColor(0x80, 0x00, 0x80));
     Label5->setPalette(purple);
     Label6 = label(panel, "Label6", "ТЕПЕРЬ ТЫ ТОЧНО ЗНАЕШЬ, КУДА", {122, 176}, font());
-    Button1 = new QPushButton(QStringLiteral("ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ"), panel);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(56, 208, 321, 25);
-    Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    panel->hide();
-
-    Plane = new QWidget(this);
-    Plane->setObjectName(QStringLiteral("Plane"));
-    Plane->setGeometry(325, 232, 18, 18);
-    Plane->setAutoFillBackground(true);
-    QPalette white = Plane->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        white.setColor(group, QPalette::Window, Qt::white);
-    Plane->setPalette(white);
-    new Picture(game.Animation->picture(QStringLiteral("Image2")), {0, 0, 18, 18}, Plane);
-    Plane->hide();
-
-    CheatButton = new QPushButton(QStringLiteral("CHEAT"), this);
-    CheatButton->setObjectName(QStringLiteral("CheatButton"));
-    CheatButton->setGeometry(453, 24, 89, 161);
-    CheatButton->setAutoDefault(false);
-    CheatButton->hide();
-    connect(CheatButton, &QPushButton::clicked, this, [this] { CheatButtonClick(); });
-
-    // Nothing in the case takes the keyboard focus, so every key reaches the
-    // case itself first (the developers' shortcut).
-    for (QPushButton *b : {mapper, Button1, CheatButton}) b->setFocusPolicy(Qt::NoFocus);
-
-    mapTimer->onTick = [this] { mapTimerTimer(); };
-    PlaneTimer->onTick = [this] { PlaneTimerTimer(); };
-    setPointer(PointerTake);
+    Button1->raise(); // above the texts, as it was made after them
 }
 
 TChumodan::~TChumodan() = default;

@@ -39,7 +39,7 @@ public:
     QPushButton *mapper; // hidden; its click runs the map check
     QWidget *redim;      // the red frame round the map, blinking at the end
     QWidget *Panel1;     // "БРАВО !!!"
-    QLabel *Label2, *Label3, *Label4, *Label5, *Label6;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     QPushButton *Button1;     // "ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ"
     QWidget *Plane;           // white, with the plane picture `Image2`
     QPushButton *CheatButton; // "CHEAT", over the map
@@ -49,6 +49,7 @@ public:
     int OkImageTag = PointerTake;
 
     void FormShow() override;
+    void congratulation(QWidget *panel);
     void LookClick() override;
     void TakeClick() override;
     void OkImageClick() override;

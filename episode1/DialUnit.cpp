@@ -6,6 +6,7 @@
 
 #include "scene/Fonts.h"
 #include "speech/ReadAloud.h"
+#include "windows/StartupWork.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -50,6 +51,27 @@ TForm2::TForm2(Game &g, QWidget *parent)
     office->setGeometry(0, 0, 401, 265);
     auto *picture = new QLabel(office);
     picture->setGeometry(office->contentsRect());
+    // The office and the talk wait until the newspaper, the first picture, is up.
+    lim::afterFirstPaint(*this, [this, picture] { talk(picture); });
+
+    auto *strip = new QFrame(this);
+    strip->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    strip->setGeometry(0, 270, 401, 38);
+    Button1 = new QPushButton(QStringLiteral("За дело !"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(141, 278, 121, 23);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // The briefing heard again, from the free end of the strip.
+    lim::addReadAgainButton(game.platform, *this, {370, 278}, [] {
+        QStringList lines;
+        for (const Line &l : script) lines << QString::fromUtf8(l.text);
+        return lines.join(u'\n');
+    });
+}
+
+void TForm2::talk(QLabel *picture)
+{
     picture->setPixmap(QPixmap::fromImage(game.Animation->picture(QStringLiteral("office"))));
 
     // The lines were laid out for a small face; ours is narrowed until the
@@ -74,21 +96,6 @@ TForm2::TForm2(Game &g, QWidget *parent)
         label->move(l.x, l.y);
         lines << label;
     }
-
-    auto *strip = new QFrame(this);
-    strip->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    strip->setGeometry(0, 270, 401, 38);
-    Button1 = new QPushButton(QStringLiteral("За дело !"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(141, 278, 121, 23);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    // The briefing heard again, from the free end of the strip.
-    lim::addReadAgainButton(game.platform, *this, {370, 278}, [] {
-        QStringList lines;
-        for (const Line &l : script) lines << QString::fromUtf8(l.text);
-        return lines.join(u'\n');
-    });
 }
 
 void TForm2::Button1Click()

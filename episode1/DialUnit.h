@@ -30,6 +30,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void talk(QLabel *picture);
+
     Game &game;
     bool m_leaving = false;
 };

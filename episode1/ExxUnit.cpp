@@ -9,7 +9,8 @@
 namespace ep1 {
 
 Tareyousure::Tareyousure(Game &g)
-    : lim::ExitConfirmDialog(QStringLiteral("Ты временно закрываешь дело?"), g.Animation->picture(QStringLiteral("cap")), nullptr),
+    : lim::ExitConfirmDialog(
+        QStringLiteral("Ты временно закрываешь дело?"), [&g] { return g.Animation->picture(QStringLiteral("cap")); }, nullptr),
       game(g)
 {
 }

@@ -23,6 +23,35 @@
 namespace ep1 {
 
 namespace {
+// clang-format off
+const lim::ProgramHelp Help{
+    "Использование: %1 [СОХРАНЁННАЯ-ИГРА]\n"
+    "               %1 --continue\n"
+    "«Лимбасто» — детективный квест для детей в трёх частях. Это первая часть;\n"
+    "каждая часть, когда её пройдут, запускает следующую.\n"
+    "\n"
+    "  СОХРАНЁННАЯ-ИГРА  продолжить игру, сохранённую в первой части (ИМЯ.sg1);\n"
+    "                    игру второй части открывают из окна загрузки в самой игре\n"
+    "  --continue        продолжить с последнего автосохранения\n"
+    "  --help            показать эту справку и выйти\n"
+    "  --version         показать версию и выйти\n"
+    "\n"
+    "Подробнее: man limbasto",
+    "Usage: %1 [SAVED-GAME]\n"
+    "       %1 --continue\n"
+    "\"Лимбасто\", a detective adventure for children in three episodes, in Russian.\n"
+    "This is Episode 1; each episode starts the next one when it is finished.\n"
+    "\n"
+    "  SAVED-GAME   go on with a game saved in Episode 1 (NAME.sg1); a game saved\n"
+    "               in Episode 2 opens from the game's own load window\n"
+    "  --continue   go on from the newest automatic save\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "More: man limbasto",
+};
+// clang-format on
+
 lim::LoaderWindow::Layout loaderLayout()
 {
     lim::LoaderWindow::Layout l;
@@ -40,7 +69,7 @@ TForm5::TForm5() : lim::LoaderWindow(loaderLayout())
 
 int runZari(int argc, char **argv)
 {
-    lim::ProgramStart start(argc, argv, QStringLiteral("Saves"));
+    lim::ProgramStart start(argc, argv, Help, QStringLiteral("Saves"));
     QApplication &app = start.app();
     // The newspaper is hidden while the scenes are shown one at a time: only
     // "&Да" in the exit confirmation ends the program.

@@ -25,8 +25,8 @@ lim::AboutBox::Layout aboutLayout()
     l.Button1 = {279, 308, 59, 25};
     l.credit = QStringLiteral("Brelloft, 2003. Часть вторая");
     l.contact = QStringLiteral("Пишите: brelloft@example.org");
-    l.picture = lim::renderSvg(QStringLiteral(":/ep2/dialogs/portrait.svg"), QSize(150, 199));
-    l.smallPicture = lim::renderSvg(QStringLiteral(":/ep2/dialogs/cap.svg"), QSize(44, 44));
+    l.picture = [] { return lim::renderSvg(QStringLiteral(":/ep2/dialogs/portrait.svg"), QSize(150, 199)); };
+    l.smallPicture = [] { return lim::renderSvg(QStringLiteral(":/ep2/dialogs/cap.svg"), QSize(44, 44)); };
     return l;
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "scene/IconButton.h"
 #include "windows/Keys.h"
 #include "scene/LampPanel.h"
+#include "windows/StartupWork.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -353,12 +354,17 @@ TChumodan::TChumodan(Game &g)
 
     m_canvas = new lim::SceneCanvas(this);
     m_canvas->setGeometry(rect());
+    // The pictures wait for the first picture of the program: the case shows
+    // none of them before it opens.
+    std::vector<std::function<void()>> later;
     auto &lining = m_canvas->add(QStringLiteral("lining"), QRect(8, 8, 449, 377));
-    lining.setPicture(lim::renderSvg(QStringLiteral(":/ep2/dialogs/caselining.svg"), QSize(449, 377)));
+    later.push_back([&lining] {
+        lining.setPicture(lim::renderSvg(QStringLiteral(":/ep2/dialogs/caselining.svg"), QSize(449, 377)));
+    });
     lining.setEnabled(false); // only a picture: clicks between the items go nowhere
     for (const Row &r : rows) {
         auto &c = m_canvas->add(QString::fromUtf8(r.picture), QRect(r.x, r.y, 65, 65));
-        c.setPicture(game.Animation->picture(c.name()));
+        later.push_back([this, &c] { c.setPicture(game.Animation->picture(c.name())); });
         c.setTransparent(true);
         c.setVisible(r.owned);
         c.onMouseDown = [this, name = c.name()](Qt::MouseButton b, QPoint) {
@@ -368,10 +374,10 @@ TChumodan::TChumodan(Game &g)
             if (c.name() == QLatin1String(n.picture)) c.spokenName = QString::fromUtf8(n.name);
     }
     auto &hiddenKey = m_canvas->add(QStringLiteral("hiddenKey"), QRect(16, 304, 65, 65));
-    hiddenKey.setPicture(game.Animation->picture(QStringLiteral("picPodvalKeyClean")));
+    later.push_back([this, &hiddenKey] { hiddenKey.setPicture(game.Animation->picture(QStringLiteral("picPodvalKeyClean"))); });
     hiddenKey.hide();
     auto &rustykey = m_canvas->add(QStringLiteral("rustykey"), QRect(96, 304, 65, 65));
-    rustykey.setPicture(game.Animation->picture(QStringLiteral("picPodvalKey")));
+    later.push_back([this, &rustykey] { rustykey.setPicture(game.Animation->picture(QStringLiteral("picPodvalKey"))); });
     rustykey.hide();
 
     frame(this, QRect(464, 184, 73, 201), QFrame::Panel | QFrame::Raised); // Bevel1
@@ -396,7 +402,9 @@ TChumodan::TChumodan(Game &g)
     auto *map = new QLabel(panel);
     map->setObjectName(QStringLiteral("Image1"));
     map->setGeometry(2, 0, 69, 144);
-    map->setPixmap(QPixmap::fromImage(lim::renderSvg(QStringLiteral(":/ep2/dialogs/map.svg"), QSize(69, 144))));
+    later.push_back([map] {
+        map->setPixmap(QPixmap::fromImage(lim::renderSvg(QStringLiteral(":/ep2/dialogs/map.svg"), QSize(69, 144))));
+    });
 
     Lamp = new lim::LampPanel(game.Animation->picture(QStringLiteral("lamp")), {416, 16}, this);
     Lamp->setObjectName(QStringLiteral("Lamp"));
@@ -411,7 +419,11 @@ TChumodan::TChumodan(Game &g)
     Button1->setFocusPolicy(Qt::NoFocus);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    setPointer(PointerTake);
+    m_pointer = PointerTake;
+    later.push_back([this] { setPointer(PointerTake); });
+    lim::afterFirstPaint(*this, [later = std::move(later)] {
+        for (const auto &work : later) work();
+    });
 }
 
 lim::ImageComponent &TChumodan::item(const QString &name) const

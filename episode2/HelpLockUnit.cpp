@@ -1,6 +1,7 @@
 #include "HelpLockUnit.h"
 
 #include "scene/Fonts.h"
+#include "windows/StartupWork.h"
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
@@ -45,6 +46,12 @@ TfmLockHelp::TfmLockHelp(QWidget *parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(rect());
     Memo1->setReadOnly(true);
+    // Choosing the face and laying the text out wait until the first picture is up.
+    lim::afterFirstPaint(*this, [this] { fill(); });
+}
+
+void TfmLockHelp::fill()
+{
     // The lines were broken by hand for a small system face: the largest narrow
     // face that keeps each of them on one line of the box.
     const qreal room = Memo1->width() - 2 * Memo1->frameWidth() - 2 * Memo1->document()->documentMargin()

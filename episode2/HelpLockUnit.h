@@ -16,6 +16,9 @@ public:
 
     QPlainTextEdit *Memo1;
     static QStringList lines();
+
+private:
+    void fill();
 };
 
 } // namespace ep2

@@ -20,9 +20,34 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace {
+// clang-format off
+const lim::ProgramHelp Help{
+    "Использование: %1 [СОХРАНЁННАЯ-ИГРА]\n"
+    "Вторая часть детективного квеста «Лимбасто». Её запускает первая часть\n"
+    "(limbasto), когда та пройдена.\n"
+    "\n"
+    "  СОХРАНЁННАЯ-ИГРА  продолжить игру, сохранённую во второй части (ИМЯ.wsg)\n"
+    "  --help            показать эту справку и выйти\n"
+    "  --version         показать версию и выйти\n"
+    "\n"
+    "Подробнее: man limbasto",
+    "Usage: %1 [SAVED-GAME]\n"
+    "Episode 2 of the detective adventure \"Лимбасто\". Episode 1 (limbasto) starts\n"
+    "it when it is finished.\n"
+    "\n"
+    "  SAVED-GAME   go on with a game saved in Episode 2 (NAME.wsg)\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "More: man limbasto",
+};
+// clang-format on
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    lim::ProgramStart start(argc, argv, QStringLiteral("..\\Saves"));
+    lim::ProgramStart start(argc, argv, Help, QStringLiteral("..\\Saves"));
     auto platform = start.makePlatform(start.arguments());
     ep2::Game game(*platform);
     {

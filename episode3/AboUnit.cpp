@@ -26,8 +26,8 @@ lim::AboutBox::Layout aboutLayout()
     l.Button1 = {275, 297, 59, 25};
     l.credit = QStringLiteral("Brelloft, 2003. Часть третья");
     l.contact = QStringLiteral("Пишите: brelloft@example.org");
-    l.picture = lim::renderSvg(QStringLiteral(":/ep3/icons/aboutbig.svg"), QSize(150, 205));
-    l.smallPicture = lim::renderSvg(QStringLiteral(":/ep3/icons/aboutsmall1.svg"), QSize(44, 44));
+    l.picture = [] { return lim::renderSvg(QStringLiteral(":/ep3/icons/aboutbig.svg"), QSize(150, 205)); };
+    l.smallPicture = [] { return lim::renderSvg(QStringLiteral(":/ep3/icons/aboutsmall1.svg"), QSize(44, 44)); };
     return l;
 }
 

@@ -51,7 +51,6 @@ TMainForm::TMainForm(Game &game)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Лимбасто"));
-    setWindowIcon(QIcon(QStringLiteral(":/ep3/icons/emblem.svg")));
 
     // Menus.
     N11 = menuBar()->addMenu(QStringLiteral("Игра"));

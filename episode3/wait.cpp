@@ -14,6 +14,27 @@ namespace ep3 {
 
 namespace {
 
+// clang-format off
+const lim::ProgramHelp Help{
+    "Использование: %1\n"
+    "Третья часть детективного квеста «Лимбасто»: погоня на реке и награждение.\n"
+    "Её запускает вторая часть, когда лодка отплывает от острова.\n"
+    "\n"
+    "  --help     показать эту справку и выйти\n"
+    "  --version  показать версию и выйти\n"
+    "\n"
+    "Подробнее: man limbasto",
+    "Usage: %1\n"
+    "Episode 3 of the detective adventure \"Лимбасто\": the chase on the river and\n"
+    "the awards. Episode 2 starts it when the boat leaves the island.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "More: man limbasto",
+};
+// clang-format on
+
 lim::LoaderWindow::Layout loaderLayout()
 {
     lim::LoaderWindow::Layout l;
@@ -39,7 +60,7 @@ TForm5::TForm5() : lim::LoaderWindow(loaderLayout())
 
 int runTrindle(int argc, char **argv)
 {
-    lim::ProgramStart start(argc, argv);
+    lim::ProgramStart start(argc, argv, Help);
     auto platform = start.makePlatform(start.arguments());
     Game game(*platform);
     {

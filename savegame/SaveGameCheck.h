@@ -3,6 +3,7 @@
 // rules that decide what a program does with a file it was given.
 
 #include "SaveGameLines.h"
+#include "TerminalLanguage.h"
 
 #include <QString>
 
@@ -10,10 +11,13 @@ namespace lim::wsg {
 
 struct Verdict {
     bool accepted = false;
-    int line = -1;  // the first line that failed; -1 when accepted or the file as a whole failed
-    QString reason; // for the checker tool and logs; the player sees formatMessage()
+    int line = -1;         // the first line that failed; -1 when accepted or the file as a whole failed
+    QString reason;        // for the checker tool and logs; the player sees formatMessage()
+    QString reasonRussian; // the same for the checker under a Russian locale
 
-    static Verdict accept() { return {true, -1, {}}; }
+    QString reasonIn(Language language) const { return language == Language::Russian ? reasonRussian : reason; }
+
+    static Verdict accept() { return {true, -1, {}, {}}; }
 };
 
 // The three tests of one layout, in this order:

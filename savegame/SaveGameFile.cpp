@@ -27,9 +27,53 @@ int systemError()
 #endif
 }
 
-QString invalidName()
+// Why a file could not be read or written, in Russian for the player and in
+// English for the checker under another locale.
+struct Reason {
+    QString russian;
+    QString english;
+    bool isEmpty() const { return russian.isEmpty(); }
+};
+
+Reason invalidName()
 {
-    return QStringLiteral("в имени файла есть недопустимые знаки");
+    return {QStringLiteral("в имени файла есть недопустимые знаки"),
+            QStringLiteral("the file name holds characters that are not allowed")};
+}
+
+Reason noSuchFolder()
+{
+    return {QStringLiteral("такой папки нет"), QStringLiteral("no such folder")};
+}
+
+Reason aFolder()
+{
+    return {QStringLiteral("это папка, а не файл"), QStringLiteral("it is a folder, not a file")};
+}
+
+Reason folderInTheWay()
+{
+    return {QStringLiteral("под этим именем уже есть папка"), QStringLiteral("a folder of that name is already there")};
+}
+
+Reason unreadable()
+{
+    return {QStringLiteral("этот файл нельзя читать"), QStringLiteral("this file may not be read")};
+}
+
+Reason unwritableFolder()
+{
+    return {QStringLiteral("в эту папку нельзя записывать"), QStringLiteral("this folder may not be written to")};
+}
+
+Reason diskFull()
+{
+    return {QStringLiteral("на диске не хватает места"), QStringLiteral("the disk is full")};
+}
+
+Reason tooManyFiles()
+{
+    return {QStringLiteral("открыто слишком много файлов"), QStringLiteral("too many files are open")};
 }
 
 // No system takes a name with a null character; Qt would cut the name there
@@ -40,96 +84,100 @@ bool cutShort(const QString &path)
 }
 
 // The usual reasons by the system's error number; empty when none fits.
-QString reasonOfError(int code, Access access)
+Reason reasonOfError(int code, Access access)
 {
     const bool reading = access == Access::Read;
     switch (code) {
     case ENOENT:
-        return reading ? QStringLiteral("такого файла нет") : QStringLiteral("такой папки нет");
+        return reading ? Reason{QStringLiteral("такого файла нет"), QStringLiteral("no such file")} : noSuchFolder();
     case ENOTDIR:
-        return QStringLiteral("такой папки нет");
+        return noSuchFolder();
     case EISDIR:
-        return reading ? QStringLiteral("это папка, а не файл") : QStringLiteral("под этим именем уже есть папка");
+        return reading ? aFolder() : folderInTheWay();
     case EACCES:
     case EPERM:
-        return reading ? QStringLiteral("этот файл нельзя читать") : QStringLiteral("в эту папку нельзя записывать");
+        return reading ? unreadable() : unwritableFolder();
     case EROFS:
-        return QStringLiteral("диск защищён от записи");
+        return {QStringLiteral("диск защищён от записи"), QStringLiteral("the disk is write-protected")};
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return QStringLiteral("на диске не хватает места");
+        return diskFull();
     case ENAMETOOLONG:
-        return QStringLiteral("слишком длинное имя файла");
+        return {QStringLiteral("слишком длинное имя файла"), QStringLiteral("the file name is too long")};
     case EINVAL:
     case EILSEQ:
         return invalidName();
     case EBUSY:
     case ETXTBSY:
     case EAGAIN:
-        return QStringLiteral("файл занят другой программой");
+        return {QStringLiteral("файл занят другой программой"), QStringLiteral("another program holds the file")};
     case EIO:
-        return reading ? QStringLiteral("ошибка чтения с диска") : QStringLiteral("ошибка записи на диск");
+        return reading ? Reason{QStringLiteral("ошибка чтения с диска"), QStringLiteral("the disk could not be read")}
+                       : Reason{QStringLiteral("ошибка записи на диск"), QStringLiteral("the disk could not be written")};
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("открыто слишком много файлов");
+        return tooManyFiles();
     default:
-        return QString();
+        return {};
     }
 }
 
 // Why a file could not be read or written, in words a player can act on: what
 // the folder and the file say first, then the system's error number, then
 // Qt's kind of error. The system's own text is kept only when nothing fits.
-QString failureReason(const QString &path, Access access, int code, const QFileDevice &device)
+Reason failureReason(const QString &path, Access access, int code, const QFileDevice &device)
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (access == Access::Read) {
-        if (file.isDir()) return QStringLiteral("это папка, а не файл");
-        if (!folder.isDir()) return QStringLiteral("такой папки нет");
+        if (file.isDir()) return aFolder();
+        if (!folder.isDir()) return noSuchFolder();
     } else {
-        if (file.isDir()) return QStringLiteral("под этим именем уже есть папка");
-        if (!folder.isDir()) return QStringLiteral("такой папки нет");
-        if (!folder.isWritable()) return QStringLiteral("в эту папку нельзя записывать");
-        if (file.exists() && !file.isWritable()) return QStringLiteral("старый файл защищён от записи");
+        if (file.isDir()) return folderInTheWay();
+        if (!folder.isDir()) return noSuchFolder();
+        if (!folder.isWritable()) return unwritableFolder();
+        if (file.exists() && !file.isWritable())
+            return {QStringLiteral("старый файл защищён от записи"), QStringLiteral("the old file is write-protected")};
     }
-    if (const QString known = reasonOfError(code, access); !known.isEmpty()) return known;
+    if (const Reason known = reasonOfError(code, access); !known.isEmpty()) return known;
     switch (device.error()) {
     case QFileDevice::ResourceError:
         // Qt's word for a full disk when writing, for too many open files when opening.
-        if (access == Access::Write && device.isOpen()) return QStringLiteral("на диске не хватает места");
-        return QStringLiteral("открыто слишком много файлов");
+        if (access == Access::Write && device.isOpen()) return diskFull();
+        return tooManyFiles();
     case QFileDevice::PermissionsError:
-        return access == Access::Read ? QStringLiteral("этот файл нельзя читать")
-                                      : QStringLiteral("в эту папку нельзя записывать");
+        return access == Access::Read ? unreadable() : unwritableFolder();
     default:
         break;
     }
-    return access == Access::Read ? QStringLiteral("система не дала прочитать файл: %1").arg(device.errorString())
-                                  : QStringLiteral("система не дала записать файл: %1").arg(device.errorString());
+    const QString system = device.errorString();
+    return access == Access::Read
+             ? Reason{QStringLiteral("система не дала прочитать файл: %1").arg(system),
+                      QStringLiteral("the system would not let the file be read: %1").arg(system)}
+             : Reason{QStringLiteral("система не дала записать файл: %1").arg(system),
+                      QStringLiteral("the system would not let the file be written: %1").arg(system)};
+}
+
+ReadResult cannotRead(const Reason &why)
+{
+    ReadResult result;
+    result.error = why.russian;
+    result.errorEnglish = why.english;
+    return result;
 }
 
 } // namespace
 
 ReadResult readFile(const QString &path)
 {
-    ReadResult result;
-    if (cutShort(path)) {
-        result.error = invalidName();
-        return result;
-    }
-    if (QFileInfo(path).isDir()) {
-        result.error = QStringLiteral("это папка, а не файл");
-        return result;
-    }
+    if (cutShort(path)) return cannotRead(invalidName());
+    if (QFileInfo(path).isDir()) return cannotRead(aFolder());
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = failureReason(path, Access::Read, systemError(), file);
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return cannotRead(failureReason(path, Access::Read, systemError(), file));
+    ReadResult result;
     // A file's size answers at once; devices and pipes report 0, so the read
     // below also stops one byte past the limit.
     if (file.size() > MaxFileSize) {
@@ -138,10 +186,7 @@ ReadResult readFile(const QString &path)
     }
     errno = 0;
     const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = failureReason(path, Access::Read, systemError(), file);
-        return result;
-    }
+    if (file.error() != QFileDevice::NoError) return cannotRead(failureReason(path, Access::Read, systemError(), file));
     if (bytes.size() > MaxFileSize) {
         result.status = ReadStatus::TooLarge;
         return result;
@@ -157,9 +202,9 @@ bool writeFile(const QString &path, const Lines &lines, QString *error)
         if (error) *error = why;
         return false;
     };
-    if (cutShort(path)) return fail(invalidName());
+    if (cutShort(path)) return fail(invalidName().russian);
     QSaveFile file(path);
-    const auto failed = [&](int code) { return fail(failureReason(path, Access::Write, code, file)); };
+    const auto failed = [&](int code) { return fail(failureReason(path, Access::Write, code, file).russian); };
     // The fallback would write straight into the old file: exactly what must not happen.
     file.setDirectWriteFallback(false);
     // Unbuffered, so a short write (a full disk) shows in write()'s count: a
@@ -173,7 +218,7 @@ bool writeFile(const QString &path, const Lines &lines, QString *error)
     if (written != bytes.size()) {
         const int code = systemError();
         file.cancelWriting();
-        return written < 0 ? failed(code) : fail(QStringLiteral("на диске не хватает места"));
+        return written < 0 ? failed(code) : fail(diskFull().russian);
     }
     // A name too long for the folder shows only here, when the file gets its name.
     errno = 0;

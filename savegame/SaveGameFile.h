@@ -3,6 +3,7 @@
 // programs show when that goes wrong.
 
 #include "SaveGameLines.h"
+#include "TerminalLanguage.h"
 
 #include <QString>
 
@@ -21,6 +22,9 @@ struct ReadResult {
     ReadStatus status = ReadStatus::CannotOpen;
     Lines lines;
     QString error;
+    QString errorEnglish; // the same for the checker under another locale
+
+    QString errorIn(Language language) const { return language == Language::Russian ? error : errorEnglish; }
 };
 
 ReadResult readFile(const QString &path);

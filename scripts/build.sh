@@ -16,6 +16,11 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # Precompiled headers: ccache takes them when it may ignore their time stamps
 # and the macros they record.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
+# The build's own times (the resources' file dates) are the commit's, so two
+# builds of one commit give the same programs and the same package.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit_time=$(git -C "$top" log -1 --format=%ct 2>/dev/null); then
+  export SOURCE_DATE_EPOCH=$commit_time
+fi
 if [ "${LIMBASTO_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi

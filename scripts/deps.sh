@@ -22,13 +22,14 @@ PLAY_PACKAGES=(
 TEST_PACKAGES=(
   ccache
   # tests and looks on a real window; clang for the saved-game fuzzer
-  xvfb xauth xdotool imagemagick clang libclang-rt-14-dev time procps
+  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev time procps
   # the house layout of the code (tests/style)
   clang-format-14
   # the desktop entry and AppStream file: checked, and started as a desktop menu starts it
   desktop-file-utils libglib2.0-bin appstream
-  # the Debian package: its library dependencies, and lintian's verdict
-  dpkg-dev file lintian
+  # the Debian package: its library dependencies, lintian's verdict, and
+  # hardening-check (devscripts)
+  dpkg-dev file lintian devscripts
   # the game's texts heard as the Russian voice says them (tools/speech)
   espeak-ng sox
   # random play of the real programs (tests/soak/real.sh): its driver and its X ping

@@ -2,6 +2,8 @@
 # it lies:
 #   cmake -DGAME_DIR=<game folder> -DOUT=<file.desktop> -P desktop-entry.cmake
 # The icon is the folder's limbasto.png.
+# The windows of all three programs carry the instance name "limbasto" in
+# their WM_CLASS, so a task bar groups them under this entry.
 # An installed game's entry names the launcher on the PATH and the themed icon:
 #   cmake -DLAUNCHER=limbasto -DOUT=<file.desktop> -P desktop-entry.cmake
 if(NOT OUT OR (NOT GAME_DIR AND NOT LAUNCHER))
@@ -53,6 +55,7 @@ Comment[en]=A worm detective rescues the president's kidnapped son: a children's
 Icon=${icon}
 ${try_exec_line}Exec=${exec}
 Terminal=false
+StartupWMClass=limbasto
 Categories=Game;AdventureGame;KidsGame;
 Keywords=game;adventure;quest;kids;игра;квест;сыщик;
 Actions=continue;

@@ -6,11 +6,20 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace lim {
 
 namespace {
+double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Watches every paint event of the application for the first one inside the window.
 class FirstPaint : public QObject {
 public:
@@ -18,9 +27,14 @@ public:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
         if (e->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == &m_window) {
-            std::printf("first paint %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::printf("first paint %lld cpu %.1f main %.1f\n",
+                        static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+                        cpuMs(CLOCK_PROCESS_CPUTIME_ID), cpuMs(CLOCK_THREAD_CPUTIME_ID));
             std::fflush(stdout);
             QCoreApplication::instance()->removeEventFilter(this);
+            // Once the paint has been delivered: no teardown, which a profiler would count too.
+            if (qEnvironmentVariableIsSet("LIMBASTO_EXIT_AT_FIRST_PAINT"))
+                QTimer::singleShot(0, [] { std::_Exit(0); });
         }
         return false;
     }

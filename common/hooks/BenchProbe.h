@@ -11,8 +11,11 @@ class QWidget;
 
 namespace lim {
 
-// With LIMBASTO_REPORT_FIRST_PAINT set, prints "first paint <ms since epoch>"
-// to stdout when `window` is painted for the first time.
+// With LIMBASTO_REPORT_FIRST_PAINT set, prints "first paint <ms since epoch>
+// cpu <ms> main <ms>" to stdout when `window` is painted for the first time:
+// the CPU time the process has used so far, all threads and the main thread.
+// With LIMBASTO_EXIT_AT_FIRST_PAINT set as well, the process ends at once once
+// that paint is done, so that a profiler counts the start-up alone.
 void reportFirstPaint(QWidget &window);
 
 // With LIMBASTO_REPORT_EVENTS set, prints "<what> <ms since epoch>" to stdout,

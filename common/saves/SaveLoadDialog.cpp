@@ -3,6 +3,7 @@
 #include "scene/Art.h"
 #include "scene/Fonts.h"
 #include "saves/SavesFolder.h"
+#include "windows/StartupWork.h"
 
 #include "SaveGameCheck.h"
 #include "SaveGameFile.h"
@@ -37,9 +38,11 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const char *text, 
     b->setGeometry(72, top, 129, 25);
     // The buttons were drawn for a smaller system face; a narrow one keeps the captions whole.
     b->setFont(narrowFont(12));
-    // The icon draws its own greyed state for a disabled button.
-    b->setIcon(QIcon(QPixmap::fromImage(
-        renderSvg(QStringLiteral(":/shared/dialogs/%1.svg").arg(QLatin1String(picture)), QSize(20, 20)))));
+    // The icon draws its own greyed state for a disabled button; it is drawn
+    // once the program's first picture is up.
+    afterFirstPaint(*parent, [b, resource = QStringLiteral(":/shared/dialogs/%1.svg").arg(QLatin1String(picture))] {
+        b->setIcon(QIcon(QPixmap::fromImage(renderSvg(resource, QSize(20, 20)))));
+    });
     b->setIconSize(QSize(20, 20));
     b->setAutoDefault(false);
     return b;
@@ -90,8 +93,10 @@ SaveLoadDialog::SaveLoadDialog(Platform &p, wsg::Layout layout, QWidget *parent)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    for (const wsg::LineInfo &l : wsg::layoutInfo(own).lines)
-        Memo1->appendPlainText(QStringLiteral("%1 %2").arg(l.line).arg(QLatin1String(l.label)));
+    afterFirstPaint(*this, [this, layout = own] {
+        for (const wsg::LineInfo &l : wsg::layoutInfo(layout).lines)
+            Memo1->appendPlainText(QStringLiteral("%1 %2").arg(l.line).arg(QLatin1String(l.label)));
+    });
     Memo1->hide();
 
     setFileDialogs(own, GameSaver, GameLoader);

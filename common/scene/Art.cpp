@@ -30,6 +30,7 @@ QImage renderSvg(const QString &resource, QSize size, qreal scale)
         key = QStringLiteral("%1 %2x%3 %4").arg(resource).arg(size.width()).arg(size.height()).arg(scale);
         if (auto it = keptPictures->constFind(key); it != keptPictures->constEnd()) return *it;
     }
+    if (resource.isEmpty()) return {};
     QSvgRenderer renderer(resource);
     if (!renderer.isValid()) return {};
     if (size.isEmpty()) size = renderer.defaultSize();

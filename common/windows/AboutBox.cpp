@@ -1,5 +1,7 @@
 #include "windows/AboutBox.h"
 
+#include "windows/StartupWork.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -70,11 +72,16 @@ AboutBox::AboutBox(const Layout &l, QWidget *parent)
     setObjectName(QStringLiteral("aboutbox"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(l.client);
+    // Its texts take fonts nothing of the first picture uses.
+    afterFirstPaint(*this, [this, l] { build(l); });
+}
 
+void AboutBox::build(const Layout &l)
+{
     bevel(this, l.Bevel2);
     bevel(this, l.Bevel1);
     bevel(this, l.Bevel3);
-    Image1 = pictureAt(this, "Image1", l.picture, l.Image1);
+    Image1 = pictureAt(this, "Image1", l.picture ? l.picture() : QImage(), l.Image1);
 
     const QStringList comic = {QStringLiteral("Comic Sans MS"), QStringLiteral("DejaVu Sans")};
     const QStringList plain = {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
@@ -100,8 +107,9 @@ AboutBox::AboutBox(const Layout &l, QWidget *parent)
     fitInto(StaticText8, l.StaticText8);
     StaticText6 = textAt(this, "StaticText6", QStringLiteral("доработано 16.02.2004"), l.StaticText6, text);
 
-    Image2 = pictureAt(this, "Image2", l.smallPicture, QRect(l.Image2, QSize(44, 44)));
-    Image3 = pictureAt(this, "Image3", l.smallPicture, QRect(l.Image3, QSize(44, 44)));
+    const QImage small = l.smallPicture ? l.smallPicture() : QImage();
+    Image2 = pictureAt(this, "Image2", small, QRect(l.Image2, QSize(44, 44)));
+    Image3 = pictureAt(this, "Image3", small, QRect(l.Image3, QSize(44, 44)));
     Button1 = new QPushButton(QStringLiteral("Играть !"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(l.Button1);

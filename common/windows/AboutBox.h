@@ -7,6 +7,7 @@
 #include "windows/GameDialog.h"
 #include <QImage>
 #include <QRect>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -33,21 +34,27 @@ public:
         QRect Button1;         // "Играть !"
         QString credit;        // text of StaticText8
         QString contact;       // text of StaticText9
-        QImage picture;        // Image1
-        QImage smallPicture;   // Image2 and Image3
+        // Drawn when the box is built, after the program's first picture.
+        std::function<QImage()> picture;      // Image1
+        std::function<QImage()> smallPicture; // Image2 and Image3
     };
 
     explicit AboutBox(const Layout &layout, QWidget *parent = nullptr);
 
-    QLabel *StaticText7, *StaticText1, *StaticText2, *StaticText3, *StaticText4, *StaticText5;
-    QLabel *Label1, *StaticText6, *StaticText8, *StaticText9;
-    QLabel *Image1, *Image2, *Image3;
-    QPushButton *Button1; // "Играть !"
+    // Made once the program's first picture is up (see StartupWork.h).
+    QLabel *StaticText7 = nullptr, *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr,
+           *StaticText4 = nullptr, *StaticText5 = nullptr;
+    QLabel *Label1 = nullptr, *StaticText6 = nullptr, *StaticText8 = nullptr, *StaticText9 = nullptr;
+    QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
+    QPushButton *Button1 = nullptr; // "Играть !"
 
     void Button1Click() { accept(); }
 
 protected:
     void FormShow() override;
+
+private:
+    void build(const Layout &layout);
 };
 
 } // namespace lim

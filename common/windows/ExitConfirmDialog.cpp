@@ -1,5 +1,7 @@
 #include "windows/ExitConfirmDialog.h"
 
+#include "windows/StartupWork.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -8,18 +10,25 @@
 
 namespace lim {
 
-ExitConfirmDialog::ExitConfirmDialog(const QString &question, const QImage &picture, QWidget *parent)
+ExitConfirmDialog::ExitConfirmDialog(const QString &question, std::function<QImage()> picture, QWidget *parent)
     : GameDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint, Place::Own)
 {
     setObjectName(QStringLiteral("Tareyousure"));
     setWindowTitle(QStringLiteral("Выход из программы"));
     setFixedSize(309, 124);
+    // The buttons' pictures come from the style's icon theme, which nothing of
+    // the first picture needs.
+    afterFirstPaint(*this, [this, question, picture] { build(question, picture); });
+}
+
+void ExitConfirmDialog::build(const QString &question, const std::function<QImage()> &picture)
+{
     auto *bevel = new QFrame(this);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(rect().adjusted(4, 4, -4, -4));
     auto *icon = new QLabel(this);
     icon->setGeometry(17, 8, 44, 44);
-    icon->setPixmap(QPixmap::fromImage(picture));
+    icon->setPixmap(QPixmap::fromImage(picture()));
     auto *text = new QLabel(question, this);
     text->move(76, 30);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), QStringLiteral("&Нет"), this);
@@ -35,6 +44,7 @@ ExitConfirmDialog::ExitConfirmDialog(const QString &question, const QImage &pict
 
 bool ExitConfirmDialog::confirm(const std::function<int(QDialog &)> &run)
 {
+    finishStartupWork(*this);
     yes->setFocus();
     return run(*this) == QDialog::Accepted;
 }

@@ -1,5 +1,7 @@
 #include "windows/HelpWindow.h"
 
+#include "windows/StartupWork.h"
+
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -33,7 +35,12 @@ HelpWindow::HelpWindow(const QStringList &lines, QWidget *parent)
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     Memo1->setFont(font);
+    // Laying the text out waits until the first picture is up.
+    afterFirstPaint(*this, [this, lines, font] { fill(lines, font); });
+}
 
+void HelpWindow::fill(const QStringList &lines, const QFont &font)
+{
     // A rule line of hyphens is drawn closer together so it stays one line
     // across the box instead of leaving a stub on the next one.
     const int room = Memo1->width() - Memo1->verticalScrollBar()->sizeHint().width()

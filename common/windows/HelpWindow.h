@@ -4,6 +4,7 @@
 
 #include "windows/GameDialog.h"
 
+#include <QFont>
 #include <QStringList>
 
 class QTextEdit;
@@ -20,6 +21,9 @@ public:
     QStringList lines() const;
     // The separator line of the help texts: 88 minus signs.
     static QString ruleLine() { return QString(88, QLatin1Char('-')); }
+
+private:
+    void fill(const QStringList &lines, const QFont &font);
 };
 
 } // namespace lim

@@ -56,7 +56,6 @@ void LoaderWindow::setModule(const QString &text)
 void LoaderWindow::advance()
 {
     m_bar->setValue(m_bar->value() + 1);
-    m_bar->repaint();
 }
 
 QString LoaderWindow::module() const { return m_module->text(); }

@@ -1,5 +1,7 @@
 #include "windows/SpeedDialog.h"
 
+#include "windows/StartupWork.h"
+
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QFrame>
@@ -59,8 +61,11 @@ SpeedDialog::SpeedDialog(QWidget *parent, CloseBox closeBox) : GameDialog(parent
     Label2 = new ClickLabel(QStringLiteral("Быстрее"), this, [this] { Label2Click(); });
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(251, 24);
-    fitWidth(Label1, 91 - 27 - 3);
-    fitWidth(Label2, 323 - 251 - 6);
+    // Fitting the captions loads faces nothing of the first picture uses.
+    afterFirstPaint(*this, [this] {
+        fitWidth(Label1, 91 - 27 - 3);
+        fitWidth(Label2, 323 - 251 - 6);
+    });
 
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));

@@ -111,7 +111,7 @@ private slots:
 
     void theExitQuestionsButtonsShowOurPictures()
     {
-        lim::ExitConfirmDialog dialog(QStringLiteral("Выйти?"), QImage());
+        lim::ExitConfirmDialog dialog(QStringLiteral("Выйти?"), [] { return QImage(); });
         for (const auto &[button, resource] : {std::pair{dialog.yes, QStringLiteral(":/shared/boxes/ok.svg")},
                                                std::pair{dialog.BitBtn1, QStringLiteral(":/shared/boxes/no.svg")}}) {
             const qreal scale = button->devicePixelRatio();

@@ -6,7 +6,13 @@
 # entry start Zari, a game left in the game folder's old Saves is found in the
 # player's folder after the first start, a game saved through the save dialog
 # lands there too, the load buttons hand saved games over both ways, and the
-# desktop entry and AppStream file pass their validators.
+# desktop entry and AppStream file pass their validators. On the way: lintian
+# has nothing at all to say, hardening-check finds Debian's hardening in every
+# program, a second package of the build is the same to the byte, with every
+# time the commit's, and its Installed-Size is what dpkg would count; each
+# command answers --help and --version without a display, and the checker
+# speaks one language; on an X display every window of the three programs
+# carries the game's icon and one WM_CLASS, the one the desktop entry names.
 #
 #   install.sh BUILD_DIR SOURCE_DIR
 set -u
@@ -47,8 +53,16 @@ if [ "${3:-}" != --staged ]; then
     deb=${debs[0]}
     echo "package: ${deb##*/}"
 
-    # lintian's errors fail the test; its warnings are shown.
-    lintian --fail-on error "$deb" || fail "lintian reports errors"
+    # Every tag lintian knows is shown, and any fails the test.
+    lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental "$deb" >"$root/lintian.log" 2>&1 ||
+        fail "lintian has something to say"
+    grep -v '^running with root privileges' "$root/lintian.log"
+
+    # Two packages of one build are the same bytes, made a moment apart.
+    sleep 1.1
+    cpack --config "$build/CPackConfig.cmake" -B "$root/again" >"$root/cpack-again.log" 2>&1 ||
+        { cat "$root/cpack-again.log"; echo "FAIL: cpack could not make the package again"; exit 1; }
+    cmp -s "$deb" "$root/again/${deb##*/}" || fail "a second package of the same build differs from the first"
 
     # The libraries come from what the programs link, the music's SoundFont from us.
     depends=$(dpkg-deb -f "$deb" Depends)
@@ -58,6 +72,28 @@ if [ "${3:-}" != --staged ]; then
     done
 
     dpkg-deb -x "$deb" "$stage" || { echo "FAIL: cannot unpack the package"; exit 1; }
+    # Every time in it is the commit's (or the one the packager gave).
+    made=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null)}
+    if [ -n "$made" ]; then
+        other=$(dpkg-deb --fsys-tarfile "$deb" | python3 -c '
+import sys, tarfile
+print(" ".join(f"{m.name}@{m.mtime}" for m in tarfile.open(fileobj=sys.stdin.buffer, mode="r|") if m.mtime != int(sys.argv[1]))[:300])
+' "$made")
+        [ -z "$other" ] || fail "package times other than the commit's $made: $other"
+    fi
+    # Installed-Size as dpkg counts it: each file in KiB, rounded up, one for
+    # each directory and link.
+    counted=$(find "$stage" -mindepth 1 -printf '%y %s\n' | awk '$1 == "f" { k += int(($2 + 1023) / 1024); next } { k++ } END { print k }')
+    [ "$(dpkg-deb -f "$deb" Installed-Size)" = "$counted" ] ||
+        fail "Installed-Size $(dpkg-deb -f "$deb" Installed-Size) KiB, the files take $counted"
+    # Debian's hardening in every program: stack protector, fortified
+    # functions, full RELRO with immediate binding, PIE. (Control-flow
+    # protection is not among Debian 12's defaults.)
+    for program in usr/lib/games/limbasto/Zari usr/lib/games/limbasto/Exes/Zelvo usr/lib/games/limbasto/Exes/Trindle \
+        usr/games/wsgcheck; do
+        hardening-check --nocfprotection "$stage/$program" >"$root/hardening.log" 2>&1 ||
+            { cat "$root/hardening.log"; fail "hardening-check: $program is not hardened"; }
+    done
     # A game an older game left in its folder's Saves, before the folder is
     # made read-only.
     mkdir "$copy/Saves" && write_save "$copy/Saves/старая игра.wsg" \
@@ -70,6 +106,7 @@ if [ "${3:-}" != --staged ]; then
         [ -z "$found" ] || fail "installed files name $place: $found"
     done
 
+    dpkg-deb -f "$deb" Version >"$root/version"
     if [ "$(id -u)" -eq 0 ]; then
         unshare -m --propagation private "$0" "$build" "$source_dir" --staged "$root" || failed=1
     else
@@ -126,6 +163,94 @@ for theme_icon in "scalable/apps/$icon.svg" "48x48/apps/$icon.png" "256x256/apps
 done
 gio launch "$entry" >"$root/desktop-launch.log" 2>&1 || fail "gio could not launch the desktop entry"
 check_started "the desktop entry" "$copy/Zari" "$copy"
+
+# --help and --version on a terminal without a display: an answer, status 0,
+# no window (Qt without its display would end the program otherwise); the
+# checker's verdicts in the locale's one language.
+version=$(cat "$root/version")
+printf 'x\r\n' >"$root/bad.wsg"
+# command | argument | LANG | exit status | what it prints first
+while IFS='|' read -r command argument locale status want; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL= LC_MESSAGES= LANG="$locale" \
+        "$command" "$argument" 2>&1 </dev/null)
+    rc=$?
+    [ $rc -eq "$status" ] || fail "$command $argument under $locale: exit status $rc"
+    [ "$(printf '%s\n' "$out" | head -1)" = "$want" ] || fail "$command $argument under $locale: '$out'"
+done <<EOF
+limbasto|--help|C.UTF-8|0|Usage: limbasto [SAVED-GAME]
+limbasto|--help|ru_RU.UTF-8|0|Использование: limbasto [СОХРАНЁННАЯ-ИГРА]
+limbasto|--version|ru_RU.UTF-8|0|limbasto (Лимбасто) $version
+$copy/Exes/Zelvo|--help|en_GB.UTF-8|0|Usage: Zelvo [SAVED-GAME]
+$copy/Exes/Zelvo|--version|C|0|Zelvo (Лимбасто) $version
+$copy/Exes/Trindle|--help|ru_RU.UTF-8|0|Использование: Trindle
+$copy/Exes/Trindle|--version|C|0|Trindle (Лимбасто) $version
+wsgcheck|--help|C.UTF-8|0|usage: wsgcheck FILE...
+wsgcheck|--help|ru_RU.UTF-8|0|Использование: wsgcheck ФАЙЛ...
+wsgcheck|--version|C|0|wsgcheck (Лимбасто) $version
+wsgcheck|$root/missing.wsg|C.UTF-8|2|$root/missing.wsg: cannot open: no such file
+wsgcheck|$root/missing.wsg|ru_RU.UTF-8|2|$root/missing.wsg: не открывается: такого файла нет
+wsgcheck|$root/bad.wsg|C|1|$root/bad.wsg: rejected: line 23 (file type): "" is neither Type_1 nor Type_2
+wsgcheck|$root/bad.wsg|ru_RU.UTF-8|1|$root/bad.wsg: отклонён: строка 23 (file type): "" — ни Type_1, ни Type_2
+EOF
+
+# On an X display: every window each program shows carries the game's icon
+# (its 32 x 32 picture is the theme's) and the WM_CLASS instance the desktop
+# entry's StartupWMClass names. Zari and Zelvo show what a player meets on
+# their tours.
+exec 3>"$root/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+within_deadline test -s "$root/display" || fail "Xvfb did not start"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$stage/usr/share/applications/invalid.limbasto.Limbasto.desktop")
+[ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
+convert "$stage/usr/share/icons/hicolor/32x32/apps/limbasto.png" -depth 8 "RGBA:$root/icon32.rgba" ||
+    fail "cannot read the theme's icon"
+windows_of() {
+    local pid=$1 w
+    for w in $(DISPLAY=":$(cat "$root/display")" xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        DISPLAY=":$(cat "$root/display")" xprop -id "$w" -notype -f _NET_WM_ICON 32c WM_CLASS WM_NAME _NET_WM_ICON \
+            >"$root/window-$w.props" 2>/dev/null
+    done
+}
+for program in limbasto "$copy/Exes/Zelvo" "$copy/Exes/Trindle"; do
+    rm -f "$root"/window-*.props
+    (cd / && DISPLAY=":$(cat "$root/display")" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 LIMBASTO_TOUR=1 \
+        LIMBASTO_QUIT_AFTER_MS=6000 exec "$program") >"$root/identity.log" 2>&1 &
+    shown=$!
+    while ! gone "$shown"; do
+        windows_of "$shown"
+        sleep 0.2
+    done
+    wait "$shown" 2>/dev/null
+    python3 - "$root/icon32.rgba" "$wm_class" "${program##*/}" "$root"/window-*.props <<'PY' || fail "the windows of ${program##*/} are not the game's"
+import re, sys
+theme, wm_class, program, files = open(sys.argv[1], 'rb').read(), sys.argv[2], sys.argv[3], sys.argv[4:]
+want = [(a << 24) | (r << 16) | (g << 8) | b for r, g, b, a in zip(*[iter(theme)] * 4)]
+bad = []
+for f in files:
+    text = open(f, encoding='utf-8', errors='replace').read()
+    name = re.search(r'WM_NAME = (.*)', text)
+    what = f'{program}: window {name.group(1) if name else "?"}'
+    cls = re.search(r'WM_CLASS = "([^"]*)"', text)
+    if not cls or cls.group(1) != wm_class:
+        bad.append(f'{what}: WM_CLASS instance {cls.group(1) if cls else None}, the entry says {wm_class}')
+    icon = re.search(r'_NET_WM_ICON = ([0-9, ]+)', text)
+    numbers = [int(n) for n in icon.group(1).split(',')] if icon else []
+    pictures, i = {}, 0
+    while i + 2 <= len(numbers):
+        w, h = numbers[i], numbers[i + 1]
+        pictures[(w, h)] = numbers[i + 2:i + 2 + w * h]
+        i += 2 + w * h
+    if pictures.get((32, 32)) != want:
+        bad.append(f'{what}: icon sizes {sorted(pictures)}, the 32 x 32 one is not the game\'s')
+print(f'{program}: {len(files)} windows')
+print('\n'.join(bad))
+sys.exit(1 if bad or not files else 0)
+PY
+done
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
 
 # The load buttons hand saved games over both ways, from the player's folder.
 write_test_saves "$saves" wsgcheck

@@ -274,6 +274,17 @@ void TestSaveGame::validation()
     QVERIFY2(verdict.accepted == (failingLine < 0), qPrintable(verdict.reason));
     QCOMPARE(verdict.line, failingLine);
     QCOMPARE(verdict.reason.isEmpty(), verdict.accepted);
+    // The checker's Russian says the same of the same line.
+    QCOMPARE(verdict.reasonIn(lim::Language::Russian).isEmpty(), verdict.accepted);
+    if (!verdict.accepted) {
+        const QString line = QString::number(failingLine);
+        QVERIFY2(verdict.reasonIn(lim::Language::English).startsWith(QStringLiteral("line ") + line + QLatin1Char(' ')),
+                 qPrintable(verdict.reason));
+        const QString russian = verdict.reasonIn(lim::Language::Russian);
+        QVERIFY2(russian.startsWith(QStringLiteral("строка ") + line + QLatin1Char(' '))
+                     || russian.startsWith(QStringLiteral("нет строки ") + line + QLatin1Char(' ')),
+                 qPrintable(russian));
+    }
 }
 
 void TestSaveGame::loadButton_data()
@@ -498,17 +509,19 @@ void TestSaveGame::failureReasons_data()
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("english"); // what the checker says of a load under another locale
     // clang-format off
-    QTest::newRow("load: missing file") << false << "missing" << "такого файла нет";
-    QTest::newRow("load: missing folder") << false << "missing folder" << "такой папки нет";
-    QTest::newRow("load: a folder") << false << "folder" << "это папка, а не файл";
+    QTest::newRow("load: missing file") << false << "missing" << "такого файла нет" << "no such file";
+    QTest::newRow("load: missing folder") << false << "missing folder" << "такой папки нет" << "no such folder";
+    QTest::newRow("load: a folder") << false << "folder" << "это папка, а не файл" << "it is a folder, not a file";
 #ifdef Q_OS_UNIX
-    QTest::newRow("load: name too long") << false << "long name" << "слишком длинное имя файла";
-    QTest::newRow("load: invalid name") << false << "invalid name" << "в имени файла есть недопустимые знаки";
-    QTest::newRow("load: not ours to read") << false << "unreadable" << "этот файл нельзя читать";
-    QTest::newRow("save: name too long") << true << "long name" << "слишком длинное имя файла";
-    QTest::newRow("save: invalid name") << true << "invalid name" << "в имени файла есть недопустимые знаки";
-    QTest::newRow("save: folder not ours to write") << true << "read-only folder" << "в эту папку нельзя записывать";
+    QTest::newRow("load: name too long") << false << "long name" << "слишком длинное имя файла" << "the file name is too long";
+    QTest::newRow("load: invalid name") << false << "invalid name" << "в имени файла есть недопустимые знаки"
+                                        << "the file name holds characters that are not allowed";
+    QTest::newRow("load: not ours to read") << false << "unreadable" << "этот файл нельзя читать" << "this file may not be read";
+    QTest::newRow("save: name too long") << true << "long name" << "слишком длинное имя файла" << "";
+    QTest::newRow("save: invalid name") << true << "invalid name" << "в имени файла есть недопустимые знаки" << "";
+    QTest::newRow("save: folder not ours to write") << true << "read-only folder" << "в эту папку нельзя записывать" << "";
     // clang-format on
 #endif
 }
@@ -518,6 +531,7 @@ void TestSaveGame::failureReasons()
     QFETCH(bool, save);
     QFETCH(QString, setup);
     QFETCH(QString, reason);
+    QFETCH(QString, english);
     QTemporaryDir dir;
     // Root's own group stays with the process that acts as nobody.
     const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -551,6 +565,7 @@ void TestSaveGame::failureReasons()
     // Read while still ourselves: the checkout may lie where nobody cannot look.
     const auto game = decodeLines(type2());
     QString error;
+    QString errorEnglish;
     {
 #ifdef Q_OS_UNIX
         // Root reads and writes anything: the call runs as nobody, as a
@@ -566,10 +581,12 @@ void TestSaveGame::failureReasons()
         } else {
             const ReadResult read = readFile(path);
             QCOMPARE(read.status, ReadStatus::CannotOpen);
-            error = read.error;
+            error = read.errorIn(lim::Language::Russian);
+            errorEnglish = read.errorIn(lim::Language::English);
         }
     }
     QCOMPARE(error, reason);
+    QCOMPARE(errorEnglish, english);
 }
 
 void TestSaveGame::saveReplacesWholeFile()
