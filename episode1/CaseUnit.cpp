@@ -382,17 +382,18 @@ void TChumodan::PlaneTimerTimer()
 
 void TChumodan::followMap()
 {
+    // A game loaded while the plane was in the air goes on here: the flight
+    // is over before it reaches Episode 2, and a whole map waits for the
+    // button again.
+    PlaneTimer->stop();
+    Plane->hide();
+    Plane->move(325, 232);
+    setEnabled(true);
     if (mapPiecesFound() == 3) {
         mapperClick();
         return;
     }
     if (Panel1->isHidden()) return;
-    // A game loaded while the plane was in the air goes on here: the flight
-    // is over before it reaches Episode 2.
-    PlaneTimer->stop();
-    Plane->hide();
-    Plane->move(325, 232);
-    setEnabled(true);
     mapTimer->stop();
     redim->hide();
     Panel1->hide();

@@ -61,8 +61,9 @@ public:
     void PlaneTimerTimer();
     void FormKeyDown(QKeyEvent *e) override;
     void CheatButtonClick();
-    // After a restore: with the whole map the case stands open in its final
-    // state, as when the third piece was found; without it, it holds the items.
+    // After a restore: a flight under way is called off; with the whole map
+    // the case stands open in its final state, as when the third piece was
+    // found; without it, it holds the items.
     void followMap();
 
 private:

@@ -76,6 +76,9 @@ constexpr unsigned Foam = lim::Transparent | lim::NoClicks | lim::WhenSeen;
 constexpr int ArrivalEnd = 336; // the boat's left edge when it lies at the landing
 constexpr int SailOutEnd = 504; // ... and when it has gone off to the right
 constexpr QPoint HeroAshore(156, 163);
+constexpr QPoint BoatOffshore(504, 84);
+constexpr QPoint SonBoatAtTheLanding(328, 160);
+const char *const UnderWay = "В пути";
 
 // Back to front; the pictures come when the scene is first shown. Under way
 // nothing but open water is in sight; it takes no clicks.
@@ -112,9 +115,9 @@ const lim::SceneComponent components[] = {
     lim::sprite("Wave26", {367, 295, 10, 10}, "seawave", Foam | lim::Hidden),
     lim::sprite("Wave27", {472, 296, 10, 10}, "seawave", Foam | lim::Hidden),
     lim::hotspot(doorAnswers, {48, 56, 106, 218}, nullptr, lim::Centered | lim::Transparent), // the lock panel puts the open door in it
-    lim::hotspot(boatAnswers, {504, 84, 182, 90}, "boatseparated", lim::Transparent | lim::Hidden | lim::WhenSeen), // the arriving boat
+    lim::hotspot(boatAnswers, {BoatOffshore, QSize(182, 90)}, "boatseparated", lim::Transparent | lim::Hidden | lim::WhenSeen), // the arriving boat
     // the boat that leaves with the son aboard
-    lim::sprite("sonboat", {328, 160, 182, 90}, "sonboat", lim::Transparent | lim::Hidden | lim::WhenSeen),
+    lim::sprite("sonboat", {SonBoatAtTheLanding, QSize(182, 90)}, "sonboat", lim::Transparent | lim::Hidden | lim::WhenSeen),
     lim::sprite("son", {88, 200, 69, 67}, "son", lim::Transparent | lim::Hidden | lim::WhenSeen),
     lim::hero(HeroAshore, "stand", lim::Hidden),
 };
@@ -125,7 +128,7 @@ const lim::SceneComponent components[] = {
 namespace ep2 {
 
 TIsleForm::TIsleForm(Game &g, QWidget *parent)
-    : TSceneForm(g, -1, QStringLiteral("В пути"), isleScene::components, parent), swimTimer(g.platform.timers->create(100)),
+    : TSceneForm(g, -1, QString::fromUtf8(isleScene::UnderWay), isleScene::components, parent), swimTimer(g.platform.timers->create(100)),
       swimoutTimer(g.platform.timers->create(100)), waveTimer(g.platform.timers->create(90))
 {
     QImage water(510, 360, QImage::Format_RGB32);
@@ -180,6 +183,32 @@ void TIsleForm::landfall()
     IsleScreen->show();
     swimTimer->start();
     waveTimer->start();
+}
+
+void TIsleForm::cancelVoyage()
+{
+    for (lim::Timer *t : {swimTimer.get(), swimoutTimer.get(), waveTimer.get(), gotimer.get()}) t->stop();
+    setCaption(QString::fromUtf8(isleScene::UnderWay));
+    IsleScreen->hide();
+    // The foam goes back to where the scene's table first put it.
+    for (const lim::SceneComponent &row : isleScene::components) {
+        if (row.kind != lim::ComponentKind::Sprite || qstrncmp(row.name, "Wave", 4) != 0) continue;
+        lim::ImageComponent &w = (*this)[QString::fromLatin1(row.name)];
+        w.hide();
+        w.moveTo(row.rect.x(), row.rect.y());
+        w.tag = 0;
+    }
+    boat->hide();
+    boat->moveTo(isleScene::BoatOffshore.x(), isleScene::BoatOffshore.y());
+    // Undressed, the island takes its pictures when it is first shown.
+    if (!boat->picture().isNull()) boat->setPicture(game.Animation->picture(QStringLiteral("boatseparated")));
+    sonboat->hide();
+    sonboat->moveTo(isleScene::SonBoatAtTheLanding.x(), isleScene::SonBoatAtTheLanding.y());
+    son->hide();
+    worm->hide();
+    door->clearPicture();
+    isle_ashore = 0;
+    isle_door_locked = 1;
 }
 
 void TIsleForm::stepAshore()

@@ -32,6 +32,9 @@ public:
 
     // The voyage is over: the island comes into sight and the boat comes in.
     void landfall();
+    // A game is loaded after the voyage: the island stands still and is out
+    // of sight again, as before the boat set out.
+    void cancelVoyage();
     void swimTimerTimer();
     void swimoutTimerTimer();
     void waveTimerTimer();

@@ -134,6 +134,13 @@ void TMainForm::itemsNoLongerNeeded()
     savepoint->setEnabled(false);
 }
 
+void TMainForm::itemsNeededAgain()
+{
+    Use->unsetCursor();
+    Use->setToolTip(QStringLiteral("Кейс"));
+    savepoint->setEnabled(true);
+}
+
 void TMainForm::Button1Click()
 {
     if (!game.savegame->loadCommandLine(game.platform.process->firstArgument())) return;

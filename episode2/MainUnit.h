@@ -40,6 +40,9 @@ public:
     // The boat has left for the island: the case is closed for good and the
     // game can no longer be saved or loaded.
     void itemsNoLongerNeeded();
+    // A game is loaded after all (its window was open as the boat arrived):
+    // the case opens and the game saves again.
+    void itemsNeededAgain();
 
     // Runs once, when the window is first shown.
     void FormShow();

@@ -201,4 +201,9 @@ void TPodvalForm::endClimb()
     for (auto *c : {m_screen, m_ladder, m_table}) c->setEnabled(true);
 }
 
+int TPodvalForm::standingTop() const
+{
+    return falltimer->isActive() || uppest->isActive() ? podvalScene::FloorTop : worm->top();
+}
+
 } // namespace ep2

@@ -24,6 +24,9 @@ public:
     // A climb under way ends where it is; a restored game must not be carried
     // up to the lily.
     void endClimb();
+    // The hero's top as a saved game holds it: falling in or climbing out he
+    // is in the air, and a load calls either off, so he stands on the floor.
+    int standingTop() const;
 
 protected:
     void arrived() override;

@@ -5,6 +5,7 @@
 #include "DedHomeUnit.h"
 #include "HiGrassUnit.h"
 #include "IllWormHomeUnit.h"
+#include "IsleUnit.h"
 #include "LabUnit.h"
 #include "LilyUnit.h"
 #include "MainUnit.h"
@@ -115,8 +116,9 @@ Lines Tsavegame::gameLines() const
     // what a file may hold; he is written at the nearest place it allows, so
     // that the game never writes a file it would refuse to load.
     const lim::ImageComponent &hero = *game.scene(st.CurrentScreen)->worm;
+    const int top = st.CurrentScreen == ScreenPodval ? game.sceneAs<TPodvalForm>(ScreenPodval)->standingTop() : hero.top();
     lines.setNumber(1, std::clamp(hero.left(), layout.lines[1].min, layout.lines[1].max));
-    lines.setNumber(2, std::clamp(hero.top(), layout.lines[2].min, layout.lines[2].max));
+    lines.setNumber(2, std::clamp(top, layout.lines[2].min, layout.lines[2].max));
     lines.setNumber(3, game.velocity->TrackBar1->value());
 
     lines.setFlag(4, st.MusicOn == 1);
@@ -198,10 +200,13 @@ void Tsavegame::stopSceneTimers()
     // scene, and what it had queued would act in the restored game.
     for (TSceneForm *s : game.scenes) s->callOffWalk();
     game.MainForm->idea->hide();
-    // So would the climb out of the cellar and the boat's departure, and they
-    // would end on another scene.
+    // So would the fall into the cellar, ending in its cry; and the climb out
+    // of it and the boat's departure would end on another scene. The voyage
+    // may even have ended beneath the open window, with the island in front.
+    game.sceneAs<TPodvalForm>(ScreenPodval)->falltimer->stop();
     game.sceneAs<TPodvalForm>(ScreenPodval)->endClimb();
     game.sceneAs<TSeaForm>(ScreenSea)->cancelDeparture();
+    game.IsleForm->cancelVoyage();
 }
 
 void Tsavegame::restoreGame()
@@ -333,6 +338,10 @@ void Tsavegame::restoreGame()
     // otherwise stay invisible.
     setSprite(ScreenSea, "boat", st.onboard ? "wormboattied" : "emptyboat");
     setShown(ScreenSea, "boat", !f.flag(51));
+
+    // No file holds the island: a game loaded there goes on before the voyage,
+    // with its case and its saves.
+    game.MainForm->itemsNeededAgain();
 
     // 25: walk.
     game.MainForm->NormlClick();

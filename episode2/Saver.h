@@ -33,7 +33,8 @@ protected:
     void comeBackFromHandOver() override;
 
 private:
-    // Restore step 1: every scene animation (and any walk) stops.
+    // Restore step 1: every scene animation stops, and so does any walk,
+    // fall, climb or voyage, even one that ended beneath the open dialog.
     void stopSceneTimers();
     // Restore steps 3 to 25: the game takes the state in `savefile`.
     void restoreGame();

@@ -323,7 +323,6 @@ void TSeaForm::swimTimerTimer()
 
 void TSeaForm::cancelDeparture()
 {
-    if (!swimTimer->isActive()) return;
     swimTimer->stop();
     boatseparated->moveTo(seaScene::UntiedBoatPlace.x(), seaScene::UntiedBoatPlace.y());
 }

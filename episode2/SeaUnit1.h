@@ -36,8 +36,9 @@ public:
     void waveTimerTimer();
     void onEnter() override;
     void onLeave() override;
-    // A departure under way ends: the untied boat is back at the bollard. A
-    // restored game must not be carried off to the island.
+    // A departure under way or done ends: the untied boat is back at the
+    // bollard. A restored game must not be carried off to the island, nor
+    // find its boat out at sea.
     void cancelDeparture();
 
 protected:

@@ -18,6 +18,10 @@
 // - the panel's keys once the doors are open: the panel never opens again;
 // - the stone building's enter request: only the end of a walk reads it, and
 //   every walk begins with a click that sets it (the door) or clears it.
+// The one sequence that runs by the clock under the save/load window is the
+// plane's flight (the window stops the walks): it is also played with the
+// window opened in mid-flight and a game loaded there, which must give that
+// game and no flight.
 
 #include "ZariFixture.h"
 
@@ -216,6 +220,7 @@ inline QStringList disagreements(const Zari &z)
                "the sleeping dog glints");
     const TChumodan &chum = caseOf(z);
     if (!chum.isVisible()) expect(!chum.mapTimer->isActive() && !chum.PlaneTimer->isActive(), "the hidden case blinks or flies");
+    expect(chum.isEnabled() || chum.PlaneTimer->isActive() || s.has(Ended), "the case takes no click and no plane flies");
     if (s.has(KeyPanelShown)) expect(g.BuildingForm->isVisible() && !s.has(Access), "the button panel stands alone");
 
     // The case and the flags.
@@ -254,6 +259,9 @@ struct Action {
         CloseKeys,  // the button panel's close box
         SaveLoad,   // saved, and the save loaded into a new game
         Depart,     // "ОТПРАВИТЬСЯ НА ПОИСКИ ПРЕСТУПНИКОВ", and the flight
+        // Saved, departed, the save/load window opened in mid-flight and the
+        // plane left to fly on beneath it a while, then the save loaded.
+        DepartLoad,
     } kind;
     int mode = ModeWalk;
     QString target, second;
@@ -270,6 +278,7 @@ struct Action {
         case CloseKeys: return QStringLiteral("close the panel");
         case SaveLoad: return QStringLiteral("save, load into a new game");
         case Depart: return QStringLiteral("depart by plane");
+        case DepartLoad: return QStringLiteral("save, depart by plane, and load the save in mid-flight");
         }
         return {};
     }
@@ -405,7 +414,10 @@ public:
             out.push_back({Action::CloseKeys, 0, {}, {}});
         }
         out.push_back({Action::SaveLoad, 0, {}, {}});
-        if (s.has(CaseFinal)) out.push_back({Action::Depart, 0, {}, {}});
+        if (s.has(CaseFinal)) {
+            out.push_back({Action::Depart, 0, {}, {}});
+            out.push_back({Action::DepartLoad, 0, {}, {}});
+        }
         return out;
     }
 
@@ -465,6 +477,10 @@ public:
             if (!snapshot(z).has(CaseFinal)) return false;
             chum.Button1->click();
             break;
+        case Action::DepartLoad:
+            if (!snapshot(z).has(CaseFinal)) return false;
+            done = departAndLoad(*scene);
+            break;
         }
         if (done && settle && !this->settle()) problem = QStringLiteral("the game never stands still");
         return true;
@@ -500,6 +516,24 @@ public:
         };
         scene.N3->trigger();
         m_inDialog = nullptr;
+    }
+
+    // The plane's flight takes 630 ms; the window opens at 200 and the load
+    // comes 200 later, before the plane is across (its end ends Zari).
+    bool departAndLoad(TSceneWindow &scene)
+    {
+        const QString file = m_file + QStringLiteral(".flight.wsg");
+        if (!save(file)) return false;
+        TChumodan &chum = caseOf(*m_z);
+        chum.Button1->click();
+        m_z->fp.clock->advance(200);
+        m_z->fp.fileDialogs->openAnswers = {file};
+        withSaveDialog(scene, [this](Tsavegame &d) {
+            m_z->fp.clock->advance(200);
+            d.BitBtn1->click();
+        });
+        if (!m_z->fp.fileDialogs->openAnswers.isEmpty()) problem = QStringLiteral("the save/load window did not load");
+        return true;
     }
 
     // Saves, then loads the save into a new game. False, with `problem` said,
@@ -699,6 +733,8 @@ public:
         const PuzzleState after = snapshot(d.zari());
         if (a.kind == Action::SaveLoad && (after.bits & SavedBits) != (before.bits & SavedBits))
             out << QStringLiteral("the save loaded gives %1, not %2").arg(after.describe(), before.describe());
+        if (a.kind == Action::DepartLoad && after != before)
+            out << QStringLiteral("the save loaded in mid-flight gives %1, not %2").arg(after.describe(), before.describe());
         if (!after.has(Ended)) out << disagreements(d.zari());
         return out;
     }

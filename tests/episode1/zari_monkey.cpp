@@ -1,7 +1,9 @@
 // Random play of Episode 1 on the fake platform, for as long as it is asked:
 // the explorer's actions in random order with random waits between them,
 // clicks in the middle of walks, boxes that stay open while time passes,
-// saves loaded in the middle of animations, the program minimised and
+// saves loaded in the middle of animations, the save/load window opened in
+// the middle of the plane's flight and left open while it flies on (to its
+// end, or a save loaded before), the program minimised and
 // restored, the menus' dialogs opened and cancelled. After every action it
 // checks that the game is in a state the explorer found reachable (when it
 // stands still), that one hero is on the screen, that no hidden scene's
@@ -54,7 +56,8 @@ public:
         Zari &z = m_driver.zari();
         holdBoxes(z);
         const int roll = below(100);
-        if (roll < 50) randomAction();
+        if (caseOf(z).PlaneTimer->isActive() && below(2) == 0) loadInFlight();
+        else if (roll < 50) randomAction();
         else if (roll < 65) wait(below(4000));
         else if (roll < 73) saveToPool();
         else if (roll < 81) loadFromPool();
@@ -105,6 +108,11 @@ private:
         const Action &a = all[std::size_t(below(int(all.size())))];
         // One in three is left running: the next action comes in the middle of it.
         const bool settle = below(3) != 0;
+        // A careful player saves before the plane takes off.
+        if (a.kind == Action::Depart) {
+            const QString path = QDir(m_folder).filePath(QStringLiteral("takeoff.wsg"));
+            if (m_driver.save(path) && !m_pool.contains(path)) m_pool << path;
+        }
         note(a.describe() + (settle ? QString() : QStringLiteral(" (not waited for)")));
         m_driver.apply(a, settle);
     }
@@ -154,6 +162,36 @@ private:
         const QString path = m_pool[below(int(m_pool.size()))];
         note(QStringLiteral("load %1").arg(QFileInfo(path).fileName()));
         m_driver.load(path);
+    }
+
+    // The save/load window from the scene behind the flying plane, open while
+    // the clock runs: the plane may reach Episode 2 beneath it, which ends
+    // Zari; else a game saved earlier is loaded, or the window is closed.
+    void loadInFlight()
+    {
+        TSceneWindow *scene = m_driver.front();
+        if (!scene) return;
+        Zari &z = m_driver.zari();
+        const int ms = below(800);
+        const bool load = !m_pool.isEmpty() && below(4) != 0;
+        // Often the game saved as the plane took off.
+        const QString takeoff = QDir(m_folder).filePath(QStringLiteral("takeoff.wsg"));
+        const QString path = !load                                     ? QString()
+                           : m_pool.contains(takeoff) && below(2) == 0 ? takeoff
+                                                                       : m_pool[below(int(m_pool.size()))];
+        note(QStringLiteral("the save/load window in mid-flight, %1 ms, then %2")
+                 .arg(ms)
+                 .arg(load ? QStringLiteral("load %1").arg(QFileInfo(path).fileName()) : QStringLiteral("closed")));
+        z.fp.fileDialogs->openAnswers = {path};
+        bool loaded = false;
+        m_driver.withSaveDialog(*scene, [&](Tsavegame &d) {
+            z.fp.clock->advance(ms);
+            if (!load || zelvoStarted(z)) return;
+            d.BitBtn1->click();
+            loaded = !d.isVisible();
+        });
+        z.fp.fileDialogs->openAnswers.clear();
+        if (loaded && caseOf(z).PlaneTimer->isActive()) fault(QStringLiteral("the plane flies on in the game loaded"));
     }
 
     void minimiseAndRestore()

@@ -163,6 +163,8 @@ private slots:
     void dogAsleepShowsOnlyTheSleepingDog();
     void wholeMapFromTheCommandLine();
     void loadingBeforeTheMapWasWholeGivesTheCaseBack();
+    void aGameLoadedWhileThePlaneFlies_data();
+    void aGameLoadedWhileThePlaneFlies();
     void musicAcrossALoad_data();
     void musicAcrossALoad();
     void doorShutReleasesThePanelKeys();
@@ -467,6 +469,51 @@ void SaveTest::loadingBeforeTheMapWasWholeGivesTheCaseBack()
     z.front().UseClick();
     QCOMPARE(z.modals.last(), c.objectName());
     QVERIFY(!c.isVisible());
+}
+
+void SaveTest::aGameLoadedWhileThePlaneFlies_data()
+{
+    QTest::addColumn<bool>("wholeMap");
+    QTest::newRow("a game with the whole map") << true;
+    QTest::newRow("a game with one third") << false;
+}
+
+void SaveTest::aGameLoadedWhileThePlaneFlies()
+{
+    // The save/load window is opened from the scene behind the case as the
+    // plane takes off; the game loaded from it stays here, the plane put back.
+    QFETCH(bool, wholeMap);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("loaded.wsg");
+    // The lake's third comes with the boulder lifted.
+    writeAll(path, bytesOf(wholeMap ? changed(newGameLines(), {{6, "0"}, {7, "1"}, {20, "1"}, {21, "1"}, {22, "1"}})
+                                    : changed(newGameLines(), {{21, "1"}})));
+    Played z;
+    TChumodan &c = chum(z);
+    c.CheatButtonClick();
+    c.Button1->click();
+    z.fp.messages->shown.clear();
+    z.fp.fileDialogs->openAnswers = {path};
+    z.withSaveDialog([&](Tsavegame &d) {
+        z.fp.clock->advance(300);
+        QVERIFY(c.PlaneTimer->isActive());
+        d.BitBtn1->click();
+    });
+    z.fp.clock->advance(1000);
+    QVERIFY(z.messages().isEmpty());
+    QVERIFY(z.fp.launcher->launches.isEmpty());
+    QCOMPARE(z.fp.process->quits, 0);
+    QVERIFY(!c.PlaneTimer->isActive());
+    QVERIFY(!c.Plane->isVisible());
+    QCOMPARE(c.Plane->pos(), QPoint(325, 232));
+    QVERIFY(c.isEnabled());
+    QCOMPARE(c.isVisible() && c.Panel1->isVisible(), wholeMap);
+    if (!wholeMap) return;
+    // The whole map goes on by the plane, when the button is pressed again.
+    c.Button1->click();
+    z.fp.clock->advance(630);
+    QCOMPARE(z.fp.launcher->launches.size(), 1);
+    QCOMPARE(z.fp.process->quits, 1);
 }
 
 void SaveTest::musicAcrossALoad_data()

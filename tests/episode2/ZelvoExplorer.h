@@ -14,6 +14,11 @@
 // which picture), the lab's gauges, and whether the case and the save menu open,
 // follow from those: they are checked to do so (the same state must always look
 // the same), not counted as states.
+// A sequence that runs by the clock (the voyage, the fall into the cellar and
+// the climb out of it, the distillation, the sail-out) is also played with the
+// save/load window opened in its middle and left open until it is over, then
+// the game saved before it loaded: that must give what the same load gives at
+// rest, and leave nothing of the sequence behind.
 // Left out, because no puzzle reads them: whether the hero has talked with the
 // three worms (it chooses only the length of their answer; a saved game must
 // still keep it, which the save-and-load action checks), the hero's place inside a scene and
@@ -118,10 +123,14 @@ struct Action {
         Interrupt, // `a` clicked in `mode`, and while the hero walks there, `b`
         SaveLoad,  // saved, and the file loaded into a new game
         Lock,      // the code panel opened from the door and solved
+        // The action of kind `base` started a sequence; the save/load window
+        // opened in its middle, open until it is over, the game saved before loaded.
+        LoadBeneath,
     };
     Kind kind = Click;
     int mode = 0;
     QString a, b;
+    Kind base = Click;
 
     QString text() const
     {
@@ -138,6 +147,9 @@ struct Action {
         case Interrupt: return QStringLiteral("%1 on %2, then on %3 while walking").arg(modeName(mode), a, b);
         case SaveLoad: return QStringLiteral("save, load into a new game");
         case Lock: return QStringLiteral("solve the lock");
+        case LoadBeneath:
+            return QStringLiteral("%1, the save/load window opened meanwhile until it is over, the game saved before loaded")
+                .arg(Action{base, mode, a, b}.text());
         }
         return {};
     }
@@ -238,11 +250,61 @@ public:
             if (t->isActive()) return false;
         return true;
     }
+    // The sequences that run by the clock, beside the walks: the departure,
+    // the arrival and the sail-out, the fall and the climb, the distillation.
+    std::vector<lim::Timer *> sequenceTimers()
+    {
+        Game &g = game();
+        return {g.sceneAs<TSeaForm>(ScreenSea)->swimTimer.get(), g.IsleForm->swimTimer.get(),
+                g.IsleForm->swimoutTimer.get(), g.sceneAs<TPodvalForm>(ScreenPodval)->falltimer.get(),
+                g.sceneAs<TPodvalForm>(ScreenPodval)->uppest.get(), g.sceneAs<TLabForm>(ScreenLab)->Timer1.get()};
+    }
+    bool sequenceRunning()
+    {
+        for (lim::Timer *t : sequenceTimers())
+            if (t->isActive()) return true;
+        return false;
+    }
+    // Set when a sequence ran in the last `play`.
+    bool sequenceRan = false;
     // Lets the clock run until nothing the puzzles wait for moves.
     void settle()
     {
-        for (int i = 0; i < 2000 && !still(); ++i) m_z->fp.clock->advance(50);
+        for (int i = 0; i < 2000 && !still(); ++i) {
+            sequenceRan = sequenceRan || sequenceRunning();
+            m_z->fp.clock->advance(50);
+        }
         if (!still() && fault.isEmpty()) fault = QStringLiteral("the game never came to rest");
+    }
+
+    // The timers that run behind the scene in front though leaving it stops
+    // them: walks, animations, the sequences. The sea's waves go on behind the
+    // island, and the wormlets drink from the start of the program until the
+    // hero first leaves them.
+    QStringList timersBehind()
+    {
+        Game &g = game();
+        QStringList out;
+        const bool island = g.front() == g.IsleForm;
+        auto behind = [&](int screen, lim::Timer *t, const char *name) {
+            if (g.front() != g.scene(screen) && t->isActive()) out << QStringLiteral("%1 runs behind %2").arg(QLatin1String(name), g.front()->caption());
+        };
+        for (TSceneForm *s : g.scenes) behind(s->number(), s->gotimer.get(), "a walk");
+        if (!island) behind(ScreenSea, g.sceneAs<TSeaForm>(ScreenSea)->waveTimer.get(), "the sea's waves");
+        behind(ScreenSea, g.sceneAs<TSeaForm>(ScreenSea)->swimTimer.get(), "the departure");
+        behind(ScreenPalm, g.sceneAs<TPalmForm>(ScreenPalm)->termitsTimer.get(), "the palm's termites");
+        if (!(*g.scene(ScreenTrash))[QStringLiteral("RWormlet")].isVisible())
+            behind(ScreenTrash, g.sceneAs<TTrashCanForm>(ScreenTrash)->drinkTimer.get(), "the wormlets' drinking");
+        behind(ScreenLily, g.sceneAs<TLilyForm>(ScreenLily)->BugTimer.get(), "the lily's bugs");
+        behind(ScreenIllWorm, g.sceneAs<TIllWormHomeForm>(ScreenIllWorm)->eyeTimer.get(), "the mouse's eyes");
+        behind(ScreenDed, g.sceneAs<TDedHomeForm>(ScreenDed)->clocktimer.get(), "the clock");
+        behind(ScreenPodval, g.sceneAs<TPodvalForm>(ScreenPodval)->falltimer.get(), "the fall");
+        behind(ScreenPodval, g.sceneAs<TPodvalForm>(ScreenPodval)->uppest.get(), "the climb");
+        behind(ScreenLab, g.sceneAs<TLabForm>(ScreenLab)->Timer1.get(), "the distillation");
+        if (!island)
+            for (lim::Timer *t : {g.IsleForm->swimTimer.get(), g.IsleForm->swimoutTimer.get(), g.IsleForm->waveTimer.get()})
+                if (t->isActive()) out << QStringLiteral("an island timer runs behind %1").arg(g.front()->caption());
+        return out;
     }
 
     // ---- the state ----
@@ -277,6 +339,14 @@ public:
     {
         return part.name() != QLatin1String("worm") && !part.name().endsWith(QLatin1String("Wormlet"))
             && part.rect().size() != QSize(510, 360);
+    }
+    // A part's place, packed beside its shown and enabled bits; the hero's
+    // and the drinking wormlets' are their own business. A boat left out at
+    // sea, or a picture that has wandered, is then a state looking different.
+    static quint32 placeOf(const lim::ImageComponent &part)
+    {
+        if (part.name() == QLatin1String("worm") || part.name().endsWith(QLatin1String("Wormlet"))) return 0;
+        return quint32((part.left() + 1024) & 0x7FF) | quint32((part.top() + 1024) & 0x7FF) << 11;
     }
 
     // The puzzle state, one byte a field (`keyNames` names them): the flags, the
@@ -318,7 +388,7 @@ public:
 
     // What the player sees besides the key, one number a field (`detailNames`):
     // whether the save menu opens, the lab's gauges, and every part of every
-    // scene and of the case, shown or not, enabled or not, and its picture. The
+    // scene and of the case, shown or not, enabled or not, where, and its picture. The
     // same key must always show the same detail, so it is checked, not counted.
     std::vector<quint32> detail()
     {
@@ -331,7 +401,7 @@ public:
         for (lim::SceneCanvas *c : canvases())
             for (const auto &part : c->components()) {
                 if (ambient(part->name()) || part->name() == QLatin1String("worm")) continue;
-                d.push_back(quint32(part->isVisible() | (part->isEnabled() << 1)));
+                d.push_back(quint32(part->isVisible() | (part->isEnabled() << 1)) | placeOf(*part) << 2);
                 d.push_back(pictureCounts(*part) ? pictureId(part->picture()) : 0);
             }
         return d;
@@ -342,7 +412,7 @@ public:
         for (lim::SceneCanvas *c : canvases())
             for (const auto &part : c->components()) {
                 if (ambient(part->name()) || part->name() == QLatin1String("worm")) continue;
-                out << QStringLiteral("%1/%2 shown|enabled").arg(c->objectName(), part->name());
+                out << QStringLiteral("%1/%2 shown|enabled|place").arg(c->objectName(), part->name());
                 out << QStringLiteral("%1/%2 picture").arg(c->objectName(), part->name());
             }
         return out;
@@ -372,9 +442,11 @@ public:
         for (lim::SceneCanvas *c : canvases())
             for (const auto &part : c->components()) {
                 if (ambient(part->name())) continue;
-                out << QStringLiteral("%1/%2: %3%4 picture %5")
+                out << QStringLiteral("%1/%2: %3%4 at (%5, %6) picture %7")
                            .arg(c->objectName(), part->name(), part->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
                                 part->isEnabled() ? QString() : QStringLiteral(" disabled"))
+                           .arg(part->left())
+                           .arg(part->top())
                            .arg(pictureCounts(*part) ? pictureId(part->picture()) : 0);
             }
         return out;
@@ -542,6 +614,7 @@ public:
             if (!solved && fault.isEmpty()) fault = QStringLiteral("the lock did not open");
             break;
         }
+        case Action::LoadBeneath: start({a.base, a.mode, a.a, a.b}); break;
         case Action::SaveLoad: {
             // The explorer checks each file against a new game; a way that
             // passes here loads it into this one.
@@ -558,6 +631,7 @@ public:
     bool play(const Action &a)
     {
         fault.clear();
+        sequenceRan = false;
         start(a);
         bool walked = false;
         if (a.kind == Action::Click || a.kind == Action::Interrupt) walked = front().gotimer->isActive();
@@ -570,6 +644,49 @@ public:
         }
         settle();
         return walked;
+    }
+
+    // Plays `a`; in the middle of the sequence it starts (a walk may come
+    // first), opens the save/load window from the menu as a player does and
+    // keeps it open while the clock runs until the game is still, the
+    // sequence over beneath it and its boxes answered as they come; then
+    // loads `save` from there. False, with the game come to rest, when the
+    // player could not open the window then: the menu is off (the island) or
+    // the distillation holds the main window.
+    bool loadBeneath(const Action &a, const QByteArray &save)
+    {
+        fault.clear();
+        start(a);
+        for (int i = 0; i < 2000 && !sequenceRunning() && !still(); ++i) m_z->fp.clock->advance(50);
+        if (!sequenceRunning()) fault = QStringLiteral("no sequence ran");
+        TMainForm &main = *game().MainForm;
+        if (!sequenceRunning() || !main.savepoint->isEnabled() || game().sceneAs<TLabForm>(ScreenLab)->mainWindowLocked()) {
+            settle();
+            return false;
+        }
+        QFile f(savePath());
+        if (!f.open(QIODevice::WriteOnly) || f.write(save) != save.size()) {
+            fault = QStringLiteral("cannot write %1").arg(savePath());
+            return false;
+        }
+        f.close();
+        m_z->fp.fileDialogs->openAnswers = {savePath()};
+        bool opened = false, loaded = false;
+        const auto inside = [&](QWidget *w) {
+            if (w != game().savegame) return;
+            opened = true;
+            settle();
+            game().savegame->BitBtn1->click();
+            loaded = !w->isVisible();
+        };
+        m_z->whileModal([&] { main.savepoint->trigger(); }, inside);
+        if (!loaded && fault.isEmpty()) fault = opened ? QStringLiteral("the saved game did not load") : QStringLiteral("the save/load window did not open");
+        // Nothing of the sequence speaks up in the loaded game.
+        const qsizetype told = m_z->fp.messages->shown.size();
+        settle();
+        if (m_z->fp.messages->shown.size() > told && fault.isEmpty())
+            fault = QStringLiteral("after the load: \"%1\"").arg(m_z->fp.messages->shown.last().text);
+        return true;
     }
 
     // ---- saving and loading ----
@@ -604,6 +721,23 @@ private:
     QHash<qint64, quint32> m_byCacheKey;
 };
 
+// A sequence's start as a line of the states file: "sequence SAVE KIND MODE A B",
+// each part Base64 but the numbers ("-" for an empty name).
+inline QByteArray sequenceLine(const QByteArray &save, const Action &a)
+{
+    const auto name = [](const QString &n) { return n.isEmpty() ? QByteArray("-") : n.toUtf8().toBase64(); };
+    return "sequence " + save.toBase64() + ' ' + QByteArray::number(int(a.kind)) + ' ' + QByteArray::number(a.mode) + ' '
+         + name(a.a) + ' ' + name(a.b);
+}
+inline std::optional<std::pair<QByteArray, Action>> fromSequenceLine(const QByteArray &line)
+{
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() != 6 || parts[0] != "sequence") return std::nullopt;
+    const auto name = [](const QByteArray &b) { return b == "-" ? QString() : QString::fromUtf8(QByteArray::fromBase64(b)); };
+    Action a{Action::Kind(parts[2].toInt()), parts[3].toInt(), name(parts[4]), name(parts[5])};
+    return std::pair{QByteArray::fromBase64(parts[1]), a};
+}
+
 // What went wrong: in which state (its shortest path from a new game), on which action.
 struct Fault {
     int node;
@@ -628,6 +762,7 @@ public:
         int parent = -1;             // the state it was first reached from, by `via`
         Action via;
         QByteArray save;  // its saved game, when the game can be saved there
+        int loadsTo = -1; // the state that save gives when loaded here at rest
         bool end = false; // Trindle has been started
         bool generated = false;
         std::deque<Action> todo;
@@ -646,6 +781,13 @@ public:
     std::vector<Node> nodes;
     QHash<QByteArray, int> index;
     std::vector<Fault> faults;
+    // Where a sequence starts: a state's saved game and the action that
+    // starts it there, for the monkey to meet them more often than by chance.
+    struct Sequence {
+        QByteArray save;
+        Action action;
+    };
+    std::vector<Sequence> sequences;
     qint64 actionsPlayed = 0;
     qint64 restores = 0, replays = 0, loads = 0;
 
@@ -794,13 +936,21 @@ private:
     int one(int i, const Action &a)
     {
         if (progress && ++actionsPlayed % 50000 == 0) progress(*this);
-        if (a.kind == Action::SaveLoad) return saveLoad(i);
+        if (a.kind == Action::SaveLoad) {
+            const int j = saveLoad(i);
+            nodes[i].loadsTo = j;
+            return j;
+        }
+        if (a.kind == Action::LoadBeneath) return loadBeneath(i, a);
         const bool walked = player.play(a);
         if (!player.fault.isEmpty()) note(i, a, player.fault);
         warned(i, a);
         const int j = add(i, a);
         std::vector<Edge> &next = nodes[i].next;
         if (j != i && std::none_of(next.begin(), next.end(), [&](const Edge &e) { return e.to == j; })) next.push_back({j, a});
+        // A sequence ran: once more with the save/load window open beneath it.
+        if (player.sequenceRan && !nodes[i].save.isEmpty() && (a.kind == Action::Click || a.kind == Action::Item || a.kind == Action::Edge))
+            nodes[i].todo.push_back({Action::LoadBeneath, a.mode, a.a, a.b, a.kind});
         // A walk, interrupted by a click on each other target in the same mode.
         if (walked && a.kind == Action::Click) {
             const QStringList others = QStringList{QStringLiteral("<left>"), QStringLiteral("<right>")} + nodes[i].targets;
@@ -890,6 +1040,35 @@ private:
         }
     }
 
+    // `a`'s base played from state `i` with the save/load window open beneath
+    // its sequence, and state `i`'s saved game loaded there: the state must
+    // be the one the same load gives at rest, look as it looked then, and no
+    // hidden scene's timer may run.
+    int loadBeneath(int i, const Action &a)
+    {
+        const Action base{a.base, a.mode, a.a, a.b};
+        sequences.push_back({nodes[i].save, base});
+        const bool opened = player.loadBeneath(base, nodes[i].save);
+        if (!player.fault.isEmpty()) note(i, a, player.fault);
+        warned(i, a);
+        if (opened) {
+            for (const QString &t : player.timersBehind()) note(i, a, t);
+            const int atRest = nodes[i].loadsTo >= 0 ? nodes[i].loadsTo : i;
+            const QByteArray k = player.key();
+            if (k != nodes[atRest].key) {
+                const QStringList names = Player::keyNames();
+                QStringList diff;
+                for (int n = 0; n < k.size() && n < nodes[atRest].key.size(); ++n)
+                    if (k[n] != nodes[atRest].key[n]) diff << QStringLiteral("%1: %2 -> %3").arg(names.value(n)).arg(int(nodes[atRest].key[n])).arg(int(k[n]));
+                note(i, a, QStringLiteral("the game loaded differs from the same game loaded at rest: ") + diff.join(QStringLiteral("; ")));
+            }
+        }
+        const int j = add(i, a);
+        std::vector<Edge> &next = nodes[i].next;
+        if (j != i && std::none_of(next.begin(), next.end(), [&](const Edge &e) { return e.to == j; })) next.push_back({j, a});
+        return j;
+    }
+
     // Saves, then loads the file into a new game (`newGame`): it must be the
     // same state and look the same. Every new game is the same, so what a file
     // gives is worked out once per file; the scene and the hero's place are left out of the file
@@ -926,7 +1105,7 @@ private:
         const bool canBack = !game().Chumodan->item(QStringLiteral("picCan")).isVisible();
         const QString lab = game().scene(ScreenLab)->objectName();
         const QStringList gauges{QStringLiteral("lab/oil"), QStringLiteral("lab/petrol")};
-        const QStringList canParts{QStringLiteral("lab/Can"), lab + QStringLiteral("/Can shown|enabled"), lab + QStringLiteral("/Can picture")};
+        const QStringList canParts{QStringLiteral("lab/Can"), lab + QStringLiteral("/Can shown|enabled|place"), lab + QStringLiteral("/Can picture")};
         QStringList diff;
         bool canDiffers = false;
         const auto differ = [&](const QString &name, qint64 before, qint64 after) {

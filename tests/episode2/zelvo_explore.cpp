@@ -11,7 +11,8 @@ using namespace zelvo;
 
 namespace {
 
-// --write-states FILE: where the reachable states go, one a line, for the monkey.
+// --write-states FILE: where the reachable states go, one a line, for the
+// monkey; and after them the starts of the sequences.
 QString &statesFile()
 {
     static QString path;
@@ -119,8 +120,11 @@ private slots:
             QFile f(statesFile());
             QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(f.errorString()));
             for (const auto &n : e.nodes) f.write(n.key.toBase64() + '\n');
+            for (const auto &s : e.sequences) f.write(sequenceLine(s.save, s.action) + '\n');
         }
         if (ends == 0) report << "no way to the end was found";
+        // Whole: Qt Test cuts a long message short.
+        if (!report.isEmpty()) qInfo("%s", qPrintable(report.join("\n\n")));
         QVERIFY2(report.isEmpty(), qPrintable(report.join("\n\n")));
     }
 };

@@ -7,19 +7,32 @@
 #include "LockPanelUnit.h"
 #include "SeaUnit1.h"
 
+#include "saves/AutoSave.h"
+#include "SaveGameFile.h"
+
+#include <QFile>
 #include <QFrame>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ep2;
-
-namespace {
 
 // Zelvo played from the palm to the island by clicks: the boat key and the
 // fuel can are put in the case, as the case's CHEAT does.
 struct Voyage : Zelvo {
     TIsleForm &isle = *game.IsleForm;
-    Voyage()
+    TSeaForm &sea = *game.sceneAs<TSeaForm>(ScreenSea);
+    // `sail`: the clock runs until the boat is off the shore and the island in front.
+    explicit Voyage(bool sail = true)
+    {
+        setOff();
+        if (!sail) return;
+        fp.clock->advance(22 * 100);
+        Q_ASSERT(game.front() == &isle);
+    }
+    // From the palm to the sea, aboard, fuelled, untied, and the key turned: "Поехали!".
+    void setOff()
     {
         clickAt({5, 340});
         walkOut();
@@ -33,8 +46,7 @@ struct Voyage : Zelvo {
         click("knecht");
         select(ItemBoatKey);
         click("boatseparated");
-        fp.clock->advance(22 * 100);
-        Q_ASSERT(game.front() == &isle);
+        Q_ASSERT(sea.swimTimer->isActive());
     }
     void arrive()
     {
@@ -55,8 +67,6 @@ struct Voyage : Zelvo {
         fp.messages->shown.clear();
     }
 };
-
-} // namespace
 
 class IsleTest : public QObject {
     Q_OBJECT
@@ -258,6 +268,75 @@ private slots:
         QCOMPARE(opened, static_cast<QWidget *>(z.game.fmLockPanel));
         QVERIFY(z.isle.isle_door_locked); // shut with the close box
         QCOMPARE(z.isle.door->picture(), QImage());
+    }
+
+    void aGameLoadedAfterTheVoyageEndedBeneathTheSaveWindow_data()
+    {
+        QTest::addColumn<int>("underway"); // ms of the clock while the window is open
+        QTest::addColumn<int>("screen");   // where the loaded game stands
+        const int comingIn = 22 * 100 + 1000, landed = (22 + 21) * 100 + 500;
+        QTest::addRow("the boat coming in, a game at the lily") << comingIn << int(ScreenLily);
+        QTest::addRow("landed, a game at the lily") << landed << int(ScreenLily);
+        QTest::addRow("landed, a game aboard the untied boat") << landed << int(ScreenSea);
+    }
+    void aGameLoadedAfterTheVoyageEndedBeneathTheSaveWindow()
+    {
+        // The window is opened as the boat sets off and left open while the
+        // voyage ends beneath it, its boxes answered as they come; the game
+        // loaded from it then is that game, as any load gives it.
+        QFETCH(int, underway);
+        QFETCH(int, screen);
+        Voyage z(false);
+        QStringList lines = z.saver().gameLines().all();
+        lines[0] = QString::fromLatin1(lim::wsg::ScreenKeys[screen]);
+        if (screen == ScreenSea) { // the boat key, aboard, fuelled, untied; the hero off the shore
+            lines[21] = lines[39] = lines[40] = lines[51] = "1";
+            lines[52] = "0";
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("saved.wsg");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(lim::wsg::encodeLines(lim::wsg::Lines(lines))) > 0);
+        f.close();
+
+        auto *main = z.game.MainForm;
+        z.fp.fileDialogs->openAnswers = {path};
+        z.withSaveDialog([&](Tsavegame &d) {
+            z.fp.clock->advance(underway);
+            QCOMPARE(z.game.front(), &z.isle);
+            d.BitBtn1->click();
+        });
+        QVERIFY(z.messages().contains("Девятьсот двадцать семь с половиной секунд спустя..."));
+
+        QCOMPARE(z.game.front(), z.game.scene(screen));
+        QVERIFY(!z.isle.isVisible());
+        // The case opens, and the game saves again, by hand and by itself.
+        QCOMPARE(main->Use->toolTip(), "Кейс");
+        QVERIFY(!main->Use->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(z.whileModal([&] { main->UseClick(); }, [](QWidget *) {}), static_cast<QWidget *>(&z.chum()));
+        QVERIFY(main->savepoint->isEnabled());
+        QVERIFY(z.game.autosave->allowed());
+        // Nothing of the voyage goes on, and the island is out of sight as before it.
+        for (lim::Timer *t : {z.isle.swimTimer.get(), z.isle.swimoutTimer.get(), z.isle.waveTimer.get(), z.sea.swimTimer.get()})
+            QVERIFY(!t->isActive());
+        QCOMPARE(z.sea.waveTimer->isActive(), screen == ScreenSea);
+        QCOMPARE(z.isle.caption(), "В пути");
+        QVERIFY(!z.isle.IsleScreen->isVisible() && !z.isle.boat->isVisible() && !z.isle.worm->isVisible());
+        QCOMPARE(z.isle.boat->rect().topLeft(), QPoint(504, 84));
+        for (int i = 1; i <= 27; ++i) QVERIFY(!z.isle.Waves[i]->isVisible());
+        const int told = int(z.messages().size());
+        z.fp.clock->advance(5000);
+        QCOMPARE(z.messages().size(), told);
+        QCOMPARE(z.game.front(), z.game.scene(screen));
+
+        if (screen != ScreenSea) return;
+        // Aboard at the bollard again, and off a second time.
+        QCOMPARE(z.sea.boatseparated->rect().topLeft(), QPoint(0, 164));
+        z.select(ItemBoatKey);
+        z.click("boatseparated");
+        z.fp.clock->advance(22 * 100);
+        QCOMPARE(z.game.front(), &z.isle);
+        QVERIFY(!main->savepoint->isEnabled());
     }
 
     void islandWavesRockAroundTheirPlaces()

@@ -2,12 +2,17 @@
 //   zelvo_monkey SECONDS [SEED] [--states FILE|-]
 // Actions of the explorer's set, with random waits between them (so clicks fall
 // in the middle of walks and loads in the middle of animations), the window
-// minimised and restored, the menus' dialogs opened and cancelled. After every
-// action: at most one hero per scene, no hidden scene's timer running that
-// should not, the case agreeing with the flags, and, once the game is still,
-// a state the explorer found reachable (FILE, one state a line as the explorer
-// writes it with --write-states; without it the explorer runs first; "-" leaves
-// that check out, for a run too short to wait for the explorer).
+// minimised and restored, the menus' dialogs opened and cancelled, and the
+// save/load window opened in the middle of a sequence that runs by the clock
+// (the voyage, the fall, the climb), left open while the clock runs on, and a
+// saved game loaded from it; now and then a game is loaded where the explorer
+// saw such a sequence start, and it is started. After every action: at most
+// one hero per scene, no hidden scene's timer running that should not, the
+// case agreeing with the flags, the case and the saves open everywhere but on
+// the island, and, once the game is still, a state the explorer found
+// reachable (FILE as the explorer writes it with --write-states: one state a
+// line, then the starts of the sequences; without it the explorer runs first;
+// "-" leaves that check out, for a run too short to wait for the explorer).
 // The last line is "N actions, F faults"; the exit status is 1 when F > 0.
 
 #include "ZelvoExplorer.h"
@@ -62,27 +67,51 @@ const Agreement agreements[] = {
     {"the can in the case holds the fuel", [](Game &g) { return !inCase(g, "picCan") || g.state.have_petrol; }},
     {"the can is in the lab or in the case, not both", [](Game &g) { return !(shown(g, ScreenLab, "Can") && inCase(g, "picCan")); }},
     {"the hero in the boat is not on the shore", [](Game &g) { return !g.state.onboard || !shown(g, ScreenSea, "worm"); }},
+    {"the untied boat waits at the bollard unless it has sailed",
+     [](Game &g) {
+         const TSeaForm &sea = *g.sceneAs<TSeaForm>(ScreenSea);
+         return !sea.boatseparated->isVisible() || sea.swimTimer->isActive() || g.front() == g.IsleForm
+             || sea.boatseparated->rect().topLeft() == QPoint(0, 164);
+     }},
+    {"the case opens and the game saves everywhere but on the island",
+     [](Game &g) {
+         const bool island = g.front() == g.IsleForm;
+         const bool closed = g.MainForm->Use->toolTip() == QStringLiteral("Предметы уже не нужны");
+         return closed == island && g.MainForm->savepoint->isEnabled() == !island;
+     }},
 };
 
-QSet<QByteArray> readStates(const QString &path)
+// What the explorer found: the states, and where the sequences start.
+struct Known {
+    QSet<QByteArray> states;
+    std::vector<Explorer::Sequence> sequences;
+};
+
+Known readStates(const QString &path)
 {
-    QSet<QByteArray> out;
+    Known out;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return out;
     while (!f.atEnd()) {
         const QByteArray line = f.readLine().trimmed();
-        if (!line.isEmpty()) out.insert(QByteArray::fromBase64(line));
+        if (line.isEmpty()) continue;
+        if (const auto s = fromSequenceLine(line)) out.sequences.push_back({s->first, s->second});
+        else out.states.insert(QByteArray::fromBase64(line));
     }
     return out;
 }
 
 class Monkey {
 public:
-    Monkey(const QString &folder, quint32 seed, QSet<QByteArray> states) : p(folder), rng(seed), reachable(std::move(states)) {}
+    Monkey(const QString &folder, quint32 seed, Known known)
+        : p(folder), rng(seed), reachable(std::move(known.states)), sequences(std::move(known.sequences))
+    {
+    }
 
     Player p;
     std::mt19937 rng;
     QSet<QByteArray> reachable;
+    std::vector<Explorer::Sequence> sequences;
     bool anyState = false; // no states to check against
     qint64 actions = 0;
     int faults = 0;
@@ -107,6 +136,21 @@ public:
     void step()
     {
         Game &g = p.game();
+        // The distillation holds the main window: nothing reaches it but time.
+        if (g.sceneAs<TLabForm>(ScreenLab)->mainWindowLocked()) {
+            const int ms = below(3000);
+            p.z().fp.clock->advance(ms);
+            finish(QStringLiteral("wait %1 ms while the still runs").arg(ms));
+            return;
+        }
+        // A sequence under way: now and then the save/load window opens in its
+        // middle. Random play seldom gets as far as the voyage, so now and
+        // then it starts where one does.
+        if (p.sequenceRunning() && below(2) == 0 && loadBeneath()) return;
+        if (!sequences.empty() && below(40) == 0) {
+            startSequence();
+            return;
+        }
         const int roll = below(100);
         QString done;
         if (roll < 55) {
@@ -157,6 +201,11 @@ public:
             const QPoint at = t[below(int(t.size()))].second;
             p.z().whileModal([&] { p.front().press(at, b); });
         }
+        finish(done);
+    }
+
+    void finish(const QString &done)
+    {
         ++actions;
         recent << done;
         check();
@@ -164,6 +213,52 @@ public:
             recent.clear();
             p.fresh();
         }
+    }
+
+    // A state where a sequence starts, loaded, and the sequence started; the
+    // next steps come in its middle.
+    void startSequence()
+    {
+        const Explorer::Sequence &s = sequences[std::size_t(below(int(sequences.size())))];
+        p.load(s.save);
+        p.fault.clear();
+        p.start(s.action);
+        for (int i = 0; i < 400 && !p.sequenceRunning() && !p.still(); ++i) p.z().fp.clock->advance(50);
+        finish(QStringLiteral("a game saved where %1 starts a sequence loaded, and that done").arg(s.action.text()));
+        if (!p.fault.isEmpty()) fault(p.fault);
+    }
+
+    // The save/load window from the menu, as the player opens it while a
+    // sequence runs: open while the clock runs on, to its end or part of the
+    // way, and a game saved earlier loaded from it (or the window closed).
+    // False when the player could not open it now.
+    bool loadBeneath()
+    {
+        Game &g = p.game();
+        if (!g.MainForm->savepoint->isEnabled() || g.sceneAs<TLabForm>(ScreenLab)->mainWindowLocked()) return false;
+        const bool toTheEnd = below(2) == 0;
+        const int ms = below(3000);
+        const bool load = !saves.isEmpty() && below(4) != 0;
+        if (load) {
+            QFile f(p.savePath());
+            const QByteArray &bytes = saves[below(int(saves.size()))];
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return false;
+            p.z().fp.fileDialogs->openAnswers = {p.savePath()};
+        }
+        bool opened = false;
+        const auto inside = [&](QWidget *w) {
+            if (w != g.savegame) return;
+            opened = true;
+            if (toTheEnd) p.settle();
+            else p.z().fp.clock->advance(ms);
+            if (load) g.savegame->BitBtn1->click();
+        };
+        p.z().whileModal([&] { g.MainForm->savepoint->trigger(); }, inside);
+        if (!opened) fault(QStringLiteral("the save/load window did not open"));
+        finish(QStringLiteral("save/load window open while %1, then %2")
+                   .arg(toTheEnd ? QStringLiteral("the sequence ends") : QStringLiteral("%1 ms pass").arg(ms),
+                        load ? QStringLiteral("a game saved earlier loaded") : QStringLiteral("closed")));
+        return true;
     }
 
     void check()
@@ -183,30 +278,8 @@ public:
                 if (part->isVisible() && heroes.contains(p.pictureId(part->picture()))) ++n;
             if (n > 1) fault(QStringLiteral("%1 heroes on %2").arg(n).arg(c->objectName()));
         }
-        // Behind the front scene nothing walks and nothing is animated, but the
-        // sea's waves go on behind the island.
-        const bool island = p.front().number() < 0;
-        auto behind = [&](int screen, lim::Timer *t, const char *name) {
-            if (g.front() != g.scene(screen) && t->isActive() && !(island && screen == ScreenSea && t == g.sceneAs<TSeaForm>(ScreenSea)->waveTimer.get()))
-                fault(QStringLiteral("%1 runs behind %2").arg(QLatin1String(name), g.front()->caption()));
-        };
-        for (TSceneForm *s : g.scenes) behind(s->number(), s->gotimer.get(), "a walk");
-        behind(ScreenSea, g.sceneAs<TSeaForm>(ScreenSea)->waveTimer.get(), "the sea's waves");
-        behind(ScreenSea, g.sceneAs<TSeaForm>(ScreenSea)->swimTimer.get(), "the departure");
-        behind(ScreenPalm, g.sceneAs<TPalmForm>(ScreenPalm)->termitsTimer.get(), "the palm's termites");
-        // The wormlets drink from the start of the program until the hero first
-        // leaves their scene; never without them.
-        if (!shown(g, ScreenTrash, "RWormlet"))
-            behind(ScreenTrash, g.sceneAs<TTrashCanForm>(ScreenTrash)->drinkTimer.get(), "the wormlets' drinking");
-        behind(ScreenLily, g.sceneAs<TLilyForm>(ScreenLily)->BugTimer.get(), "the lily's bugs");
-        behind(ScreenIllWorm, g.sceneAs<TIllWormHomeForm>(ScreenIllWorm)->eyeTimer.get(), "the mouse's eyes");
-        behind(ScreenDed, g.sceneAs<TDedHomeForm>(ScreenDed)->clocktimer.get(), "the clock");
-        behind(ScreenPodval, g.sceneAs<TPodvalForm>(ScreenPodval)->falltimer.get(), "the fall");
-        behind(ScreenPodval, g.sceneAs<TPodvalForm>(ScreenPodval)->uppest.get(), "the climb");
-        behind(ScreenLab, g.sceneAs<TLabForm>(ScreenLab)->Timer1.get(), "the distillation");
-        if (!island)
-            for (lim::Timer *t : {g.IsleForm->swimTimer.get(), g.IsleForm->swimoutTimer.get(), g.IsleForm->waveTimer.get()})
-                if (t->isActive()) fault(QStringLiteral("an island timer runs behind %1").arg(g.front()->caption()));
+        // Behind the front scene nothing walks and nothing is animated.
+        for (const QString &t : p.timersBehind()) fault(t);
         for (const Agreement &a : agreements)
             if (!a.holds(g)) fault(QStringLiteral("the case and the flags disagree: %1").arg(QLatin1String(a.what)));
         if (!anyState && p.still() && !reachable.contains(p.key())) fault(QStringLiteral("a state the explorer never reached"));
@@ -235,11 +308,11 @@ int main(int argc, char **argv)
     qInstallMessageHandler(gatherWarnings);
 
     QTemporaryDir folder;
-    QSet<QByteArray> states;
+    Known known;
     const bool anyState = statesFile == QLatin1String("-");
     if (!anyState && !statesFile.isEmpty()) {
-        states = readStates(statesFile);
-        if (states.isEmpty()) {
+        known = readStates(statesFile);
+        if (known.states.isEmpty()) {
             fprintf(stderr, "no states in %s\n", qPrintable(statesFile));
             return 2;
         }
@@ -247,12 +320,13 @@ int main(int argc, char **argv)
         fprintf(stderr, "exploring the reachable states first...\n");
         Explorer e(folder.path());
         e.run();
-        for (const auto &n : e.nodes) states.insert(n.key);
+        for (const auto &n : e.nodes) known.states.insert(n.key);
+        known.sequences = e.sequences;
     }
-    printf("seed %u, %lld reachable states\n", seed, qint64(states.size()));
+    printf("seed %u, %lld reachable states, %zu starts of sequences\n", seed, qint64(known.states.size()), known.sequences.size());
     fflush(stdout);
 
-    Monkey m(folder.path(), seed, std::move(states));
+    Monkey m(folder.path(), seed, std::move(known));
     m.anyState = anyState;
     QElapsedTimer clock;
     clock.start();

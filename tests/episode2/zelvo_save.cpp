@@ -5,6 +5,7 @@
 #include "ZelvoEpisode.h"
 
 #include "PalmUnit.h"
+#include "PodvalUnit.h"
 #include "Saver.h"
 
 #include "SaveGameCheck.h"
@@ -39,6 +40,8 @@ class SaveTest : public QObject {
 
 private slots:
     void heroBeyondTheFileRangeIsSavedInside();
+    void heroInTheCellarsHatchIsSavedOnTheFloor_data();
+    void heroInTheCellarsHatchIsSavedOnTheFloor();
     void commandLine_data();
     void commandLine();
 };
@@ -57,6 +60,40 @@ void SaveTest::heroBeyondTheFileRangeIsSavedInside()
     z.save(path);
     QVERIFY(passesCheck(path));
     QCOMPARE(lim::wsg::decodeLines(readAll(path)).text(1), "10");
+}
+
+void SaveTest::heroInTheCellarsHatchIsSavedOnTheFloor_data()
+{
+    QTest::addColumn<bool>("falling");
+    QTest::newRow("falling in") << true;
+    QTest::newRow("climbing out") << false;
+}
+
+void SaveTest::heroInTheCellarsHatchIsSavedOnTheFloor()
+{
+    // Saved while he falls in through the hatch or climbs up the ladder (by
+    // hand, or by the automatic save of a new scale), the hero is written on
+    // the cellar floor below: a load calls either off, and he would hang there.
+    QFETCH(bool, falling);
+    Zelvo z;
+    auto &cellar = *z.game.sceneAs<TPodvalForm>(ScreenPodval);
+    if (falling) {
+        z.game.changeScene(&cellar, {172, -17, "upright"});
+    } else {
+        z.game.changeScene(&cellar, {172, 203, "upright"});
+        z.click("ladder");
+        z.walkOut();
+    }
+    z.fp.clock->advance(falling ? 100 : 900);
+    QVERIFY(falling ? cellar.falltimer->isActive() : cellar.uppest->isActive());
+    QVERIFY(cellar.worm->top() < 187);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cellar.wsg");
+    z.save(path);
+    const lim::wsg::Lines saved = lim::wsg::decodeLines(readAll(path));
+    QCOMPARE(saved.text(0), "ek_Podval");
+    QCOMPARE(saved.text(1), QString::number(cellar.worm->left()));
+    QCOMPARE(saved.text(2), "203");
 }
 
 void SaveTest::commandLine_data()

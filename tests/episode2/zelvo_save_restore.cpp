@@ -228,21 +228,31 @@ void RestoreTest::walkUnderWayStops()
 void RestoreTest::climbAndDepartureUnderWayEnd_data()
 {
     QTest::addColumn<int>("screen");
-    QTest::addRow("climbing out of the cellar") << int(ScreenPodval);
-    QTest::addRow("sailing off to the island") << int(ScreenSea);
+    QTest::addColumn<bool>("falling");
+    QTest::addRow("falling into the cellar") << int(ScreenPodval) << true;
+    QTest::addRow("climbing out of the cellar") << int(ScreenPodval) << false;
+    QTest::addRow("sailing off to the island") << int(ScreenSea) << false;
 }
 
 void RestoreTest::climbAndDepartureUnderWayEnd()
 {
-    // A game of the same scene is loaded while the hero climbs the ladder or
-    // the boat sails off; the restored game stays on that scene, as saved.
+    // A game of the same scene is loaded while the hero falls in or climbs
+    // out, or the boat sails off; the restored game stays on that scene, as
+    // saved, and nothing of the way ends in it.
     QFETCH(int, screen);
+    QFETCH(bool, falling);
     Zelvo z;
     auto &sea = *z.game.sceneAs<TSeaForm>(ScreenSea);
     auto &cellar = *z.game.sceneAs<TPodvalForm>(ScreenPodval);
     QStringList file = m_newGame;
     file[0] = QString::fromLatin1(lim::wsg::ScreenKeys[screen]);
-    if (screen == ScreenPodval) {
+    if (falling) {
+        // As the broken lid of the lily lets him in, up in the hatch.
+        z.game.changeScene(&cellar, {172, -17, "upright"});
+        QVERIFY(cellar.falltimer->isActive());
+        file[1] = "172";
+        file[2] = "203";
+    } else if (screen == ScreenPodval) {
         z.game.changeScene(&cellar, {172, 203, "upright"});
         z.click("ladder");
         z.walkOut();
@@ -267,13 +277,15 @@ void RestoreTest::climbAndDepartureUnderWayEnd()
         // Saved aboard the untied, fuelled boat with its key.
         file[21] = file[39] = file[40] = file[51] = "1";
     }
-    z.fp.clock->advance(500);
+    z.fp.clock->advance(falling ? 60 : 500);
+    z.fp.messages->shown.clear();
     QTemporaryDir dir;
     z.load(writeGame(dir, file));
     z.fp.clock->advance(20000);
+    QVERIFY(z.messages().isEmpty());
     QCOMPARE(z.game.front(), z.game.scene(screen));
     QCOMPARE(int(z.state().CurrentScreen), screen);
-    QVERIFY(!cellar.uppest->isActive() && !sea.swimTimer->isActive());
+    QVERIFY(!cellar.falltimer->isActive() && !cellar.uppest->isActive() && !sea.swimTimer->isActive());
     if (screen == ScreenPodval) {
         QCOMPARE(cellar.worm->rect().topLeft(), QPoint(172, 203));
         QVERIFY(cellar["ladder"].isEnabled());

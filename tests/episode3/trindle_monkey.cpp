@@ -1,8 +1,11 @@
 // A restless child at Trindle's chase, on the fake platform: random steering,
 // shots with any button, keys, menus and their dialogs, the close box,
-// minimise and restore, message boxes left open while time passes, and the
-// award slides when the chase is over. After every step the chase is checked
-// for what must never happen; a Qt warning is a fault too.
+// minimise and restore, message boxes left open while time passes, a new
+// scale chosen (most of all while the chase hands over to the award: the
+// bandits' wreck adrift, the bandits sailing off from the player's wreck),
+// which starts the program again from the same moment, and the award slides
+// when the chase is over. After every step the chase is checked for what must
+// never happen; a Qt warning is a fault too.
 //
 //   trindle_monkey SECONDS [SEED] [--states FILE]
 //
@@ -14,6 +17,7 @@
 
 #include "TrindleFixture.h"
 
+#include "ChaseMoment.h"
 #include "ExUnit.h"
 
 #include <QElapsedTimer>
@@ -46,35 +50,84 @@ public:
     // game is left there).
     int playGame(int game, const std::function<bool()> &more, long long &actions)
     {
-        Ep3 t;
-        m_t = &t;
-        m_minimised = false;
-        t.fake.messages->whileOpen = [this](const lim::fake::Message &) { m_t->advance(pickWait()); };
-        t.answer = [this](QDialog &d) { return answerDialog(d); };
+        m_run = std::make_unique<Ep3>();
+        m_t = m_run.get();
+        m_played = 0;
+        m_broken.clear();
+        answerAsMonkey(*m_t);
         int step = 0;
         const int faultsBefore = m_faults;
-        while (more() && t.fake.process->quits == 0) {
+        while (more() && m_t->fake.process->quits == 0) {
             feedRandom();
             const QString did = act();
             ++step;
             ++actions;
             QString broken = g_warnings.isEmpty() ? brokenRule() : QStringLiteral("Qt warning: ") + g_warnings.join(QStringLiteral(" | "));
             g_warnings.clear();
-            if (t.fake.clock->now() > kGameLimitMs && broken.isEmpty())
+            if (!m_broken.isEmpty()) broken = std::exchange(m_broken, {});
+            if (m_played + m_t->fake.clock->now() > kGameLimitMs && broken.isEmpty())
                 broken = QStringLiteral("no ending after %1 minutes of play").arg(kGameLimitMs / 60000);
             if (!broken.isEmpty()) {
                 std::printf("fault in game %d, action %d (%s), at %lld ms: %s\n", game, step, qPrintable(did),
-                            t.fake.clock->now(), qPrintable(broken));
+                            m_played + m_t->fake.clock->now(), qPrintable(broken));
                 ++m_faults;
                 break;
             }
         }
         m_t = nullptr;
+        m_run.reset();
         return m_faults - faultsBefore;
     }
 
 private:
     static constexpr qint64 kGameLimitMs = 4 * 60 * 60 * 1000;
+
+    void answerAsMonkey(Ep3 &t)
+    {
+        m_minimised = false;
+        t.fake.messages->whileOpen = [this](const lim::fake::Message &) { m_t->advance(pickWait()); };
+        t.answer = [this](QDialog &d) { return answerDialog(d); };
+    }
+
+    // A new scale from "Опции" → "Масштаб", as the player chooses one; the
+    // menu's opening pauses the chase. In the chase the program starts again
+    // with the moment, and play goes on in the new run, which must stand
+    // where the old one stood; elsewhere nothing restarts and nothing ends.
+    QString rescale()
+    {
+        Ep3 &t = *m_t;
+        ep3::TMainForm &m = t.main();
+        if (!m.N6->menuAction()->isEnabled()) return waitSome();
+        static const char *const labels[] = {"×1,5", "×2", "×3"};
+        const QString label = QString::fromUtf8(labels[pick(3)]);
+        Ep3::openMenu(m.N6);
+        QAction *choice = nullptr;
+        for (QAction *item : m.N6->actions())
+            if (item->menu() && item->text() == QStringLiteral("Масштаб"))
+                for (QAction *a : item->menu()->actions())
+                    if (a->text() == label) choice = a;
+        if (!choice) {
+            m_broken = QStringLiteral("no scale %1 in the menu").arg(label);
+            return QStringLiteral("a new scale");
+        }
+        const bool award = t.awardInFront();
+        const ep3::ChaseMoment before = t.w().moment();
+        choice->trigger();
+        const QList<QStringList> &restarts = t.fake.process->restarts;
+        if (award || restarts.isEmpty()) {
+            if (!restarts.isEmpty() || t.fake.process->quits) m_broken = QStringLiteral("the program started again from the award");
+            return QStringLiteral("scale %1 (from the next start)").arg(label);
+        }
+        const QString argument = restarts.last().value(0);
+        m_played += t.fake.clock->now();
+        auto next = std::make_unique<Ep3>();
+        answerAsMonkey(*next);
+        if (!next->game.goOn(argument)) m_broken = QStringLiteral("the new run did not go on from %1").arg(argument);
+        else if (next->w().moment() != before) m_broken = QStringLiteral("the new run stands elsewhere than the old one did");
+        m_run = std::move(next);
+        m_t = m_run.get();
+        return QStringLiteral("scale %1: the program starts again from the moment").arg(label);
+    }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
     bool chance(int oneIn) { return pick(oneIn) == 0; }
@@ -136,6 +189,9 @@ private:
                     return QStringLiteral("click %1").arg(b->objectName().isEmpty() ? static_cast<QAbstractButton *>(b)->text() : b->objectName());
                 }
         } else {
+            // The chase handing over to the award: the wreck adrift, or the
+            // bandits off and away.
+            if ((w.BanditsSunk || w.BoatSunk) && chance(8)) return rescale();
             if (w.introShown() && chance(8)) {
                 click(w.Button1);
                 return QStringLiteral("Убью гадов !");
@@ -150,7 +206,7 @@ private:
             }
         }
 
-        switch (pick(16)) {
+        switch (pick(17)) {
         case 0:
         case 1:
         case 2: {
@@ -222,6 +278,9 @@ private:
                     return QStringLiteral("end of %1").arg(p->file);
                 }
             return waitSome();
+        case 13:
+            if (!chance(6)) return waitSome();
+            return rescale();
         default:
             return waitSome();
         }
@@ -301,7 +360,10 @@ private:
     }
 
     std::mt19937_64 m_rng;
+    std::unique_ptr<Ep3> m_run; // the run being played: a new scale makes another
     Ep3 *m_t = nullptr;
+    qint64 m_played = 0; // the clock of the runs before this one
+    QString m_broken;    // what went wrong in the last step, beside the rules
     bool m_minimised = false;
     int m_faults = 0;
 };
