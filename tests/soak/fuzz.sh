@@ -6,9 +6,11 @@
 #   tests/soak/fuzz.sh SECONDS
 #
 # Works in build-soak/fuzz (or $LIMBASTO_SOAK_BUILD/fuzz); the restore fuzzer
-# takes every saved game of the explorers' last run (build/tests/explored_saves,
-# or $LIMBASTO_EXPLORED_SAVES) as seeds. New inputs and any crash-* input
-# stay there. The exit code is 1 when either target failed.
+# takes a spread of 1000 of the saved games of the explorers' last run
+# (build/tests/explored_saves, or $LIMBASTO_EXPLORED_SAVES; FUZZ_RESTORE_SEEDS=all
+# takes every one, which costs hours under the sanitizers) as seeds. New
+# inputs and any crash-* input stay there. The exit code is 1 when either
+# target failed.
 set -uo pipefail
 seconds=${1:?usage: fuzz.sh SECONDS}
 [[ $seconds =~ ^[0-9]+$ ]] && [ "$seconds" -gt 0 ] || { echo "usage: fuzz.sh SECONDS" >&2; exit 2; }
@@ -23,6 +25,6 @@ share=$((seconds / 2))
 
 failed=0
 "$top/tests/savegame/savegame_fuzz.sh" "$top" "$out" "$share" || failed=1
-FUZZ_RESTORE_SEEDS=${FUZZ_RESTORE_SEEDS:-all} "$top/tests/savegame/fuzz_restore.sh" "$top" "$out" "$share" "$explored" || failed=1
+FUZZ_RESTORE_SEEDS=${FUZZ_RESTORE_SEEDS:-1000} "$top/tests/savegame/fuzz_restore.sh" "$top" "$out" "$share" "$explored" || failed=1
 [ $failed = 0 ] && echo "both fuzz targets ran ${share} s without a fault"
 exit $failed
