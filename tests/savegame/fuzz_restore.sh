@@ -7,6 +7,9 @@
 #   FUZZ_RESTORE_SEEDS  seeds taken from the explored saves (24; "all": every one)
 #   FUZZ_RESTORE_RUNS   stop after this many inputs (as many as the time allows)
 #   FUZZ_RESTORE_ACTIONS the monkey's steps after each restore (200)
+#   FUZZ_RESTORE_CORPUS  where new inputs are kept from run to run (none: a
+#                        short run starts from the seeds alone, and takes as
+#                        long the tenth time as the first)
 # Exits 77 (skipped) when clang or its fuzzer runtime is missing.
 set -euo pipefail
 src=$1
@@ -16,7 +19,7 @@ explored=${4:-}
 skip=77
 
 command -v clang++ >/dev/null && command -v clang >/dev/null || { echo "clang not found: fuzzing skipped"; exit $skip; }
-mkdir -p "$out/corpus" "$out/seeds"
+mkdir -p "$out/seeds"
 echo 'extern "C" int LLVMFuzzerTestOneInput(const char *, unsigned long) { return 0; }' >"$out/probe.cpp"
 if ! clang++ -fsanitize=fuzzer "$out/probe.cpp" -o "$out/probe" 2>/dev/null; then
     echo "clang's fuzzer runtime is missing: fuzzing skipped"; exit $skip
@@ -52,17 +55,19 @@ fi
 # No test may reach the caller's home.
 home=$(mktemp -d "${TMPDIR:-/tmp}/limbasto-fuzz.XXXXXX")
 trap 'rm -rf "$home"' EXIT
+corpus=${FUZZ_RESTORE_CORPUS:-$home/corpus}
+mkdir -p "$corpus"
 export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 runs=()
 [ -n "${FUZZ_RESTORE_RUNS:-}" ] && runs=(-runs="$FUZZ_RESTORE_RUNS")
-# New inputs go to the build folder; the seeds stay as they are. libFuzzer
+# New inputs go to the corpus folder; the seeds stay as they are. libFuzzer
 # reports a crash with 77 by default, the very code that tells ctest
 # "skipped": any failure is turned into 1.
 status=0
 "$bin" -max_total_time="$seconds" "${runs[@]}" -max_len=4096 -timeout=60 -print_final_stats=1 \
     -error_exitcode=1 -timeout_exitcode=1 -dict="$src/tests/fixtures/savegame/fuzz.dict" -artifact_prefix="$out/" \
-    "$out/corpus" "$out/seeds" "$src/tests/fixtures/savegame/corpus" || status=$?
+    "$corpus" "$out/seeds" "$src/tests/fixtures/savegame/corpus" || status=$?
 [ $status = 0 ] || { echo "fuzzing failed (status $status); see the crash-* input in $out"; exit 1; }

@@ -25,6 +25,8 @@ share=$((seconds / 2))
 
 failed=0
 "$top/tests/savegame/savegame_fuzz.sh" "$top" "$out" "$share" || failed=1
-FUZZ_RESTORE_SEEDS=${FUZZ_RESTORE_SEEDS:-1000} "$top/tests/savegame/fuzz_restore.sh" "$top" "$out" "$share" "$explored" || failed=1
+mkdir -p "$out/fuzz_restore/corpus"
+FUZZ_RESTORE_SEEDS=${FUZZ_RESTORE_SEEDS:-1000} FUZZ_RESTORE_CORPUS=${FUZZ_RESTORE_CORPUS:-$out/fuzz_restore/corpus} \
+    "$top/tests/savegame/fuzz_restore.sh" "$top" "$out" "$share" "$explored" || failed=1
 [ $failed = 0 ] && echo "both fuzz targets ran ${share} s without a fault"
 exit $failed
