@@ -365,6 +365,10 @@ void TChumodan::mixTablets()
     Lamp->hide();
     item(QStringLiteral("PicTablets")).hide(); // used up
     game.state.surprize = 1;
+    // The food came from the cabinet. Play has said so already; a loaded game
+    // may have the food in the case and not, and a saved game would then hold
+    // drugged food that was never found.
+    game.state.GetdogFood = 1;
     TakeClick();
 }
 

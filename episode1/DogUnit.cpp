@@ -202,10 +202,13 @@ void TDogForm::doghouseWalk()
 void TDogForm::stepRight()
 {
     worm->setPicture(game.Animation->picture(StepPhase ? QStringLiteral("upright") : QStringLiteral("downright")));
-    // The chain reaches this far: the awake dog lets nobody past.
-    if (asleep->isVisible() || worm->left() < 184) worm->moveTo(worm->left() + 30, worm->top());
+    // The chain reaches this far: the awake dog lets nobody past. Awake is
+    // the sleeping dog not shown: a saved game may lack the block that
+    // goes with it, and the hero must not tread on the spot for ever.
+    const bool awake = !asleep->isVisible();
+    if (!awake || worm->left() < 184) worm->moveTo(worm->left() + 30, worm->top());
     StepPhase = !StepPhase;
-    if (worm->left() >= 185 && block->isVisible()) say(lim::line(dogScene::blockRow, "in the way"));
+    if (worm->left() >= 185 && awake) say(lim::line(dogScene::blockRow, "in the way"));
     if (worm->left() < WalkTargetX && worm->left() + 190 <= 558) return;
     stopWalk();
 }

@@ -256,6 +256,9 @@ struct CaseChanges {
     }
     static void tieMagnet(TChumodan &c)
     {
+        // The lace was cut from the boot; a saved game keeps the magnet on it
+        // by that flag. Play has set it already; a loaded game may not have.
+        c.game.state.boot_cut = 1;
         c.item(QStringLiteral("picRopMagnet")).show();
         c.item(QStringLiteral("picMagnet")).hide();
         c.item(QStringLiteral("picRope")).hide();

@@ -288,6 +288,9 @@ private slots:
         QVERIFY(!c.item(QStringLiteral("PicTablets")).isVisible());
         QVERIFY(c.item(QStringLiteral("PicDogfood")).isVisible());
         QCOMPARE(int(z.state().surprize), 1);
+        // The food in the case came from the cabinet, also when nothing had
+        // said so (a loaded game): no saved game holds drugged food never found.
+        QCOMPARE(int(z.state().GetdogFood), 1);
         QCOMPARE(int(z.state().CursorMode), int(ModeTake));
         QCOMPARE(c.pointer(), int(PointerTake));
         z.fp.messages->whileOpen = nullptr;

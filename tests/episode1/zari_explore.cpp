@@ -7,6 +7,10 @@
 //   zari_explore [--write-states FILE]   also writes the states found, one
 //                                            key a line, for the monkey
 //                                            (ctest names FILE in ZARI_STATES_FILE)
+//   zari_explore [--write-saves DIR]     also writes the saved game of each
+//                                            state that can be saved, for the
+//                                            restore fuzzer's corpus (ctest
+//                                            names DIR in ZARI_SAVES_FOLDER)
 
 #include "ZariExplorer.h"
 #include "ZariWalkthrough.h"
@@ -22,7 +26,8 @@ using namespace ep1explore;
 
 namespace {
 QString statesFile;
-}
+QString savesFolder;
+} // namespace
 
 class ExploreTest : public QObject {
     Q_OBJECT
@@ -54,6 +59,15 @@ private slots:
             QFile out(statesFile);
             QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(statesFile));
             for (const auto &n : explorer.nodes) out.write(QByteArray::number(qulonglong(n.state.key()), 16) + '\n');
+        }
+        if (!savesFolder.isEmpty()) {
+            QVERIFY(QDir().mkpath(savesFolder));
+            for (std::size_t i = 0; i < explorer.nodes.size(); ++i)
+                if (const QString &save = explorer.nodes[i].save; !save.isEmpty()) {
+                    const QString to = QDir(savesFolder).filePath(QStringLiteral("zari_state%1.wsg").arg(i));
+                    QFile::remove(to);
+                    QVERIFY2(QFile::copy(save, to), qPrintable(to));
+                }
         }
         QVERIFY2(ends > 0, "Zelvo was never started");
         QVERIFY2(explorer.faults.empty(), qPrintable(QStringLiteral("%1 faults").arg(explorer.faults.size())));
@@ -122,9 +136,14 @@ int main(int argc, char **argv)
             statesFile = QString::fromLocal8Bit(argv[++i]);
             continue;
         }
+        if (qstrcmp(argv[i], "--write-saves") == 0 && i + 1 < argc) {
+            savesFolder = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
         args.push_back(argv[i]);
     }
     if (statesFile.isEmpty()) statesFile = qEnvironmentVariable("ZARI_STATES_FILE");
+    if (savesFolder.isEmpty()) savesFolder = qEnvironmentVariable("ZARI_SAVES_FOLDER");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int n = int(args.size());
     QApplication app(n, args.data());

@@ -32,23 +32,29 @@ using namespace ep1explore;
 
 namespace {
 
+#ifndef LIMBASTO_MONKEY_WITHOUT_MAIN
 int usage()
 {
     std::fprintf(stderr, "usage: zari_monkey SECONDS [SEED] [--states FILE]\n");
     return 2;
 }
+#endif
 
 class Monkey {
 public:
-    Monkey(const QString &folder, std::set<std::uint64_t> reachable, unsigned seed)
+    // `alongTheWay`: saves along the solution for later loads.
+    Monkey(const QString &folder, std::set<std::uint64_t> reachable, unsigned seed, bool alongTheWay = true)
         : m_folder(folder), m_driver(folder), m_reachable(std::move(reachable)), m_random(seed), m_seed(seed)
     {
         m_driver.newGame();
-        saveTheWay();
+        if (alongTheWay) saveTheWay();
     }
 
     long long actions = 0;
     long long faults = 0;
+    bool anyState = false; // no states to check against
+    QStringList tolerated; // disagreements a game loaded from outside brought with it
+    Driver &driver() { return m_driver; }
 
     void step()
     {
@@ -232,9 +238,10 @@ private:
             return;
         }
         const long long before = faults;
-        for (const QString &d : disagreements(z)) fault(d);
+        for (const QString &d : disagreements(z))
+            if (!tolerated.contains(d)) fault(d);
         const bool still = !m_driver.walking() && !caseOf(z).PlaneTimer->isActive();
-        if (still && !m_reachable.count(snapshot(z).key())) fault(QStringLiteral("a state the explorer never reached"));
+        if (still && !anyState && !m_reachable.count(snapshot(z).key())) fault(QStringLiteral("a state the explorer never reached"));
         // A broken game would fail every check from here on: play on in a new one.
         if (faults > before) m_driver.newGame();
     }
@@ -250,6 +257,7 @@ private:
 
 } // namespace
 
+#ifndef LIMBASTO_MONKEY_WITHOUT_MAIN
 int main(int argc, char **argv)
 {
     QStringList args;
@@ -304,3 +312,4 @@ int main(int argc, char **argv)
     std::printf("%lld actions, %lld faults\n", monkey.actions, faults);
     return faults > 0 ? 1 : 0;
 }
+#endif

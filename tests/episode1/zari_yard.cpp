@@ -3,6 +3,7 @@
 // doghouse, the glint, the pole dug out with the shovel, the snail.
 
 #include "HotspotClicks.h"
+#include "PlayerFiles.h"
 
 #include "CaseUnit.h"
 
@@ -233,6 +234,28 @@ private slots:
         z.clickGround(10);
         z.walkOut();
         QCOMPARE(z.front().number(), ScreenBuilding);
+    }
+
+    void aLoadedDogAwakeButOutOfTheWay()
+    {
+        // A file may have the dog awake and yet not in the way, which play
+        // never makes: the chain still holds him, and the walk ends there
+        // with the words of the dog in the way instead of going on for ever.
+        Zari z;
+        TDogForm &d = atDogYard(z);
+        QStringList lines = z.saver().gameLines().all();
+        lines[10] = "0"; // the dog's block gone, the dog awake
+        QTemporaryDir dir;
+        const QString path = dir.filePath("awake.wsg");
+        limtest::writeAll(path, limtest::bytesOf(lines));
+        QVERIFY(!z.load(path));
+        QCOMPARE(&z.front(), static_cast<TSceneWindow *>(&d));
+        QVERIFY(!d.block->isVisible() && d.dog->isVisible());
+        d.canvas->press(z.groundAt(d, 327));
+        z.walkOut();
+        QVERIFY(!d.gotimer->isActive());
+        QCOMPARE(d.worm->left(), 192);
+        QCOMPARE(z.messages(), QStringList{Barred});
     }
 
     void noGroundBehindTheAwakeDog()

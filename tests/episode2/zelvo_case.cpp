@@ -5,9 +5,12 @@
 
 #include "scene/IconButton.h"
 
+#include "SaveGameFile.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ep2;
@@ -58,6 +61,7 @@ private slots:
     void otherAnswers();
     void successSignal_data();
     void successSignal();
+    void aLoadedLaceTiedToTheMagnetIsSavedSo();
     void takeAndPutBack();
     void closing_data();
     void closing();
@@ -169,10 +173,11 @@ void CaseTest::combinations_data()
                                    << QStringList{"picKnife", "picBoot", "picRope"} << "boot_cut=1" << true;
 
     const QString tie = "Привязав магнит на верёвочку, ты почти что сконструировал миноискатель. Ох, и тяжела же милицейская работа!";
+    // The lace comes from the boot: tied, it is the cut lace, even from a case that lacked the flag.
     QTest::newRow("lace on magnet") << int(ItemRope) << "picRope" << "picMagnet" << QStringList{"picKnife", "picRope", "picMagnet"} << tie
-                                    << QStringList{"picKnife", "picRopMagnet"} << "" << false;
+                                    << QStringList{"picKnife", "picRopMagnet"} << "boot_cut=1" << false;
     QTest::newRow("magnet on lace") << int(ItemMagnet) << "picMagnet" << "picRope" << QStringList{"picKnife", "picRope", "picMagnet"} << tie
-                                    << QStringList{"picKnife", "picRopMagnet"} << "" << false;
+                                    << QStringList{"picKnife", "picRopMagnet"} << "boot_cut=1" << false;
 
     const QString juice = "Ты аккуратно выжимаешь сок из листиков в стакан";
     QTest::newRow("leaves into cup") << int(ItemLeaves) << "picLeaves" << "picBeaker" << QStringList{"picKnife", "picBeaker", "picLeaves"} << juice
@@ -339,6 +344,37 @@ void CaseTest::successSignal()
     QVERIFY(!ropeYet); // the change comes after the text
     QVERIFY(z.chum().Lamp->isHidden());
     QCOMPARE(z.verno().plays, soundOn ? 1 : 0);
+}
+
+void CaseTest::aLoadedLaceTiedToTheMagnetIsSavedSo()
+{
+    // A file with the lace and the magnet in the case but the boot never cut,
+    // which play never writes, loads as it says; the magnet tied to the lace
+    // then is saved as tied, and comes back so, not lost with the lace.
+    QTemporaryDir dir;
+    QStringList lines = Zelvo().saver().gameLines().all();
+    lines[7] = lines[8] = "1"; // the lace, the magnet
+    lines[50] = "0";           // not on the shore any more
+    const QString path = dir.filePath("lace.wsg");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(lim::wsg::encodeLines(lim::wsg::Lines(lines))) > 0);
+    f.close();
+    Zelvo z;
+    QVERIFY(!z.load(path));
+    QCOMPARE(z.state().boot_cut, std::uint8_t(0));
+    z.chum().TakeClick();
+    z.clickItem("picRope");
+    z.clickItem("picMagnet");
+    QCOMPARE(z.state().boot_cut, std::uint8_t(1));
+    const lim::wsg::Lines saved = z.saver().gameLines();
+    QVERIFY(!saved.flag(7) && !saved.flag(8) && saved.flag(27));
+    Zelvo again;
+    QVERIFY(!again.load(path) && again.messages().isEmpty());
+    QFile g(path);
+    QVERIFY(g.open(QIODevice::WriteOnly) && g.write(lim::wsg::encodeLines(saved)) > 0);
+    g.close();
+    QVERIFY(!again.load(path));
+    QCOMPARE(visibleItems(again.chum()), (QStringList{"picKnife", "picRopMagnet"}));
 }
 
 void CaseTest::takeAndPutBack()

@@ -18,6 +18,13 @@ QString &statesFile()
     static QString path;
     return path;
 }
+// --write-saves DIR: the saved game of every state that can be saved, for the
+// restore fuzzer's corpus.
+QString &savesFolder()
+{
+    static QString path;
+    return path;
+}
 
 // The steps no way to the end can do without, and how an ending shows that
 // each was done.
@@ -122,6 +129,14 @@ private slots:
             for (const auto &n : e.nodes) f.write(n.key.toBase64() + '\n');
             for (const auto &s : e.sequences) f.write(sequenceLine(s.save, s.action) + '\n');
         }
+        if (!savesFolder().isEmpty()) {
+            QVERIFY(QDir().mkpath(savesFolder()));
+            for (std::size_t i = 0; i < e.nodes.size(); ++i) {
+                if (e.nodes[i].save.isEmpty()) continue;
+                QFile f(QDir(savesFolder()).filePath(QString("zelvo_state%1.wsg").arg(i)));
+                QVERIFY2(f.open(QIODevice::WriteOnly) && f.write(e.nodes[i].save) == e.nodes[i].save.size(), qPrintable(f.fileName()));
+            }
+        }
         if (ends == 0) report << "no way to the end was found";
         // Whole: Qt Test cuts a long message short.
         if (!report.isEmpty()) qInfo("%s", qPrintable(report.join("\n\n")));
@@ -135,6 +150,10 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     if (const qsizetype at = args.indexOf(QStringLiteral("--write-states")); at > 0 && at + 1 < args.size()) {
         statesFile() = args[at + 1];
+        args.remove(at, 2);
+    }
+    if (const qsizetype at = args.indexOf(QStringLiteral("--write-saves")); at > 0 && at + 1 < args.size()) {
+        savesFolder() = args[at + 1];
         args.remove(at, 2);
     }
     ExploreTest test;

@@ -87,6 +87,7 @@ struct Known {
     std::vector<Explorer::Sequence> sequences;
 };
 
+#ifndef LIMBASTO_MONKEY_WITHOUT_MAIN
 Known readStates(const QString &path)
 {
     Known out;
@@ -100,6 +101,7 @@ Known readStates(const QString &path)
     }
     return out;
 }
+#endif
 
 class Monkey {
 public:
@@ -113,6 +115,7 @@ public:
     QSet<QByteArray> reachable;
     std::vector<Explorer::Sequence> sequences;
     bool anyState = false; // no states to check against
+    QStringList tolerated; // disagreements a game loaded from outside brought with it
     qint64 actions = 0;
     int faults = 0;
     QList<QByteArray> saves; // games saved along the way, loaded again at random moments
@@ -281,13 +284,15 @@ public:
         // Behind the front scene nothing walks and nothing is animated.
         for (const QString &t : p.timersBehind()) fault(t);
         for (const Agreement &a : agreements)
-            if (!a.holds(g)) fault(QStringLiteral("the case and the flags disagree: %1").arg(QLatin1String(a.what)));
+            if (!a.holds(g) && !tolerated.contains(QLatin1String(a.what)))
+                fault(QStringLiteral("the case and the flags disagree: %1").arg(QLatin1String(a.what)));
         if (!anyState && p.still() && !reachable.contains(p.key())) fault(QStringLiteral("a state the explorer never reached"));
     }
 };
 
 } // namespace
 
+#ifndef LIMBASTO_MONKEY_WITHOUT_MAIN
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -334,3 +339,4 @@ int main(int argc, char **argv)
     printf("%lld actions, %d faults\n", m.actions, m.faults);
     return m.faults > 0 ? 1 : 0;
 }
+#endif
