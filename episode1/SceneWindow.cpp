@@ -219,6 +219,24 @@ void TSceneWindow::UseClick()
     else if (state.CursorMode == ModeWalk || state.CursorMode == ModeTalk) Panel1->showMode(state.CursorMode);
 }
 
+// ---- what can be clicked ----
+
+std::vector<lim::SceneTarget> TSceneWindow::targets() const
+{
+    // The bands where a walk click leaves (see stopWalk), on the canvas.
+    lim::SceneEdges edges{screenPicture, {}, {}};
+    if (m_data.leftExit) edges.left = QRect(PictureRect.left(), PictureRect.top(), 20, PictureRect.height());
+    if (m_data.rightExit) edges.right = QRect(PictureRect.left() + 491, PictureRect.top(), 19, PictureRect.height());
+    return lim::sceneTargets(*canvas, m_data.components, edges);
+}
+
+void TSceneWindow::clickTarget(const lim::SceneTarget &target)
+{
+    if ((target.kind == lim::TargetKind::ExitLeft || target.kind == lim::TargetKind::ExitRight) && state.CursorMode != ModeWalk)
+        NormlClick();
+    canvas->press(target.press);
+}
+
 // ---- messages ----
 
 void TSceneWindow::say(const QString &text)

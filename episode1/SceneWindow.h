@@ -15,6 +15,7 @@
 #include "scene/HotspotAnswers.h"
 #include "scene/SceneComponents.h"
 #include "scene/SceneDispatcher.h"
+#include "scene/SceneTargets.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -83,6 +84,13 @@ public:
     // What the player held as a restart at a new scale came (an action, or an
     // item still in the case), given back; any other value leaves walk.
     void holdAgain(int mode);
+
+    // What the player can click here now, in reading order (common/scene/SceneTargets.h),
+    // in the canvas's coordinates.
+    std::vector<lim::SceneTarget> targets() const;
+    // The player's click on one of them: an exit chooses walk first, all
+    // else answers in the mode or with the item in the hand.
+    void clickTarget(const lim::SceneTarget &target);
 
     // Stops this window's walk and shows the text in a message box.
     void say(const QString &text);

@@ -10,6 +10,7 @@
 #include "scene/HotspotAnswers.h"
 #include "scene/SceneComponents.h"
 #include "scene/SceneDispatcher.h"
+#include "scene/SceneTargets.h"
 
 #include <QString>
 #include <memory>
@@ -58,6 +59,12 @@ public:
     void walkTo(int target, int direction, bool *action);
     // Stops the walk and calls off what it had queued (a game is loaded).
     void callOffWalk();
+
+    // What the player can click here now, in reading order (common/scene/SceneTargets.h).
+    std::vector<lim::SceneTarget> targets() const;
+    // The player's click on one of them: an exit chooses walk first, all
+    // else answers in the mode or with the item in the hand.
+    void clickTarget(const lim::SceneTarget &target);
 
     // Pointer shown over this scene, by registered number.
     void setPointer(int number);
