@@ -8,8 +8,10 @@
 #include "SaveUnit.h"
 #include "SndPUnit.h"
 #include "VeloUnit.h"
+#include "HintTable.h"
 
 #include "scene/ActionPanel.h"
+#include "scene/HotspotOverlay.h"
 #include "windows/GameStatusBar.h"
 #include "scene/IconButton.h"
 #include "scene/LampPanel.h"
@@ -18,6 +20,7 @@
 #include "windows/ScreenPlace.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QMenuBar>
 #include <QWindowStateChangeEvent>
@@ -32,6 +35,7 @@ constexpr int HeroHeight = 139;
 constexpr int Step = 30;
 constexpr QSize Client(561, 386);
 constexpr QRect PictureRect(48, 3, 510, 360);
+constexpr int GlowMs = 3000;
 } // namespace
 
 TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
@@ -78,6 +82,8 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
     N3 = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"), this, [this] { N3Click(); });
     gameMenu->addSeparator();
     N1 = gameMenu->addAction(QStringLiteral("Выход"), this, [this] { N1Click(); });
+    hintItem = gameMenu->addAction(QStringLiteral("Подсказка"), this, [this] { HintClick(); });
+    hintItem->setShortcut(QKeySequence(Qt::Key_F2));
     QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
     N7 = options->addAction(QStringLiteral("Скорость героя"), this, [this] { N7Click(); });
     N8 = options->addAction(QStringLiteral("Звуковая панель"), this, [this] { N8Click(); });
@@ -87,6 +93,13 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
     N2 = help->addAction(QStringLiteral("Помощь"), this, [this] { N2Click(); });
     help->addSeparator();
     N10 = help->addAction(QStringLiteral("О программе"), this, [this] { N10Click(); });
+
+    hotspots = new lim::HotspotOverlay(*canvas);
+    glowTimer = game.platform.timers->create(GlowMs);
+    glowTimer->onTick = [this] {
+        glowTimer->stop();
+        if (hotspots->glowing()) hotspots->hide();
+    };
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -351,6 +364,44 @@ void TSceneWindow::N7Click() { game.runModal(*game.velocity); }
 void TSceneWindow::N8Click() { game.runModal(*game.soundpanel); }
 void TSceneWindow::N2Click() { game.runModal(*game.helper); }
 void TSceneWindow::N10Click() { game.runModal(*game.aboutbox); }
+
+void TSceneWindow::HintClick()
+{
+    const std::vector<lim::HintRow> rows = hintRows(game);
+    const int scene = m_data.number;
+    const lim::Hint first = lim::hintAt(rows, hintPassages(), scene, 0);
+    if (first.row < 0) return;
+    const lim::Hint h = lim::hintAt(rows, hintPassages(), scene, game.hintLevels.next(first.row, scene));
+    if (h.level == 2 && h.step.kind == lim::HintStep::Click) {
+        for (const lim::SceneTarget &t : targets())
+            if (t.name == h.step.target) {
+                hotspots->showGlow(t);
+                glowTimer->stop();
+                glowTimer->start();
+            }
+    }
+    say(h.text);
+}
+
+void TSceneWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Held Space shows what can be clicked; the key, not its letter, so any layout works.
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        glowTimer->stop();
+        hotspots->showTargets(targets());
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TSceneWindow::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        hotspots->hide();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(e);
+}
 
 void TSceneWindow::FormCloseQuery()
 {

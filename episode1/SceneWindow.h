@@ -26,6 +26,7 @@ class QAction;
 
 namespace lim {
 class ActionPanel;
+class HotspotOverlay;
 class GameStatusBar;
 class LampPanel;
 } // namespace lim
@@ -109,6 +110,9 @@ public:
     void N8Click();  // "Звуковая панель"
     void N2Click();  // "Помощь"
     void N10Click(); // "О программе"
+    // "Подсказка" (F2): the next hint, saying more each time in one state;
+    // at the exact step its target glows on the scene for a few seconds.
+    void HintClick();
 
     // The window's pointer, by registered number.
     void setPointer(int number);
@@ -120,7 +124,10 @@ public:
     lim::ActionPanel *Panel1;
     lim::LampPanel *Lamp;
     lim::GameStatusBar *StatusBar1;
-    QAction *N3, *N1, *N7, *N8, *N2, *N10;
+    QAction *N3, *N1, *N7, *N8, *N2, *N10, *hintItem;
+    // The hotspots shown while Space is held, and a hint's glow.
+    lim::HotspotOverlay *hotspots;
+    std::unique_ptr<lim::Timer> glowTimer;
     std::unique_ptr<lim::Timer> gotimer;
 
     // This window's walk.
@@ -172,6 +179,8 @@ protected:
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
     void changeEvent(QEvent *e) override;
 
     Game &game;
