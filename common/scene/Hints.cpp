@@ -6,16 +6,75 @@
 
 namespace lim {
 
-std::optional<int> nextRow(std::span<const HintRow> rows, int scene)
+std::optional<HintPlan> nextMove(std::span<const HintRow> rows, std::span<const HintPassage> passages, int scene)
 {
-    std::optional<int> first;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const HintRow &r = rows[i];
-        if (r.done() || (r.open && !r.open())) continue;
-        if (r.scene == scene || r.scene < 0) return int(i);
-        if (!first) first = int(i);
+    using Mask = std::uint64_t;
+    Mask done = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].done()) done |= Mask(1) << i;
+    const Mask all = rows.size() >= 64 ? ~Mask(0) : (Mask(1) << rows.size()) - 1;
+    if (done == all) return std::nullopt;
+    auto doable = [&](std::size_t i, Mask m, bool now) {
+        if (m >> i & 1) return false;
+        for (int n : rows[i].needs)
+            if (!(m >> n & 1)) return false;
+        // The first move is played in the game as it stands.
+        return !now || !rows[i].open || rows[i].open();
+    };
+    // Breadth first over (scene, rows done), each remembering its first move.
+    struct Node {
+        int scene;
+        Mask mask;
+        HintPlan first;
+    };
+    std::map<std::pair<int, Mask>, bool> seen{{{scene, done}, true}};
+    std::deque<Node> queue{{scene, done, {-1, nullptr}}};
+    while (!queue.empty()) {
+        const Node n = queue.front();
+        queue.pop_front();
+        const bool now = n.first.row < 0 && !n.first.way;
+        auto visit = [&](int at, Mask m, HintPlan first) -> std::optional<HintPlan> {
+            if (m == all) return first;
+            if (seen.emplace(std::pair(at, m), true).second) queue.push_back({at, m, first});
+            return std::nullopt;
+        };
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if ((rows[i].scene >= 0 && rows[i].scene != n.scene) || !doable(i, n.mask, now)) continue;
+            HintPlan first = now ? HintPlan{int(i), nullptr} : n.first;
+            if (first.row < 0) first.row = int(i); // the first row the plan does, after its walk
+            if (auto found = visit(n.scene, n.mask | Mask(1) << i, first)) return found;
+        }
+        for (const HintPassage &p : passages) {
+            if (p.from != n.scene) continue;
+            HintPlan first = now ? HintPlan{-1, &p} : n.first;
+            if (auto found = visit(p.to, n.mask, first)) return found;
+        }
     }
-    return first;
+    return std::nullopt;
+}
+
+std::optional<int> nextRow(std::span<const HintRow> rows, std::span<const HintPassage> passages, int scene)
+{
+    const std::optional<HintPlan> plan = nextMove(rows, passages, scene);
+    if (!plan) return std::nullopt;
+    return plan->row;
+}
+
+int stepsTo(std::span<const HintPassage> passages, int from, int to)
+{
+    std::map<int, int> steps{{from, 0}};
+    std::deque<int> queue{from};
+    while (!queue.empty()) {
+        const int at = queue.front();
+        queue.pop_front();
+        if (at == to) return steps[at];
+        for (const HintPassage &p : passages)
+            if (p.from == at && !steps.count(p.to)) {
+                steps[p.to] = steps[at] + 1;
+                queue.push_back(p.to);
+            }
+    }
+    return -1;
 }
 
 const HintPassage *wayTo(std::span<const HintPassage> passages, int from, int to)
@@ -40,17 +99,16 @@ const HintPassage *wayTo(std::span<const HintPassage> passages, int from, int to
 Hint hintAt(std::span<const HintRow> rows, std::span<const HintPassage> passages, int scene, int level)
 {
     Hint h;
-    const std::optional<int> row = nextRow(rows, scene);
-    if (!row) return h;
-    const HintRow &r = rows[*row];
-    h.row = *row;
+    const std::optional<HintPlan> plan = nextMove(rows, passages, scene);
+    if (!plan || plan->row < 0) return h;
+    const HintRow &r = rows[plan->row];
+    h.row = plan->row;
     h.level = std::clamp(level, 0, 2);
     h.scene = r.scene;
     if (h.level == 0) h.text = QString::fromUtf8(r.where);
     if (h.level == 1) h.text = QString::fromUtf8(r.what);
     if (h.level < 2) return h;
-    const HintPassage *way = r.scene < 0 ? nullptr : wayTo(passages, scene, r.scene);
-    if (way) {
+    if (const HintPassage *way = plan->way) {
         h.text = QString::fromUtf8(way->text);
         h.step = {HintStep::Click, 4, QString::fromLatin1(way->target)};
         h.scene = scene;

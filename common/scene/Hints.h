@@ -34,6 +34,7 @@ struct HintRow {
     int scene;                  // where it is done; -1 anywhere (the case, a panel)
     std::function<bool()> done; // it is behind the player
     std::function<bool()> open; // what it needs is at hand; empty: always
+    std::vector<int> needs;     // the rows (by index) that must be done before it
     const char *where, *what, *exact;
     // The exact step in the game's state now (the panel's keys differ as they stand).
     std::function<HintStep()> action;
@@ -54,14 +55,24 @@ struct Hint {
     int scene = -1; // the scene the step is done on, -1 anywhere
 };
 
-// The row that comes next: of those not done whose needs are at hand, the
-// first in the solution's order that is done on the scene in front (or
-// anywhere), else the first. Empty when every row is done.
-std::optional<int> nextRow(std::span<const HintRow> rows, int scene);
+// The way on: the row that comes next and, when the hero must first go
+// elsewhere, the passage to take. It is the first move of a shortest plan
+// from the scene in front that does every row not done (each in its turn
+// after the rows it needs, a walk through a passage or a row one move
+// each), the first such plan in the table's order. Empty when every row is
+// done or none can be.
+struct HintPlan {
+    int row;
+    const HintPassage *way; // nullptr: the row is done here
+};
+std::optional<HintPlan> nextMove(std::span<const HintRow> rows, std::span<const HintPassage> passages, int scene);
+std::optional<int> nextRow(std::span<const HintRow> rows, std::span<const HintPassage> passages, int scene);
 
 // The first passage on a shortest way from scene `from` to `to`; nullptr when
 // there is none or they are the same.
 const HintPassage *wayTo(std::span<const HintPassage> passages, int from, int to);
+// How many passages that way has; -1 when there is none.
+int stepsTo(std::span<const HintPassage> passages, int from, int to);
 
 // The hint at `level` for the scene in front.
 Hint hintAt(std::span<const HintRow> rows, std::span<const HintPassage> passages, int scene, int level);
