@@ -12,6 +12,7 @@
 #include "SceneForm.h"
 
 #include "scene/ActionPanel.h"
+#include "scene/HotspotOverlay.h"
 #include "saves/AutoSave.h"
 #include "windows/GameStatusBar.h"
 #include "start/HeldAction.h"
@@ -21,6 +22,7 @@
 #include "windows/ScreenPlace.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QWindowStateChangeEvent>
@@ -203,6 +205,27 @@ void TMainForm::ApplicationEvents1Minimize()
 void TMainForm::ApplicationEvents1Restore()
 {
     if (game.state.MusicOn == 1) game.soundpanel->bluesplayer->play();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent *e)
+{
+    // The key, not its letter, so any keyboard layout works.
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        if (TSceneForm *scene = game.front()) scene->hotspots->showTargets(scene->targets());
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        for (TSceneForm *scene : game.scenes)
+            if (scene) scene->hotspots->hide();
+        if (TSceneForm *scene = game.front()) scene->hotspots->hide();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(e);
 }
 
 } // namespace ep2

@@ -63,6 +63,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
+    // Held Space shows the hotspots of the scene in front.
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
 
 private:
     // An action chosen: `CursorMode`, its icon lit, its pointer on the scene in front.

@@ -5,6 +5,8 @@
 #include "MainUnit.h"
 #include "WorldMap.h"
 
+#include "scene/HotspotOverlay.h"
+
 #include <QFrame>
 
 namespace ep2 {
@@ -34,6 +36,7 @@ TSceneForm::TSceneForm(Game &g, int number, const QString &caption, std::span<co
     setObjectName(caption);
     gotimer->onTick = [this] { gotimerTimer(); };
     for (const lim::SceneComponent &row : components) build(row);
+    hotspots = new lim::HotspotOverlay(*this);
 }
 
 TSceneForm::~TSceneForm() = default;

@@ -16,6 +16,10 @@
 #include <memory>
 #include <span>
 
+namespace lim {
+class HotspotOverlay;
+}
+
 namespace ep2 {
 
 // The sky over every outdoor scene but the island answers alike; an item on it
@@ -72,6 +76,8 @@ public:
 
     lim::ImageComponent *worm = nullptr;
     std::unique_ptr<lim::Timer> gotimer;
+    // The hotspots shown while Space is held.
+    lim::HotspotOverlay *hotspots;
     int StepPhase = 1;
 
     // Timer rules of the world map: what starts when the hero arrives on this
