@@ -5,9 +5,11 @@
 
 #include "Game.h"
 
+#include "scene/Hints.h"
 #include "scene/IconButton.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -53,11 +55,18 @@ public:
     lim::IconButton *Use, *Talk, *Take, *Look, *Norml;
     lim::GameStatusBar *StatusBar1;
     QAction *savepoint;
-    QAction *N1; // "Выход"
+    QAction *N1;       // "Выход"
+    QAction *hintItem; // "Подсказка"
+    std::unique_ptr<lim::Timer> glowTimer;
+    // How much the next hint says; not part of the game, so never saved.
+    lim::HintLevels hintLevels;
 
     // Application-wide minimise and restore.
     void ApplicationEvents1Minimize();
     void ApplicationEvents1Restore();
+    // "Подсказка" (F2): the next hint, saying more each time in one state;
+    // at the exact step its target glows on the scene in front for a few seconds.
+    void HintClick();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -71,6 +80,9 @@ private:
     // An action chosen: `CursorMode`, its icon lit, its pointer on the scene in front.
     void select(int mode);
     void setFrontPointer(int number);
+
+    // The glow of a hint's target goes out after a while.
+    void endGlow();
 
     Game &game;
     QWidget *m_client;

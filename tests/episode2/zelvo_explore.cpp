@@ -104,6 +104,7 @@ private slots:
         qInfo("%zu states (%zu of them ending), %lld actions, %lld saved games loaded into a new game, %.1f s", e.nodes.size(),
               ends, e.actionsPlayed, e.loads, clock.elapsed() / 1000.0);
         qInfo("fields that vary: %s", qPrintable(varying(e).join(", ")));
+        qInfo("hints checked in %lld states", e.hintsChecked);
 
         QStringList report;
         for (const Fault &f : e.faults)
