@@ -380,7 +380,8 @@ void TSceneWindow::HintClick()
                 glowTimer->start();
             }
     }
-    say(h.text);
+    // A box of its own, not `say`: a hint stops no walk.
+    game.platform.messages->info(h.text);
 }
 
 void TSceneWindow::keyPressEvent(QKeyEvent *e)

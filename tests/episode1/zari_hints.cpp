@@ -89,6 +89,12 @@ private slots:
         QCOMPARE(ask(d), what);
         QCOMPARE(ask(d), QStringLiteral("Выбери руку и возьми коврик у двери каменного дома"));
         QCOMPARE(d.front()->hotspots->shown().front().name, QStringLiteral("carpet"));
+
+        // Asked while the hero walks, the hint lets him walk on.
+        QVERIFY(d.apply({Action::Click, ModeWalk, QStringLiteral("left edge"), {}}, false));
+        QVERIFY(d.front()->gotimer->isActive());
+        ask(d);
+        QVERIFY(d.front()->gotimer->isActive());
     }
 
     void aPlayerWhoFollowsTheHintsReachesZelvo()
