@@ -709,8 +709,8 @@ public:
         checkHints();
     }
 
-    // States whose hint was checked.
-    qint64 hintsChecked = 0;
+    // States whose hint was checked, and where its exit took a second click.
+    qint64 hintsChecked = 0, hintsClickedTwice = 0;
 
     // The shortest way from a new game to state `i`.
     QList<Action> pathTo(int i) const
@@ -826,8 +826,19 @@ private:
         const bool walked = player.play(a);
         if (!player.fault.isEmpty()) note(i, a, player.fault);
         warned(i, a);
-        const int j = add(i, a);
-        if (nodes[i].hint == a) nodes[i].hintTo = j;
+        int j = add(i, a);
+        if (nodes[i].hint == a) {
+            // A hero standing at the very edge turns round at a click there
+            // (the game's rule) and takes one step in: the place is left out
+            // of the state, so the exit's second click is the one counted.
+            if (j == i && a.kind == Action::Edge) {
+                ++hintsClickedTwice;
+                player.play(a);
+                warned(i, a);
+                j = add(i, a);
+            }
+            nodes[i].hintTo = j;
+        }
         std::vector<Edge> &next = nodes[i].next;
         if (j != i && std::none_of(next.begin(), next.end(), [&](const Edge &e) { return e.to == j; })) next.push_back({j, a});
         // A walk, interrupted by a click on each other target in the same mode.
@@ -925,8 +936,23 @@ private:
             if (n.end || !n.generated) continue;
             ++hintsChecked;
             if (!n.hint) note(int(i), std::nullopt, QStringLiteral("no hint applies"));
-            else if (n.hintTo < 0 || distance[n.hintTo] < 0 || distance[n.hintTo] >= distance[i])
-                note(int(i), n.hint, QStringLiteral("the hint's step does not bring the end closer"));
+            else if (n.hintTo < 0 || distance[n.hintTo] < 0 || distance[n.hintTo] >= distance[i]) {
+                QString better;
+                const QStringList names = Player::keyNames();
+                for (const Edge &e : n.next)
+                    if (distance[e.to] >= 0 && distance[e.to] < distance[i]) {
+                        better = e.via.text();
+                        // What that step changes that the hint's does not.
+                        for (int f = 0; f < names.size() && n.hintTo >= 0; ++f)
+                            if (nodes[e.to].key.at(f) != nodes[n.hintTo].key.at(f))
+                                better += QStringLiteral(" [%1 %2, not %3]").arg(names[f]).arg(int(nodes[e.to].key.at(f))).arg(int(nodes[n.hintTo].key.at(f)));
+                    }
+                note(int(i), n.hint,
+                     QStringLiteral("the hint's step does not bring the end closer (%1 actions to the end, %2 after it; %3 does)")
+                         .arg(distance[i])
+                         .arg(n.hintTo < 0 ? -1 : distance[n.hintTo])
+                         .arg(better));
+            }
         }
     }
 
