@@ -919,7 +919,11 @@ private:
         std::vector<int> distance(nodes.size(), -1);
         std::deque<int> todo;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            for (const Edge &e : nodes[i].next) back[e.to].push_back(int(i));
+            // One step at a time: a click while the hero walks is a race no
+            // hint asks for (and from the sick worm's home it leaves by an
+            // edge the home does not have).
+            for (const Edge &e : nodes[i].next)
+                if (e.via.kind != Action::Interrupt) back[e.to].push_back(int(i));
             if (nodes[i].end) {
                 distance[i] = 0;
                 todo.push_back(int(i));
@@ -940,7 +944,7 @@ private:
                 QString better;
                 const QStringList names = Player::keyNames();
                 for (const Edge &e : n.next)
-                    if (distance[e.to] >= 0 && distance[e.to] < distance[i]) {
+                    if (e.via.kind != Action::Interrupt && distance[e.to] >= 0 && distance[e.to] < distance[i]) {
                         better = e.via.text();
                         // What that step changes that the hint's does not.
                         for (int f = 0; f < names.size() && n.hintTo >= 0; ++f)
