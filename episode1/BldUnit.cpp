@@ -99,7 +99,7 @@ const lim::SceneComponent components[] = {
     lim::hotspot(wallsRow, {112, 64, 193, 265}, nullptr, lim::WalkPointer),
     lim::hotspot(panelLocked, panelDone, {256, 248, 49, 49}),
     // the painted shut doors, or the open doorway once the panel has opened them
-    lim::hotspot(doorShut, doorOpen, {161, 193, 97, 137}, "closeddoors"),
+    lim::hotspot(doorShut, doorOpen, {161, 193, 97, 137}, "closeddoors", lim::Door),
     lim::hotspot(skyAnswers, {48, 0, 513, 113}),
     lim::hotspot(carpetWithPiece, carpetBare, {168, 320, 89, 33}),
     // The bump the look at the mat speaks of; it is only drawn, so a click on

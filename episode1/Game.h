@@ -6,6 +6,7 @@
 #include "GameState.h"
 
 #include "scene/Art.h"
+#include "scene/Hints.h"
 #include "platform/Platform.h"
 
 #include <QPointer>
@@ -93,6 +94,8 @@ public:
     Thelper *helper = nullptr;
     Tbtpn *btpn = nullptr;          // the button panel beside the stone building's door
     CaseWindow *Chumodan = nullptr; // arrives with the case
+    // How much the next hint says; not part of the game, so never saved.
+    lim::HintLevels hintLevels;
     // "Автосохранение (часть I).wsg"; `autosave->saveNow()` writes it at once.
     std::unique_ptr<lim::AutoSave> autosave;
 

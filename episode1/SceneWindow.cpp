@@ -8,8 +8,10 @@
 #include "SaveUnit.h"
 #include "SndPUnit.h"
 #include "VeloUnit.h"
+#include "HintTable.h"
 
 #include "scene/ActionPanel.h"
+#include "scene/HotspotOverlay.h"
 #include "windows/GameStatusBar.h"
 #include "scene/IconButton.h"
 #include "scene/LampPanel.h"
@@ -19,6 +21,7 @@
 #include "windows/ScreenPlace.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QMenuBar>
 #include <QWindowStateChangeEvent>
@@ -33,6 +36,7 @@ constexpr int HeroHeight = 139;
 constexpr int Step = 30;
 constexpr QSize Client(561, 386);
 constexpr QRect PictureRect(48, 3, 510, 360);
+constexpr int GlowMs = 3000;
 } // namespace
 
 TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
@@ -79,6 +83,8 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
     N3 = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"), this, [this] { N3Click(); });
     gameMenu->addSeparator();
     N1 = gameMenu->addAction(QStringLiteral("Выход"), this, [this] { N1Click(); });
+    hintItem = gameMenu->addAction(QStringLiteral("Подсказка"), this, [this] { HintClick(); });
+    hintItem->setShortcut(QKeySequence(Qt::Key_F2));
     QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
     N7 = options->addAction(QStringLiteral("Скорость героя"), this, [this] { N7Click(); });
     N8 = options->addAction(QStringLiteral("Звуковая панель"), this, [this] { N8Click(); });
@@ -88,6 +94,13 @@ TSceneWindow::TSceneWindow(Game &g, const SceneData &d)
     N2 = help->addAction(QStringLiteral("Помощь"), this, [this] { N2Click(); });
     help->addSeparator();
     N10 = help->addAction(QStringLiteral("О программе"), this, [this] { N10Click(); });
+
+    hotspots = new lim::HotspotOverlay(*canvas);
+    glowTimer = game.platform.timers->create(GlowMs);
+    glowTimer->onTick = [this] {
+        glowTimer->stop();
+        if (hotspots->glowing()) hotspots->hide();
+    };
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -220,6 +233,24 @@ void TSceneWindow::UseClick()
     else if (state.CursorMode == ModeWalk || state.CursorMode == ModeTalk) Panel1->showMode(state.CursorMode);
 }
 
+// ---- what can be clicked ----
+
+std::vector<lim::SceneTarget> TSceneWindow::targets() const
+{
+    // The bands where a walk click leaves (see stopWalk), on the canvas.
+    lim::SceneEdges edges{screenPicture, {}, {}};
+    if (m_data.leftExit) edges.left = QRect(PictureRect.left(), PictureRect.top(), 20, PictureRect.height());
+    if (m_data.rightExit) edges.right = QRect(PictureRect.left() + 491, PictureRect.top(), 19, PictureRect.height());
+    return lim::sceneTargets(*canvas, m_data.components, edges);
+}
+
+void TSceneWindow::clickTarget(const lim::SceneTarget &target)
+{
+    if ((target.kind == lim::TargetKind::ExitLeft || target.kind == lim::TargetKind::ExitRight) && state.CursorMode != ModeWalk)
+        NormlClick();
+    canvas->press(target.press);
+}
+
 // ---- messages ----
 
 void TSceneWindow::say(const QString &text)
@@ -336,6 +367,45 @@ void TSceneWindow::N7Click() { game.runModal(*game.velocity); }
 void TSceneWindow::N8Click() { game.runModal(*game.soundpanel); }
 void TSceneWindow::N2Click() { game.runModal(*game.helper); }
 void TSceneWindow::N10Click() { game.runModal(*game.aboutbox); }
+
+void TSceneWindow::HintClick()
+{
+    const std::vector<lim::HintRow> rows = hintRows(game);
+    const int scene = m_data.number;
+    const lim::Hint first = lim::hintAt(rows, hintPassages(), scene, 0);
+    if (first.row < 0) return;
+    const lim::Hint h = lim::hintAt(rows, hintPassages(), scene, game.hintLevels.next(first.row, scene));
+    if (h.level == 2 && h.step.kind == lim::HintStep::Click) {
+        for (const lim::SceneTarget &t : targets())
+            if (t.name == h.step.target) {
+                hotspots->showGlow(t);
+                glowTimer->stop();
+                glowTimer->start();
+            }
+    }
+    // A box of its own, not `say`: a hint stops no walk.
+    game.platform.messages->info(h.text);
+}
+
+void TSceneWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Held Space shows what can be clicked; the key, not its letter, so any layout works.
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        glowTimer->stop();
+        hotspots->showTargets(targets());
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TSceneWindow::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        hotspots->hide();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(e);
+}
 
 void TSceneWindow::FormCloseQuery()
 {

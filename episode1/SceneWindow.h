@@ -15,6 +15,7 @@
 #include "scene/HotspotAnswers.h"
 #include "scene/SceneComponents.h"
 #include "scene/SceneDispatcher.h"
+#include "scene/SceneTargets.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -25,6 +26,7 @@ class QAction;
 
 namespace lim {
 class ActionPanel;
+class HotspotOverlay;
 class GameStatusBar;
 class LampPanel;
 } // namespace lim
@@ -84,6 +86,13 @@ public:
     // item still in the case), given back; any other value leaves walk.
     void holdAgain(int mode);
 
+    // What the player can click here now, in reading order (common/scene/SceneTargets.h),
+    // in the canvas's coordinates.
+    std::vector<lim::SceneTarget> targets() const;
+    // The player's click on one of them: an exit chooses walk first, all
+    // else answers in the mode or with the item in the hand.
+    void clickTarget(const lim::SceneTarget &target);
+
     // Stops this window's walk and shows the text in a message box.
     void say(const QString &text);
     // A correct action: the sound (when on), the lamp lit while the text is shown.
@@ -101,6 +110,9 @@ public:
     void N8Click();  // "Звуковая панель"
     void N2Click();  // "Помощь"
     void N10Click(); // "О программе"
+    // "Подсказка" (F2): the next hint, saying more each time in one state;
+    // at the exact step its target glows on the scene for a few seconds.
+    void HintClick();
 
     // The window's pointer, by registered number.
     void setPointer(int number);
@@ -112,7 +124,10 @@ public:
     lim::ActionPanel *Panel1;
     lim::LampPanel *Lamp;
     lim::GameStatusBar *StatusBar1;
-    QAction *N3, *N1, *N7, *N8, *N2, *N10;
+    QAction *N3, *N1, *N7, *N8, *N2, *N10, *hintItem;
+    // The hotspots shown while Space is held, and a hint's glow.
+    lim::HotspotOverlay *hotspots;
+    std::unique_ptr<lim::Timer> glowTimer;
     std::unique_ptr<lim::Timer> gotimer;
 
     // This window's walk.
@@ -164,6 +179,8 @@ protected:
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
     void changeEvent(QEvent *e) override;
 
     Game &game;

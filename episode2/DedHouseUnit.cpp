@@ -34,7 +34,7 @@ const lim::SceneComponent components[] = {
     lim::background(background, "dedhouse", lim::WhenSeen),
     lim::hotspot(skyAnswers, {1, 2, 509, 106}),
     lim::hotspot(house, {84, 13, 349, 308}),
-    lim::hotspot(door, {192, 192, 81, 129}),
+    lim::hotspot(door, {192, 192, 81, 129}, nullptr, lim::Door),
     lim::hero({132, 203}, "stand"),
 };
 // clang-format on

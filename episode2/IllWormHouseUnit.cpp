@@ -50,7 +50,7 @@ const lim::SceneComponent components[] = {
     lim::background(background, "illwormhouse", lim::WhenSeen),
     lim::hotspot(skyAnswers, {1, 2, 509, 106}),
     lim::hotspot(house, {256, 8, 234, 321}, nullptr, lim::WalkPointer),
-    lim::hotspot(door, {280, 199, 89, 133}, nullptr, lim::WalkPointer),
+    lim::hotspot(door, {280, 199, 89, 133}, nullptr, lim::WalkPointer | lim::Door),
     lim::hero({228, 211}, "stand"),
 };
 // clang-format on

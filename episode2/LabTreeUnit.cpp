@@ -70,7 +70,7 @@ const lim::HotspotAnswers lab = {
 const lim::SceneComponent components[] = {
     lim::background(background, "labtree", lim::WhenSeen),
     lim::hero({20, 219}, "stand"),
-    lim::hotspot(lab, {384, 37, 127, 322}, "labtreeBuilding", lim::Transparent | lim::WhenSeen), // the building with its open door
+    lim::hotspot(lab, {384, 37, 127, 322}, "labtreeBuilding", lim::Transparent | lim::WhenSeen | lim::Door), // the building with its open door
     lim::hotspot(skyAnswers, {1, 2, 509, 103}),
     lim::hotspot(leaves, {0, 0, 281, 46}),
     lim::hotspot(tree, {72, 47, 105, 290}),

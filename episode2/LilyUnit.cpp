@@ -66,7 +66,7 @@ const lim::SceneComponent components[] = {
     lim::background(background, "lilyScreen", lim::WhenSeen),
     lim::hotspot(skyAnswers, {1, 2, 509, 106}),
     lim::hotspot(lily, {368, 152, 105, 177}),
-    lim::hotspot(doorAnswers, {24, 288, 240, 63}, TLilyForm::DoorLocked, lim::Centered | lim::Transparent | lim::WhenSeen),
+    lim::hotspot(doorAnswers, {24, 288, 240, 63}, TLilyForm::DoorLocked, lim::Centered | lim::Transparent | lim::WhenSeen | lim::Door),
     lim::hotspot(bugs, {256, 152, 47, 40}, nullptr, lim::Transparent),
     lim::hero({284, 203}, "stand"),
 };

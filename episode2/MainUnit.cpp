@@ -2,6 +2,8 @@
 
 #include "AnimUnit.h"
 #include "ChumUnit.h"
+#include "HintTable.h"
+#include "IsleUnit.h"
 #include "Abouter.h"
 #include "Closer.h"
 #include "Helpiner.h"
@@ -12,6 +14,7 @@
 #include "SceneForm.h"
 
 #include "scene/ActionPanel.h"
+#include "scene/HotspotOverlay.h"
 #include "saves/AutoSave.h"
 #include "windows/GameStatusBar.h"
 #include "start/HeldAction.h"
@@ -22,11 +25,16 @@
 #include "windows/ScreenPlace.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QWindowStateChangeEvent>
 
 namespace ep2 {
+
+namespace {
+constexpr int GlowMs = 3000;
+} // namespace
 
 TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), game(g)
 {
@@ -65,6 +73,11 @@ TMainForm::TMainForm(Game &g) : QMainWindow(nullptr, Qt::Window | Qt::CustomizeW
     savepoint = gameMenu->addAction(QStringLiteral("Загрузить/Сохранить"), this, [this] { game.runModal(*game.savegame); });
     gameMenu->addSeparator();
     N1 = gameMenu->addAction(QStringLiteral("Выход"), this, [this] { close(); });
+    hintItem = gameMenu->addAction(QStringLiteral("Подсказка"), this, [this] { HintClick(); });
+    // The key, not a letter: it works whatever the keyboard layout.
+    hintItem->setShortcut(QKeySequence(Qt::Key_F2));
+    glowTimer = game.platform.timers->create(GlowMs);
+    glowTimer->onTick = [this] { endGlow(); };
     QMenu *options = menuBar()->addMenu(QStringLiteral("Опции"));
     options->addAction(QStringLiteral("Скорость героя"), this, [this] { game.runModal(*game.velocity); });
     options->addAction(QStringLiteral("Звуковая панель"), this, [this] { game.runModal(*game.soundpanel); });
@@ -212,6 +225,57 @@ void TMainForm::ApplicationEvents1Minimize()
 void TMainForm::ApplicationEvents1Restore()
 {
     if (game.state.MusicOn == 1) game.soundpanel->bluesplayer->play();
+}
+
+void TMainForm::HintClick()
+{
+    TSceneForm *front = game.front();
+    if (!front) return;
+    const std::vector<lim::HintRow> rows = hintRows(game);
+    const int scene = hintScene(game);
+    const lim::Hint first = lim::hintAt(rows, hintPassages(), scene, 0);
+    if (first.row < 0) return;
+    const lim::Hint h = lim::hintAt(rows, hintPassages(), scene, hintLevels.next(first.row, scene));
+    if (h.level == 2 && h.step.kind == lim::HintStep::Click) {
+        for (const lim::SceneTarget &t : front->targets())
+            if (t.name == h.step.target) {
+                endGlow();
+                front->hotspots->showGlow(t);
+                glowTimer->start();
+            }
+    }
+    // A box of its own, not the scene's say: a hint stops no walk.
+    game.platform.messages->info(h.text);
+}
+
+void TMainForm::endGlow()
+{
+    glowTimer->stop();
+    for (TSceneForm *s : game.scenes)
+        if (s && s->hotspots->glowing()) s->hotspots->hide();
+    if (game.IsleForm && game.IsleForm->hotspots->glowing()) game.IsleForm->hotspots->hide();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent *e)
+{
+    // The key, not its letter, so any keyboard layout works.
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        endGlow();
+        if (TSceneForm *scene = game.front()) scene->hotspots->showTargets(scene->targets());
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        for (TSceneForm *scene : game.scenes)
+            if (scene) scene->hotspots->hide();
+        if (TSceneForm *scene = game.front()) scene->hotspots->hide();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(e);
 }
 
 } // namespace ep2

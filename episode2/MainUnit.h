@@ -5,9 +5,11 @@
 
 #include "Game.h"
 
+#include "scene/Hints.h"
 #include "scene/IconButton.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -56,21 +58,34 @@ public:
     lim::IconButton *Use, *Talk, *Take, *Look, *Norml;
     lim::GameStatusBar *StatusBar1;
     QAction *savepoint;
-    QAction *N1; // "Выход"
+    QAction *N1;       // "Выход"
+    QAction *hintItem; // "Подсказка"
+    std::unique_ptr<lim::Timer> glowTimer;
+    // How much the next hint says; not part of the game, so never saved.
+    lim::HintLevels hintLevels;
 
     // Application-wide minimise and restore.
     void ApplicationEvents1Minimize();
     void ApplicationEvents1Restore();
+    // "Подсказка" (F2): the next hint, saying more each time in one state;
+    // at the exact step its target glows on the scene in front for a few seconds.
+    void HintClick();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
+    // Held Space shows the hotspots of the scene in front.
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
 
 private:
     // An action chosen: `CursorMode`, its icon lit, its pointer on the scene in front.
     void select(int mode);
     void setFrontPointer(int number);
+
+    // The glow of a hint's target goes out after a while.
+    void endGlow();
 
     Game &game;
     QWidget *m_client;

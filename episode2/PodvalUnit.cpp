@@ -77,7 +77,7 @@ constexpr int OutOfTheHatch = -130;
 const lim::SceneComponent components[] = {
     lim::background(background, "podval", lim::WhenSeen),
     lim::hotspot(entrance, {128, 0, 225, 31}),
-    lim::hotspot(ladder, {192, 32, 97, 249}),
+    lim::hotspot(ladder, {192, 32, 97, 249}, nullptr, lim::Door),
     lim::hotspot(table, {372, 152, 141, 148}),
     lim::hotspot(secondhalf, {316, 0, 45, 65}),
     lim::hotspot(firsthalf, {76, 264, 125, 37}),

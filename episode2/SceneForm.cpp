@@ -5,6 +5,8 @@
 #include "MainUnit.h"
 #include "WorldMap.h"
 
+#include "scene/HotspotOverlay.h"
+
 #include <QFrame>
 
 namespace ep2 {
@@ -14,6 +16,9 @@ constexpr int HeroWidth = lim::HeroSize.width();
 constexpr int Step = 30;
 constexpr int RightmostLeft = 348; // the hero's left edge never goes further right
 constexpr int DesignWalkInterval = 250;
+// A walk click from here on leaves by the right edge: its target, 160 to the
+// left, reaches the exit's 336.
+constexpr int RightmostEdgeX = 336 + HeroWidth;
 
 const char *const refusals[3] = {
     "Вообще-то, мысль интересная...",
@@ -31,6 +36,7 @@ TSceneForm::TSceneForm(Game &g, int number, const QString &caption, std::span<co
     setObjectName(caption);
     gotimer->onTick = [this] { gotimerTimer(); };
     for (const lim::SceneComponent &row : components) build(row);
+    hotspots = new lim::HotspotOverlay(*this);
 }
 
 TSceneForm::~TSceneForm() = default;
@@ -94,6 +100,23 @@ void TSceneForm::callOffWalk()
 {
     gotimer->stop();
     clearPending();
+}
+
+std::vector<lim::SceneTarget> TSceneForm::targets() const
+{
+    // The bands where a walk click leaves (see walkOnGround and endWalk).
+    const MapRow &exits = worldMap(m_number);
+    lim::SceneEdges edges{m_background ? component(QString::fromLatin1(m_background->name)) : nullptr, {}, {}};
+    if (exits.left) edges.left = QRect(0, 0, 10, 360);
+    if (exits.right) edges.right = QRect(RightmostEdgeX, 0, 510 - RightmostEdgeX, 360);
+    return lim::sceneTargets(*this, m_components, edges);
+}
+
+void TSceneForm::clickTarget(const lim::SceneTarget &target)
+{
+    if ((target.kind == lim::TargetKind::ExitLeft || target.kind == lim::TargetKind::ExitRight) && state.CursorMode != ModeWalk)
+        game.MainForm->NormlClick();
+    press(target.press);
 }
 
 void TSceneForm::setPointer(int number)

@@ -10,10 +10,15 @@
 #include "scene/HotspotAnswers.h"
 #include "scene/SceneComponents.h"
 #include "scene/SceneDispatcher.h"
+#include "scene/SceneTargets.h"
 
 #include <QString>
 #include <memory>
 #include <span>
+
+namespace lim {
+class HotspotOverlay;
+}
 
 namespace ep2 {
 
@@ -59,12 +64,20 @@ public:
     // Stops the walk and calls off what it had queued (a game is loaded).
     void callOffWalk();
 
+    // What the player can click here now, in reading order (common/scene/SceneTargets.h).
+    std::vector<lim::SceneTarget> targets() const;
+    // The player's click on one of them: an exit chooses walk first, all
+    // else answers in the mode or with the item in the hand.
+    void clickTarget(const lim::SceneTarget &target);
+
     // Pointer shown over this scene, by registered number.
     void setPointer(int number);
     int pointer() const { return m_pointer; }
 
     lim::ImageComponent *worm = nullptr;
     std::unique_ptr<lim::Timer> gotimer;
+    // The hotspots shown while Space is held.
+    lim::HotspotOverlay *hotspots;
     int StepPhase = 1;
 
     // Timer rules of the world map: what starts when the hero arrives on this

@@ -42,6 +42,12 @@ const CursorPicture kCursorPictures[] = {
     {"Use", 272, "Предметы сейчас не нужны"},
 };
 
+// What the chase asks of the player and how he does it.
+const char *const HintText =
+    "Догони и расстреляй катер бандитов! Лодка управляется мышью: курсор выше — лодка вверх, курсор ниже — вниз. "
+    "Левая и правая кнопки мыши — огонь, пробел тоже стреляет. Мины не взрываются, но обходи их: они портят обшивку. "
+    "Пауза — PAUSE, звук — S, музыка — M";
+
 } // namespace
 
 TMainForm::TMainForm(Game &game)
@@ -58,6 +64,12 @@ TMainForm::TMainForm(Game &game)
     savepoint->setEnabled(false);
     N11->addSeparator();
     N1 = N11->addAction(QStringLiteral("Выход"));
+    hintItem = N11->addAction(QStringLiteral("Подсказка"));
+    // F2 works while the menus are greyed (the intro) too, and whatever the
+    // keyboard layout: the window holds the key as well.
+    hintItem->setShortcut(QKeySequence(Qt::Key_F2));
+    hintItem->setShortcutContext(Qt::WindowShortcut);
+    addAction(hintItem);
     N6 = menuBar()->addMenu(QStringLiteral("Опции"));
     N7 = N6->addAction(QStringLiteral("Скорость героя"));
     N7->setEnabled(false);
@@ -73,6 +85,7 @@ TMainForm::TMainForm(Game &game)
     setTopMenusEnabled(false);
 
     connect(N1, &QAction::triggered, this, &QWidget::close);
+    connect(hintItem, &QAction::triggered, this, &TMainForm::HintClick);
     connect(N8, &QAction::triggered, this, [this] { m_game.runModal(*m_game.soundpanel); });
     connect(N2, &QAction::triggered, this, [this] { m_game.runModal(*m_game.helper); });
     connect(N10, &QAction::triggered, this, [this] { m_game.runModal(*m_game.aboutbox); });
@@ -175,6 +188,13 @@ void TMainForm::N11Click()
     w->btPause->show();
     if (!w->introShown()) w->btPause->setFocus();
     m_game.state.Paused = 1;
+}
+
+void TMainForm::HintClick()
+{
+    // A box over the chase: it pauses first, as a menu opened does.
+    N11Click();
+    m_game.platform.messages->info(QString::fromUtf8(HintText));
 }
 
 void TMainForm::ChaseplayerNotify()

@@ -37,6 +37,7 @@ public:
     QAction *N8;        // "Звуковая панель"
     QAction *N2;        // "Помощь"
     QAction *N10;       // "О программе"
+    QAction *hintItem;  // "Подсказка" (F2): the goal and the controls
     // Hidden commands of the chase; mmFire answers to Space.
     QAction *mmUp;
     QAction *mmDown;
@@ -52,6 +53,7 @@ public:
 
     // The pause action.
     void N11Click();
+    void HintClick();
     void ChaseplayerNotify();
     void ApplicationMinimize();
     void ApplicationRestore();

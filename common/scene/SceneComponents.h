@@ -32,6 +32,7 @@ enum ComponentStyle : unsigned {
     NoClicks = 8,     // a click reaches what lies beneath
     WhenSeen = 16,    // the picture comes when the scene is first shown, not while the game loads
     WalkPointer = 32, // in walk mode it shows the plain walk pointer, never an edge arrow
+    Door = 64,        // a walk there leads into another scene
 };
 
 struct SceneComponent {

@@ -27,6 +27,7 @@
 
 #include "BtPnUnit.h"
 #include "CaseUnit.h"
+#include "HintTable.h"
 
 #include "scene/ActionPanel.h"
 #include "scene/Art.h"
@@ -266,6 +267,8 @@ struct Action {
     int mode = ModeWalk;
     QString target, second;
 
+    bool operator==(const Action &) const = default;
+
     QString describe() const
     {
         static const char *const modes[] = {"look", "talk", "take", "-", "walk", "tablets", "pole", "shovel", "dog food"};
@@ -315,6 +318,26 @@ inline const char *itemPicture(int code)
     case ItemPole: return "picPole";
     }
     return "";
+}
+
+// The exact step of the hint the game gives now, as an action; none when no
+// hint applies (or its step is none of the actions a player has).
+inline std::optional<Action> hintAction(Zari &z, int screen)
+{
+    if (screen < 0) return std::nullopt;
+    const lim::Hint h = lim::hintAt(hintRows(z.game), hintPassages(), screen, 2);
+    if (h.row < 0) return std::nullopt;
+    const lim::HintStep &st = h.step;
+    switch (st.kind) {
+    case lim::HintStep::Click: return Action{Action::Click, st.mode, st.target, {}};
+    case lim::HintStep::Combine: return Action{Action::ItemOnItem, itemCode(st.target), st.target, st.other};
+    case lim::HintStep::Press:
+        if (st.target == QLatin1String("Button1")) return Action{Action::Depart, 0, {}, {}};
+        if (st.target.startsWith(QLatin1String("SpeedButton")))
+            return Action{Action::Key, st.target.mid(11).toInt(), {}, {}};
+        break;
+    }
+    return std::nullopt;
 }
 
 // A whole game on the fake platform, driven by actions.
@@ -684,7 +707,9 @@ public:
         int parent = -1;
         Action via{Action::SaveLoad, 0, {}, {}};
         std::vector<int> next;
-        QString save; // saved when first reached; empty when no save can hold it
+        QString save;               // saved when first reached; empty when no save can hold it
+        std::optional<Action> hint; // the hint's exact step here
+        int hintLeadsTo = -1;       // the state it leads to; -1 when it is not played or leads nowhere
     };
     struct Fault {
         QString what;
@@ -705,7 +730,12 @@ public:
         for (std::size_t i = 0; i < nodes.size(); ++i) explore(int(i));
         findDeadEnds();
         findSkips();
+        checkHints();
     }
+
+    // The hint rows given in the states checked, by row.
+    std::map<int, int> hintRowsSeen;
+    int hintsChecked = 0;
 
     // The shortest way from a new game to a state.
     std::vector<Action> pathTo(int node) const
@@ -744,7 +774,7 @@ private:
     {
         auto [it, fresh] = m_index.try_emplace(s.key(), int(nodes.size()));
         if (!fresh) return it->second;
-        nodes.push_back({s, parent, via, {}, {}});
+        nodes.push_back({s, parent, via, {}, {}, {}, -1});
         const bool savable = !s.has(Ended) && !(s.bits & ~SavedBits & ~(1u << Ended));
         const QString file = QDir(m_folder).filePath(QStringLiteral("state%1.wsg").arg(nodes.size() - 1));
         if (savable && m_driver.save(file)) nodes.back().save = file;
@@ -790,7 +820,8 @@ private:
     {
         for (const Fault &f : faults)
             if (f.what == what) return; // once is enough
-        const bool ofTheGraph = what.startsWith(QLatin1String("dead end")) || what.startsWith(QLatin1String("the end was reached"));
+        const bool ofTheGraph = what.startsWith(QLatin1String("dead end")) || what.startsWith(QLatin1String("the end was reached"))
+                             || what.startsWith(QLatin1String("hint:"));
         bool seen = ofTheGraph;
         if (!ofTheGraph && !path.empty()) {
             Driver again(m_folder);
@@ -812,7 +843,16 @@ private:
         if (here.has(Ended)) return;
         if (!reach(node)) return;
         for (const QString &d : disagreements(m_driver.zari())) fault(d, m_played);
+        {
+            const std::vector<lim::HintRow> rows = hintRows(m_driver.zari().game);
+            const std::optional<int> row = lim::nextRow(rows, hintPassages(), here.screen);
+            if (row) ++hintRowsSeen[*row];
+        }
+        nodes[node].hint = hintAction(m_driver.zari(), here.screen);
         const std::vector<Action> all = m_driver.actions();
+        if (nodes[node].hint && std::find(all.begin(), all.end(), *nodes[node].hint) == all.end())
+            fault(QStringLiteral("hint: its step (%1) is not open to the player in %2").arg(nodes[node].hint->describe(), here.describe()),
+                  m_played);
         bool moved = false;
         for (const Action &a : all) {
             if (moved && !reach(node)) return;
@@ -840,6 +880,7 @@ private:
             moved = true;
             const int next = add(after, node, a); // may move the nodes
             nodes[node].next.push_back(next);
+            if (nodes[node].hint && a == *nodes[node].hint) nodes[node].hintLeadsTo = next;
         }
     }
 
@@ -865,6 +906,40 @@ private:
             if (!winning[n])
                 fault(QStringLiteral("dead end: the end cannot be reached from %1").arg(nodes[n].state.describe()),
                       pathTo(int(n)));
+    }
+
+    // From every state, a hint applies and its exact step brings the end closer.
+    void checkHints()
+    {
+        std::vector<std::vector<int>> back(nodes.size());
+        std::vector<int> distance(nodes.size(), -1), queue;
+        for (std::size_t n = 0; n < nodes.size(); ++n) {
+            for (int m : nodes[n].next) back[m].push_back(int(n));
+            if (nodes[n].state.has(Ended)) {
+                distance[n] = 0;
+                queue.push_back(int(n));
+            }
+        }
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            for (int m : back[queue[i]])
+                if (distance[m] < 0) {
+                    distance[m] = distance[queue[i]] + 1;
+                    queue.push_back(m);
+                }
+        for (std::size_t n = 0; n < nodes.size(); ++n) {
+            const Node &nd = nodes[n];
+            if (nd.state.has(Ended)) continue;
+            ++hintsChecked;
+            if (!nd.hint) {
+                fault(QStringLiteral("hint: none applies in %1").arg(nd.state.describe()), pathTo(int(n)));
+                continue;
+            }
+            const int to = nd.hintLeadsTo;
+            if (to < 0 || distance[to] < 0 || distance[to] >= distance[n])
+                fault(QStringLiteral("hint: its step (%1) does not bring the end closer in %2")
+                          .arg(nd.hint->describe(), nd.state.describe()),
+                      pathTo(int(n)));
+        }
     }
 
     void findSkips()

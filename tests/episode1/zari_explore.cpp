@@ -48,6 +48,9 @@ private slots:
         for (const auto &n : explorer.nodes) ends += n.state.has(Ended) ? 1 : 0;
         std::printf("%zu states (%d of them with Zelvo started), %lld actions, %lld games, %.1f s\n", explorer.nodes.size(),
                     ends, explorer.actionsPlayed, Driver::gamesMade, double(clock.elapsed()) / 1000);
+        std::printf("hints checked in %d states; rows given:", explorer.hintsChecked);
+        for (const auto &[row, states] : explorer.hintRowsSeen) std::printf(" %d in %d", row + 1, states);
+        std::printf("\n");
         for (std::size_t i = 0; i < explorer.faults.size() && i < 10; ++i)
             std::printf("FAULT %s\n%s%s\n", qPrintable(explorer.faults[i].what),
                         qPrintable(Explorer::describe(explorer.faults[i].path)),

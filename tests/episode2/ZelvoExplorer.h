@@ -32,6 +32,7 @@
 #include "ZelvoFixture.h"
 
 #include "DedHomeUnit.h"
+#include "HintTable.h"
 #include "IllWormHomeUnit.h"
 #include "IsleUnit.h"
 #include "LabUnit.h"
@@ -131,6 +132,8 @@ struct Action {
     int mode = 0;
     QString a, b;
     Kind base = Click;
+
+    bool operator==(const Action &) const = default;
 
     QString text() const
     {
@@ -512,6 +515,24 @@ public:
         return out;
     }
 
+    // The exact step of the hint the game gives now, as an action; none when
+    // no hint applies.
+    std::optional<Action> hintAction()
+    {
+        const lim::Hint h = lim::hintAt(hintRows(game()), hintPassages(), hintScene(game()), 2);
+        if (h.row < 0) return std::nullopt;
+        const lim::HintStep &st = h.step;
+        if (st.kind == lim::HintStep::Combine) return Action{Action::Combine, 0, st.target, st.other};
+        if (st.kind != lim::HintStep::Click) return std::nullopt;
+        if (st.target == QLatin1String("left edge")) return Action{Action::Edge, 0, {}, {}};
+        if (st.target == QLatin1String("right edge")) return Action{Action::Edge, 1, {}, {}};
+        if (st.mode >= ItemKnife) return Action{Action::Item, st.mode, st.target, {}};
+        // The lock's panel opens from the door, and the player solves it there.
+        if (front().number() < 0 && st.mode == ModeTake && st.target == QLatin1String("door"))
+            return Action{Action::Lock, ModeTake, st.target, {}};
+        return Action{Action::Click, st.mode, st.target, {}};
+    }
+
     // The mode icons, as the player clicks them.
     void choose(int mode)
     {
@@ -769,6 +790,8 @@ public:
         QStringList targets; // what a click could reach there, for interrupted walks
         QStringList missing; // for an end: the necessary steps it lacks
         std::vector<Edge> next;
+        std::optional<Action> hint; // the hint's exact step there
+        int hintTo = -1;            // the state it led to
     };
 
     explicit Explorer(const QString &folder) : player(folder), m_folder(folder) {}
@@ -825,7 +848,11 @@ public:
             current = int(cursor);
         }
         shortestWays();
+        checkHints();
     }
+
+    // States whose hint was checked, and where its exit took a second click.
+    qint64 hintsChecked = 0, hintsClickedTwice = 0;
 
     // The shortest way from a new game to state `i`.
     QList<Action> pathTo(int i) const
@@ -930,6 +957,7 @@ private:
         const QList<Action> acts = player.actions();
         n.todo.assign(acts.begin(), acts.end());
         for (const auto &t : player.targets()) n.targets << t.first;
+        n.hint = player.hintAction();
     }
 
     // Plays `a` in state `i` (the game is in it); answers the state it leads to.
@@ -945,7 +973,19 @@ private:
         const bool walked = player.play(a);
         if (!player.fault.isEmpty()) note(i, a, player.fault);
         warned(i, a);
-        const int j = add(i, a);
+        int j = add(i, a);
+        if (nodes[i].hint == a) {
+            // A hero standing at the very edge turns round at a click there
+            // (the game's rule) and takes one step in: the place is left out
+            // of the state, so the exit's second click is the one counted.
+            if (j == i && a.kind == Action::Edge) {
+                ++hintsClickedTwice;
+                player.play(a);
+                warned(i, a);
+                j = add(i, a);
+            }
+            nodes[i].hintTo = j;
+        }
         std::vector<Edge> &next = nodes[i].next;
         if (j != i && std::none_of(next.begin(), next.end(), [&](const Edge &e) { return e.to == j; })) next.push_back({j, a});
         // A sequence ran: once more with the save/load window open beneath it.
@@ -1019,6 +1059,55 @@ private:
         if (player.key() == n.key && player.detail() == n.detail) return true;
         note(i, std::nullopt, QStringLiteral("the same actions from a new game led elsewhere"));
         return false;
+    }
+
+    // From every state a hint applies, and its exact step brings the end
+    // closer: the fewest actions to an end from where it leads are fewer.
+    void checkHints()
+    {
+        std::vector<std::vector<int>> back(nodes.size());
+        std::vector<int> distance(nodes.size(), -1);
+        std::deque<int> todo;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            // One step at a time: a click while the hero walks is a race no
+            // hint asks for (and from the sick worm's home it leaves by an
+            // edge the home does not have).
+            for (const Edge &e : nodes[i].next)
+                if (e.via.kind != Action::Interrupt) back[e.to].push_back(int(i));
+            if (nodes[i].end) {
+                distance[i] = 0;
+                todo.push_back(int(i));
+            }
+        }
+        for (; !todo.empty(); todo.pop_front())
+            for (int i : back[todo.front()])
+                if (distance[i] < 0) {
+                    distance[i] = distance[todo.front()] + 1;
+                    todo.push_back(i);
+                }
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const Node &n = nodes[i];
+            if (n.end || !n.generated) continue;
+            ++hintsChecked;
+            if (!n.hint) note(int(i), std::nullopt, QStringLiteral("no hint applies"));
+            else if (n.hintTo < 0 || distance[n.hintTo] < 0 || distance[n.hintTo] >= distance[i]) {
+                QString better;
+                const QStringList names = Player::keyNames();
+                for (const Edge &e : n.next)
+                    if (e.via.kind != Action::Interrupt && distance[e.to] >= 0 && distance[e.to] < distance[i]) {
+                        better = e.via.text();
+                        // What that step changes that the hint's does not.
+                        for (int f = 0; f < names.size() && n.hintTo >= 0; ++f)
+                            if (nodes[e.to].key.at(f) != nodes[n.hintTo].key.at(f))
+                                better += QStringLiteral(" [%1 %2, not %3]").arg(names[f]).arg(int(nodes[e.to].key.at(f))).arg(int(nodes[n.hintTo].key.at(f)));
+                    }
+                note(int(i), n.hint,
+                     QStringLiteral("the hint's step does not bring the end closer (%1 actions to the end, %2 after it; %3 does)")
+                         .arg(distance[i])
+                         .arg(n.hintTo < 0 ? -1 : distance[n.hintTo])
+                         .arg(better));
+            }
+        }
     }
 
     // Breadth first over the edges found: the shortest way to each state.

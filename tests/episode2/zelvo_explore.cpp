@@ -112,6 +112,8 @@ private slots:
         qInfo("%zu states (%zu of them ending), %lld actions, %lld saved games loaded into a new game, %.1f s", e.nodes.size(),
               ends, e.actionsPlayed, e.loads, clock.elapsed() / 1000.0);
         qInfo("fields that vary: %s", qPrintable(varying(e).join(", ")));
+        qInfo("hints checked in %lld states (in %lld the hero stood at the edge its exit leaves by)", e.hintsChecked,
+              e.hintsClickedTwice);
 
         QStringList report;
         for (const Fault &f : e.faults)

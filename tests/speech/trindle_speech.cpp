@@ -19,6 +19,28 @@ class TrindleSpeechTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The hint ends the game menu on F2, pauses the chase and is spoken.
+    void theHintPausesTheChaseAndIsSpoken()
+    {
+        Ep3 t;
+        lim::setReadAloud(*t.fake.settings, true);
+        ep3::TMainForm &m = t.main();
+        QCOMPARE(m.N11->actions().last(), m.hintItem);
+        QCOMPARE(m.hintItem->text(), QStringLiteral("Подсказка"));
+        QCOMPARE(m.hintItem->shortcut(), QKeySequence(Qt::Key_F2));
+        t.startChase();
+        QVERIFY(t.chaseRunning());
+        holdBoxes(t.fake, 500);
+        const qsizetype boxes = t.fake.messages->shown.size(), said = t.fake.speech->said.size();
+        m.hintItem->trigger();
+        QCOMPARE(t.fake.messages->shown.size(), boxes + 1);
+        QVERIFY(t.fake.messages->shown.last().text.contains(QStringLiteral("мышью")));
+        const QString error = boxesSpoken(t.fake, boxes, said, 500);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!t.chaseRunning());
+        QCOMPARE(int(t.game.state.Paused), 1);
+    }
+
     void theWinAndTheAward()
     {
         Ep3 t;

@@ -35,6 +35,22 @@ class ZariSpeechTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aHintIsSpokenLikeEveryBox()
+    {
+        Zari z;
+        lim::setReadAloud(*z.fp.settings, true);
+        Player player(z);
+        const QString error = player.playTo(2);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        holdBoxes(z.fp, 700);
+        const qsizetype boxes = z.fp.messages->shown.size(), said = z.fp.speech->said.size();
+        z.front().hintItem->trigger();
+        z.front().hintItem->trigger();
+        QCOMPARE(z.fp.messages->shown.size(), boxes + 2);
+        const QString spoken = boxesSpoken(z.fp, boxes, said, 700);
+        QVERIFY2(spoken.isEmpty(), qPrintable(spoken));
+    }
+
     void newspaperBriefingAndTheirBox()
     {
         Zari z;

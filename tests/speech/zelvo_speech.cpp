@@ -32,6 +32,18 @@ class ZelvoSpeechTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aHintIsSpokenLikeEveryBox()
+    {
+        Zelvo z;
+        lim::setReadAloud(*z.fp.settings, true);
+        holdBoxes(z.fp, 700);
+        z.game.MainForm->hintItem->trigger();
+        z.game.MainForm->hintItem->trigger();
+        QCOMPARE(z.messages().size(), 2);
+        const QString error = boxesSpoken(z.fp, 0, 0, 700);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
     void theCoconutStep_data()
     {
         QTest::addColumn<int>("soundOn");

@@ -1,0 +1,16 @@
+#pragma once
+// Episode 1's hints: one row per step of the solution, in its order.
+
+#include "scene/Hints.h"
+
+#include <span>
+#include <vector>
+
+namespace ep1 {
+
+class Game;
+
+std::vector<lim::HintRow> hintRows(Game &game);
+std::span<const lim::HintPassage> hintPassages();
+
+} // namespace ep1

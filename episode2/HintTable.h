@@ -1,0 +1,21 @@
+#pragma once
+// Episode 2's hints: one row per step of the solution, in its order.
+
+#include "scene/Hints.h"
+
+#include <span>
+#include <vector>
+
+namespace ep2 {
+
+class Game;
+
+// The island has no scene number; the hints give it this one.
+constexpr int HintIsle = 12;
+// The scene the hints stand on now: the one in front, the island included.
+int hintScene(const Game &game);
+
+std::vector<lim::HintRow> hintRows(Game &game);
+std::span<const lim::HintPassage> hintPassages();
+
+} // namespace ep2
