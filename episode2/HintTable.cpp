@@ -154,7 +154,7 @@ std::vector<lim::HintRow> hintRows(Game &g)
         {"the cellar door opened", ScreenLily,
          [&st] { return st.podval_closed == 0; }, {}, {12},
          "Рядом с лилией есть запертая дверь",
-         "Ключ теперь чистый. Попробуй его в замке",
+         "Ключ теперь чистый. Попробуй, подойдёт ли он к этой двери",
          "Открой дверь ключом из кейса",
          [] { return click(ItemPodvalKey, "door"); }},
         {"the table in the cellar searched", ScreenPodval,

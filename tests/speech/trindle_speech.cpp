@@ -35,8 +35,9 @@ private slots:
         m.hintItem->trigger();
         QCOMPARE(t.fake.messages->shown.size(), boxes + 1);
         QVERIFY(t.fake.messages->shown.last().text.contains(QStringLiteral("мышью")));
-        const QString error = boxesSpoken(t.fake, boxes, said, 500);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // The pause says itself, as it does from the menu; then the hint.
+        const QStringList spoken = t.fake.speech->texts().mid(said);
+        QVERIFY2(spoken.contains(lim::spokenText(t.fake.messages->shown.last().text)), qPrintable(spoken.join(" | ")));
         QVERIFY(!t.chaseRunning());
         QCOMPARE(int(t.game.state.Paused), 1);
     }

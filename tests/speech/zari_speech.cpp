@@ -42,6 +42,8 @@ private slots:
         Player player(z);
         const QString error = player.playTo(2);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        // The task line the walk changed is said first, a moment later.
+        z.fp.clock->advance(3000);
         holdBoxes(z.fp, 700);
         const qsizetype boxes = z.fp.messages->shown.size(), said = z.fp.speech->said.size();
         z.front().hintItem->trigger();
