@@ -6,6 +6,7 @@
 
 #include "Game.h"
 
+#include "scene/PlayKeys.h"
 #include "windows/GameDialog.h"
 #include "scene/SceneCanvas.h"
 
@@ -66,6 +67,7 @@ private:
     Game &game;
     lim::SceneCanvas *m_canvas;
     int m_pointer = PointerTake;
+    lim::Highlight m_highlight; // the keyboard's item
 };
 
 } // namespace ep2

@@ -63,6 +63,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     // An action chosen: `CursorMode`, its icon lit, its pointer on the scene in front.
