@@ -9,6 +9,7 @@
 
 #include "start/HeldAction.h"
 #include "speech/ReadAloud.h"
+#include "windows/ButtonKeys.h"
 #include "windows/ScreenPlace.h"
 
 #include <QCloseEvent>
@@ -118,6 +119,7 @@ TForm1::TForm1(Game &g)
     Button2 = button("Button2", "<< выход", 91, &TForm1::Button2Click);
     Button1 = button("Button1", "далее >>", 187, &TForm1::Button1Click);
     Button3 = new QPushButton(this);
+    new lim::ButtonKeys(*this); // by keyboard too
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->hide();
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

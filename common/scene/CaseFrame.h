@@ -40,6 +40,8 @@ public:
     void setPointer(int number);
     // The plain arrow, number 0 (the final state of Episode 1's case).
     void setArrowPointer();
+    // The item or icon the keyboard has highlighted.
+    const Highlight &highlight() const { return m_highlight; }
 
     IconButton *Look;    // "Рассмотреть предмет"
     IconButton *Take;    // "Взять предмет"

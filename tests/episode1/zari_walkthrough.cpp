@@ -1,10 +1,22 @@
 // Episode 1 played whole, from the briefing's "За дело !" to the start of
-// Zelvo, by clicks only, on the manual clock, as the solution's table in
+// Zelvo, by clicks only, and by the keyboard alone, on the manual clock, as the solution's table in
 // ZariWalkthrough.h tells it.
 
 #include "ZariWalkthrough.h"
 
 using namespace ep1test;
+
+// Counts the mouse's button events anywhere in the program.
+struct MouseCount : QObject {
+    MouseCount() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        const auto t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick) ++clicks;
+        return false;
+    }
+    int clicks = 0;
+};
 
 class WalkthroughTest : public QObject {
     Q_OBJECT
@@ -16,6 +28,17 @@ private slots:
         Player player(z);
         const QString error = player.playAll();
         QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // The same solution with no mouse at all: every press and click a key.
+    void byKeyboardOnly()
+    {
+        Zari z;
+        MouseCount mice;
+        Player player(z, 0, Input::Keyboard);
+        const QString error = player.playAll();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(mice.clicks, 0);
     }
 };
 

@@ -9,8 +9,11 @@
 
 #include "scene/ActionPanel.h"
 #include "scene/IconButton.h"
+#include "windows/ButtonKeys.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QTest>
 #include <utility>
 #include <vector>
 
@@ -76,12 +79,19 @@ inline QStringList split(const char *text, const char *separator)
     return QString::fromUtf8(text).split(QLatin1String(separator), Qt::SkipEmptyParts);
 }
 
+// How the player plays: with the mouse, or with the keyboard alone (the
+// highlight, Enter, the digits, C; Tab and Space for the windows' buttons).
+enum class Input {
+    Mouse,
+    Keyboard
+};
+
 // Plays the steps in order. The dialogs the game shows modally (the briefing,
 // the case) run the steps addressed to them while they are open.
 class Player {
 public:
     // `first`: the index of the first step still to play.
-    explicit Player(Zari &z, std::size_t first = 0) : z(z), m_next(first)
+    explicit Player(Zari &z, std::size_t first = 0, Input input = Input::Mouse) : z(z), m_next(first), m_input(input)
     {
         z.answer = [this](QDialog &d) {
             if (m_inDialog) {
@@ -156,16 +166,21 @@ private:
             const QStringList pair = on.split(QStringLiteral(", "));
             return inCase([&] {
                 if (!clickItem(pair[0]) || !clickItem(pair[1])) return false;
-                chum().OkImage->click();
+                closeCase();
                 return true;
             });
         }
         TSceneWindow &scene = z.front();
         if (what == QLatin1String("walk")) {
-            scene.Panel1->Norml->click();
-            if (on == QLatin1String("right edge")) z.clickGround(500);
-            else if (on == QLatin1String("left edge")) z.clickGround(5);
-            else if (const QString p = clickOn(scene, on); !p.isEmpty()) return p;
+            if (keys()) {
+                QTest::keyClick(&scene, Qt::Key_1);
+                if (const QString p = keyOn(scene, on); !p.isEmpty()) return p;
+            } else {
+                scene.Panel1->Norml->click();
+                if (on == QLatin1String("right edge")) z.clickGround(500);
+                else if (on == QLatin1String("left edge")) z.clickGround(5);
+                else if (const QString p = clickOn(scene, on); !p.isEmpty()) return p;
+            }
             // Walk until every hero stands still, across scene changes.
             for (int i = 0; i < 200; ++i) {
                 bool walking = false;
@@ -175,21 +190,24 @@ private:
             }
             return QStringLiteral("the walk never ends");
         }
-        if (what == QLatin1String("look")) scene.Panel1->Look->click();
+        if (keys() && (what == QLatin1String("look") || what == QLatin1String("take") || what == QLatin1String("talk")))
+            QTest::keyClick(&scene, what == QLatin1String("look") ? Qt::Key_2 : what == QLatin1String("take") ? Qt::Key_3
+                                                                                                              : Qt::Key_4);
+        else if (what == QLatin1String("look")) scene.Panel1->Look->click();
         else if (what == QLatin1String("take")) scene.Panel1->Take->click();
         else if (what == QLatin1String("talk")) scene.Panel1->Talk->click();
         else if (what.startsWith(QLatin1String("use "))) {
             const QString item = what.mid(4);
             const QString p = inCase([&] {
                 if (!clickItem(item)) return false;
-                chum().OkImage->click();
+                closeCase();
                 return true;
             });
             if (!p.isEmpty()) return p;
         } else {
             return QStringLiteral("no such action");
         }
-        return clickOn(scene, on);
+        return keys() ? keyOn(scene, on) : clickOn(scene, on);
     }
 
     // Opens the case with the scene's Use icon and does `inside` there.
@@ -197,7 +215,8 @@ private:
     {
         bool done = false;
         m_inDialog = [&](QDialog &) { done = inside(); };
-        z.front().Panel1->Use->click();
+        if (keys()) QTest::keyClick(&z.front(), Qt::Key_C);
+        else z.front().Panel1->Use->click();
         m_inDialog = nullptr;
         return done ? QString() : QStringLiteral("the case did not open, or the item is not in it");
     }
@@ -207,8 +226,33 @@ private:
         TChumodan &c = chum();
         lim::ImageComponent *item = c.canvas()->component(name);
         if (!c.isVisible() || !item || !item->isVisible()) return false;
-        c.canvas()->press(item->center());
+        if (!keys()) {
+            c.canvas()->press(item->center());
+            return true;
+        }
+        // The arrows go round the case's items and icons once at most.
+        for (int i = 0; i < 12 && c.highlight().name() != name; ++i) QTest::keyClick(&c, Qt::Key_Right);
+        if (c.highlight().name() != name) return false;
+        QTest::keyClick(&c, Qt::Key_Return);
         return true;
+    }
+
+    void closeCase()
+    {
+        if (keys()) QTest::keyClick(&chum(), Qt::Key_C);
+        else chum().OkImage->click();
+    }
+
+    bool keys() const { return m_input == Input::Keyboard; }
+
+    // The highlight moved onto the target, then Enter, as a player at the keyboard does.
+    QString keyOn(TSceneWindow &scene, const QString &name)
+    {
+        const std::size_t n = scene.targets().size();
+        for (std::size_t i = 0; i <= n && scene.highlight().name() != name; ++i) QTest::keyClick(&scene, Qt::Key_Right);
+        if (scene.highlight().name() != name) return QStringLiteral("the arrows never reach %1").arg(name);
+        QTest::keyClick(&scene, Qt::Key_Return);
+        return {};
     }
 
     // A left click where the component can be reached, as a player finds it.
@@ -232,7 +276,30 @@ private:
             if (!w->isVisible()) continue;
             for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
                 if (b->isVisible() && (b->text() == button || b->objectName() == button)) {
-                    b->click();
+                    if (!keys()) {
+                        b->click();
+                        return {};
+                    }
+                    // Keys go to the button's own window (the briefing is the newspaper's child).
+                    w = b->window();
+                    // Buttons out of the tab order: the arrows to it, then Enter.
+                    if (b->focusPolicy() == Qt::NoFocus) {
+                        auto *arrows = w->findChild<lim::ButtonKeys *>();
+                        for (int i = 0; arrows && i < 10 && arrows->highlighted() != b; ++i) QTest::keyClick(w, Qt::Key_Right);
+                        if (!arrows || arrows->highlighted() != b) return QStringLiteral("the arrows never reach %1").arg(button);
+                        QTest::keyClick(w, Qt::Key_Return);
+                        return {};
+                    }
+                    // The default button answers Enter.
+                    if (auto *push = qobject_cast<QPushButton *>(b); push && push->isDefault()) {
+                        QTest::keyClick(w, Qt::Key_Return);
+                        return {};
+                    }
+                    // Tab to the button, Space presses it.
+                    for (int i = 0; i < 20 && w->focusWidget() != b; ++i)
+                        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Tab);
+                    if (w->focusWidget() != b) return QStringLiteral("Tab never reaches %1").arg(button);
+                    QTest::keyClick(b, Qt::Key_Space);
                     return {};
                 }
             }
@@ -295,6 +362,7 @@ private:
 
     Zari &z;
     std::size_t m_next = 0;
+    Input m_input;
     QString m_error;
     std::vector<QStringList> m_said;
     std::function<void(QDialog &)> m_inDialog;
