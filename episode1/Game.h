@@ -7,6 +7,7 @@
 
 #include "scene/Art.h"
 #include "platform/Platform.h"
+#include "windows/PadInput.h"
 
 #include <QPointer>
 #include <array>
@@ -74,6 +75,10 @@ public:
     void createWindows(lim::LoaderWindow *loader = nullptr);
 
     lim::Platform &platform;
+
+    // The controllers, read as long as the game runs (none: nothing to read).
+
+    std::unique_ptr<lim::PadInput> pads;
     GameState state;
     lim::CursorRegistry cursors;
 

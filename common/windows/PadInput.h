@@ -1,0 +1,42 @@
+#pragma once
+// A game controller plays as mouse and keys do: the left stick moves the
+// pointer, the d-pad gives the arrow keys (the highlight on a scene, the
+// choice in a menu or box), A is the left click at the pointer, B the right
+// one (the next action), Y the middle one (the case), Start opens the menu.
+// In an open menu A chooses and B closes it. Reading costs a look every
+// second while no controller is there, and one a frame while one is.
+
+#include "platform/Platform.h"
+
+#include <QPoint>
+#include <memory>
+
+namespace lim {
+
+class PadInput {
+public:
+    static constexpr int IdleMs = 1000;
+    static constexpr int FrameMs = 16;
+    // Pixels a millisecond at full tilt of the stick.
+    static constexpr double PointerSpeed = 0.6;
+
+    PadInput(Gamepads &pads, Timers &timers);
+    ~PadInput();
+
+    // One look at the controllers (the timer's tick).
+    void tick();
+    int interval() const;
+
+private:
+    void press(PadButton b);
+
+    Gamepads &m_pads;
+    std::unique_ptr<Timer> m_timer;
+    QPointF m_rest; // what the stick moved less than a pixel, kept for the next frame
+};
+
+// The left, right or middle click at a point of the screen, as the mouse
+// would give it to the widget there.
+void clickAt(QPoint global, Qt::MouseButton button);
+
+} // namespace lim
