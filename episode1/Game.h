@@ -8,6 +8,7 @@
 #include "scene/Art.h"
 #include "platform/Platform.h"
 #include "windows/PadInput.h"
+#include "windows/TouchPlay.h"
 
 #include <QPointer>
 #include <array>
@@ -79,6 +80,8 @@ public:
     // The controllers, read as long as the game runs (none: nothing to read).
 
     std::unique_ptr<lim::PadInput> pads;
+    // The touch screen, in every window of the game.
+    lim::TouchPlay touch{*platform.timers};
     GameState state;
     lim::CursorRegistry cursors;
 

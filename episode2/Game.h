@@ -8,6 +8,7 @@
 #include "windows/LoaderWindow.h"
 #include "platform/Platform.h"
 #include "windows/PadInput.h"
+#include "windows/TouchPlay.h"
 
 #include <QPoint>
 #include <QString>
@@ -53,6 +54,8 @@ public:
     // The controllers, read as long as the game runs (none: nothing to read).
 
     std::unique_ptr<lim::PadInput> pads;
+    // The touch screen, in every window of the game.
+    lim::TouchPlay touch{*platform.timers};
     GameState state;
     lim::CursorRegistry cursors;
 
