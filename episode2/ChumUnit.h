@@ -27,6 +27,7 @@ public:
     // An item picture by name ("picCoconut"), also `hiddenKey` and `rustykey`.
     lim::ImageComponent &item(const QString &name) const;
     lim::SceneCanvas *canvas() const { return m_canvas; }
+    const lim::Highlight &highlight() const { return m_highlight; }
     // The case's own pointer, by registered number.
     int pointer() const { return m_pointer; }
 

@@ -62,7 +62,7 @@ public:
     void callOffWalk();
 
     // What the player can click here now, in reading order (common/scene/SceneTargets.h).
-    std::vector<lim::SceneTarget> targets() const;
+    virtual std::vector<lim::SceneTarget> targets() const;
     // The player's click on one of them: an exit chooses walk first, all
     // else answers in the mode or with the item in the hand.
     void clickTarget(const lim::SceneTarget &target);

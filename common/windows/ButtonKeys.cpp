@@ -37,7 +37,7 @@ bool ButtonKeys::eventFilter(QObject *watched, QEvent *e)
     if (all.empty())
         for (QAbstractButton *b : m_window.findChildren<QAbstractButton *>()) all.push_back(b);
     for (QAbstractButton *b : all)
-        if (b->isVisible() && b->isEnabled() && b->focusPolicy() == Qt::NoFocus) buttons.push_back(b);
+        if (b->isVisible() && b->isEnabled() && !(b->focusPolicy() & Qt::TabFocus)) buttons.push_back(b);
     if (buttons.empty()) return false;
     auto place = [this](QAbstractButton *b) {
         const QPoint p = b->mapTo(&m_window, QPoint(0, 0));

@@ -1,8 +1,8 @@
 #pragma once
 // Buttons that stay out of the tab order (the newspaper's, the code panel's,
-// the lock's) by keyboard all the same: the arrows move a highlight from one
-// visible button to the next, the pointer with it, and Enter or Space clicks
-// it. Mouse play and the tab order stay as they are.
+// the lock's keys and its two buttons that take the focus from a click only)
+// by keyboard all the same: the arrows move a highlight from one visible
+// button to the next, the pointer with it, and Enter or Space clicks it. Mouse play and the tab order stay as they are.
 
 #include <QObject>
 #include <QPointer>

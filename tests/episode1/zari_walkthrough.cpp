@@ -2,21 +2,10 @@
 // Zelvo, by clicks only, and by the keyboard alone, on the manual clock, as the solution's table in
 // ZariWalkthrough.h tells it.
 
+#include "MouseCount.h"
 #include "ZariWalkthrough.h"
 
 using namespace ep1test;
-
-// Counts the mouse's button events anywhere in the program.
-struct MouseCount : QObject {
-    MouseCount() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        const auto t = e->type();
-        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick) ++clicks;
-        return false;
-    }
-    int clicks = 0;
-};
 
 class WalkthroughTest : public QObject {
     Q_OBJECT

@@ -1,13 +1,16 @@
 // Episode 2 played whole, as a player plays it: from the palm of a new game, by
 // clicks on what is drawn, the action icons, picks and combinations in the case,
 // walks off the scene edges and the waits on the clock, through every puzzle in
-// the order it needs, over the sea and the lock, to the start of Trindle. Then
+// the order it needs, over the sea and the lock, to the start of Trindle; and
+// the same by the keyboard alone. Then
 // the places where the chain must not be cut short, each tried from the state
 // the walkthrough reaches there.
 
+#include "MouseCount.h"
 #include "ZelvoFixture.h"
 
 #include "scene/IconButton.h"
+#include "windows/ButtonKeys.h"
 #include "IsleUnit.h"
 #include "LockPanelUnit.h"
 
@@ -252,7 +255,43 @@ bool animated(const QString &name)
         || name.startsWith(QLatin1String("Clock")) || name == QLatin1String("clockR");
 }
 
+// How the player plays: with the mouse, or with the keyboard alone (the
+// highlight and Enter, the digits, C; the arrows for the lock's keys).
+enum class Input {
+    Mouse,
+    Keyboard
+};
+
 struct Player : Zelvo {
+    Input input = Input::Mouse;
+    bool keys() const { return input != Input::Mouse; }
+
+    // A key as the player presses it, to the window in front.
+    void press(QWidget *w, int key) { QTest::keyClick(w, Qt::Key(key)); }
+    // The arrows until the highlight `now` names `name`, then Enter; the fault when it never does.
+    QString arrowsTo(QWidget *w, const QString &name, int most, const std::function<QString()> &now)
+    {
+        for (int i = 0; i <= most && now() != name; ++i) press(w, Qt::Key_Right);
+        if (now() != name) return QString("the arrows never reach %1").arg(name);
+        press(w, Qt::Key_Return);
+        return {};
+    }
+    QString keyOn(const QString &name)
+    {
+        TSceneForm &s = front();
+        return arrowsTo(game.MainForm, name, int(s.targets().size()), [&] { return s.highlight().name(); });
+    }
+    QString keyOnCase(const QString &name)
+    {
+        return arrowsTo(&chum(), name, 40, [&] { return chum().highlight().name(); });
+    }
+    QString keyOnButton(QWidget &window, QAbstractButton *b)
+    {
+        auto *arrows = window.findChild<lim::ButtonKeys *>();
+        if (!arrows) return QString("%1 has no arrows for its buttons").arg(window.objectName());
+        return arrowsTo(&window, b->objectName(), 60, [&] { return arrows->highlighted() ? arrows->highlighted()->objectName() : QString(); });
+    }
+
     TSceneForm *sceneOf(Where w) { return w == Isle ? static_cast<TSceneForm *>(game.IsleForm) : game.scene(w); }
     QString nameOf(const TSceneForm *s)
     {
@@ -312,17 +351,25 @@ struct Player : Zelvo {
         QTest::mouseClick(w, Qt::LeftButton, {}, at);
         return {};
     }
-    QString clickItemOfCase(const QString &picture) { return mouse(chum().canvas(), chum().item(picture).center()); }
+    QString clickItemOfCase(const QString &picture)
+    {
+        return keys() ? keyOnCase(picture) : mouse(chum().canvas(), chum().item(picture).center());
+    }
 
     // Runs `inside` with the case open, opened by its icon as a player does.
     QString inCase(const std::function<QString()> &inside)
     {
         QString fault;
         // clang-format off
-        QWidget *seen = whileModal([&] { fault = mouse(game.MainForm->Use); }, [&](QWidget *) {
+        QWidget *seen = whileModal([&] {
+            if (keys()) press(game.MainForm, Qt::Key_C);
+            else fault = mouse(game.MainForm->Use);
+        }, [&](QWidget *) {
             fault = inside();
             if (chum().isVisible()) {
-                const QString shut = mouse(chum().OkImage);
+                QString shut;
+                if (keys()) press(&chum(), Qt::Key_C);
+                else shut = mouse(chum().OkImage);
                 if (fault.isEmpty()) fault = shut;
             }
         });
@@ -350,7 +397,10 @@ struct Player : Zelvo {
             lim::IconButton *icon = hand == Look ? main.Look : hand == Talk ? main.Talk
                                                          : hand == Take     ? main.Take
                                                                             : main.Norml;
-            if (QString fault = mouse(icon); !fault.isEmpty()) return fault;
+            if (keys()) press(game.MainForm, hand == Walk ? Qt::Key_1 : hand == Look ? Qt::Key_2
+                                                                    : hand == Take   ? Qt::Key_3
+                                                                                     : Qt::Key_4);
+            else if (QString fault = mouse(icon); !fault.isEmpty()) return fault;
             break;
         }
         default:
@@ -376,13 +426,15 @@ struct Player : Zelvo {
             if (!c->isVisible()) return QString("%1 is not there to click").arg(a.a);
             const std::optional<QPoint> p = spot(*c);
             if (!p) return QString("%1 cannot be reached by a click").arg(a.a);
-            if (QString fault = mouse(&front(), *p); !fault.isEmpty()) return fault;
+            if (QString fault = keys() ? keyOn(c->name()) : mouse(&front(), *p); !fault.isEmpty()) return fault;
             break;
         }
         case Act::LeaveLeft:
         case Act::LeaveRight: {
             TSceneForm *from = &front();
-            if (QString fault = mouse(&front(), a.kind == Act::LeaveLeft ? QPoint(5, 340) : QPoint(500, 340)); !fault.isEmpty())
+            const bool left = a.kind == Act::LeaveLeft;
+            if (QString fault = keys() ? keyOn(left ? "left edge" : "right edge") : mouse(&front(), left ? QPoint(5, 340) : QPoint(500, 340));
+                !fault.isEmpty())
                 return fault;
             walkOut();
             if (&front() == from) return QStringLiteral("the hero did not leave the scene");
@@ -398,7 +450,7 @@ struct Player : Zelvo {
         case Act::LookIn:
             return inCase([&] {
                 if (QString missing = caseItem(a.a); !missing.isEmpty()) return missing;
-                if (QString fault = mouse(chum().Look); !fault.isEmpty()) return fault;
+                if (QString fault = keys() ? keyOnCase("Look") : mouse(chum().Look); !fault.isEmpty()) return fault;
                 return clickItemOfCase(QString::fromLatin1(a.a));
             });
         case Act::Wait: fp.clock->advance(a.ms); break;
@@ -409,17 +461,17 @@ struct Player : Zelvo {
             const std::optional<QPoint> p = door ? spot(*door) : std::nullopt;
             if (!p) return QStringLiteral("the door cannot be reached");
             // clang-format off
-            QWidget *seen = whileModal([&] { fault = mouse(&front(), *p); }, [&](QWidget *) {
+            QWidget *seen = whileModal([&] { fault = keys() ? keyOn(door->name()) : mouse(&front(), *p); }, [&](QWidget *) {
                 // A fresh scramble the player cannot foresee: some keys moved, not all.
                 std::deque<int> draws;
                 for (int i = 0; i < 36; ++i) draws.push_back(i % 5 == 2 ? 80 : 10);
                 fp.random->script = draws;
-                fault = mouse(panel.BitBtn1);
+                fault = keys() ? keyOnButton(panel, panel.BitBtn1) : mouse(panel.BitBtn1);
                 if (fault.isEmpty() && panel.pressedCount() == 0) fault = QStringLiteral("the scramble left nothing to solve");
                 const QList<QPoint> presses = lockSolution(panel);
                 if (fault.isEmpty() && presses.isEmpty()) fault = QStringLiteral("no way to release every key");
                 for (const QPoint &k : presses)
-                    if (fault.isEmpty()) fault = mouse(&panel.key(k.x(), k.y()));
+                    if (fault.isEmpty()) fault = keys() ? keyOnButton(panel, &panel.key(k.x(), k.y())) : mouse(&panel.key(k.x(), k.y()));
                 if (fault.isEmpty() && panel.isVisible()) fault = QStringLiteral("the panel is still open after the last key");
             });
             // clang-format on
@@ -561,6 +613,19 @@ private slots:
         QCOMPARE(z.fp.launcher->launches[0].program, QString("Trindle.exe"));
         QCOMPARE(z.fp.launcher->launches[0].argument, QString());
         QCOMPARE(z.fp.process->quits, 1);
+    }
+
+    // The same solution with no mouse at all: every choice and click a key.
+    void byKeyboardOnly()
+    {
+        Player z;
+        z.input = Input::Keyboard;
+        MouseCount mice;
+        const QString fault = z.playUpTo(walkthrough);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(z.fp.launcher->launches.size(), 1);
+        QCOMPARE(z.fp.launcher->launches[0].program, QString("Trindle.exe"));
+        QCOMPARE(mice.clicks, 0);
     }
 
     void theChainCannotBeCutShort_data()
