@@ -7,10 +7,13 @@
 // the walkthrough reaches there.
 
 #include "MouseCount.h"
+#include "VirtualPad.h"
 #include "ZelvoFixture.h"
 
 #include "scene/IconButton.h"
+#include "platform/real/SdlGamepads.h"
 #include "windows/ButtonKeys.h"
+#include "windows/PadInput.h"
 #include "IsleUnit.h"
 #include "LockPanelUnit.h"
 
@@ -255,24 +258,89 @@ bool animated(const QString &name)
         || name.startsWith(QLatin1String("Clock")) || name == QLatin1String("clockR");
 }
 
-// How the player plays: with the mouse, or with the keyboard alone (the
-// highlight and Enter, the digits, C; the arrows for the lock's keys).
+// How the player plays: with the mouse, with the keyboard alone (the
+// highlight and Enter, the digits, C; the arrows for the lock's keys), or with
+// a game controller alone, SDL's virtual one read by SDL (the d-pad for the
+// arrows, A for the click at the pointer, B for the next action, Y the case).
 enum class Input {
     Mouse,
-    Keyboard
+    Keyboard,
+    Pad
 };
 
 struct Player : Zelvo {
     Input input = Input::Mouse;
     bool keys() const { return input != Input::Mouse; }
 
-    // A key as the player presses it, to the window in front.
-    void press(QWidget *w, int key) { QTest::keyClick(w, Qt::Key(key)); }
-    // The arrows until the highlight `now` names `name`, then Enter; the fault when it never does.
-    QString arrowsTo(QWidget *w, const QString &name, int most, const std::function<QString()> &now)
+    // A key as the player presses it, to the window in front; with the
+    // controller, what stands for it there.
+    void press(QWidget *w, int key)
     {
-        for (int i = 0; i <= most && now() != name; ++i) press(w, Qt::Key_Right);
+        if (input != Input::Pad) return QTest::keyClick(w, Qt::Key(key));
+        switch (key) {
+        case Qt::Key_Right: return tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        case Qt::Key_Return: return tap(SDL_CONTROLLER_BUTTON_A);
+        case Qt::Key_C:
+            if (w == &chum()) {
+                keyOnCase(QStringLiteral("OkImage"));
+                return;
+            }
+            onTheScene();
+            return tap(SDL_CONTROLLER_BUTTON_Y);
+        default: {
+            // The digits: B steps the action round until it is the one asked for.
+            const int mode = key == Qt::Key_1 ? ModeWalk : key == Qt::Key_2 ? ModeLook
+                                                     : key == Qt::Key_3     ? ModeTake
+                                                                            : ModeTalk;
+            onTheScene();
+            for (int i = 0; i < 5 && state().CursorMode != mode; ++i) tap(SDL_CONTROLLER_BUTTON_B);
+        }
+        }
+    }
+    // A button pressed and let go, each seen by a frame's look at the controllers.
+    void tap(SDL_GameControllerButton b)
+    {
+        pad->button(b, true);
+        fp.clock->advance(lim::PadInput::FrameMs);
+        pad->button(b, false);
+        fp.clock->advance(lim::PadInput::FrameMs);
+    }
+    // A window the controller opened is open while its button is still down
+    // (the tests' windows run at once, inside the press): the player lets go.
+    void letGo()
+    {
+        if (input != Input::Pad) return;
+        for (auto b : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_Y}) pad->button(b, false);
+        fp.clock->advance(lim::PadInput::FrameMs);
+    }
+    // B and Y click at the pointer: the d-pad brings it onto the scene first.
+    void onTheScene()
+    {
+        if (QApplication::widgetAt(QCursor::pos()) != &front()) tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    }
+    void plugInPad()
+    {
+        input = Input::Pad;
+        sdl = std::make_unique<lim::SdlGamepads>();
+        pad = std::make_unique<VirtualPad>();
+        padInput = std::make_unique<lim::PadInput>(*sdl, *fp.clock);
+        fp.clock->advance(lim::PadInput::IdleMs); // found, read each frame from now on
+        // The player's window has the focus, as the window system gives it.
+        QApplication::setActiveWindow(game.MainForm);
+    }
+    std::unique_ptr<lim::SdlGamepads> sdl;
+    std::unique_ptr<VirtualPad> pad;
+    std::unique_ptr<lim::PadInput> padInput;
+    // The arrows until the highlight `now` names `name`, then Enter; the fault when it never does.
+    QString arrowsTo(QWidget *w, const QString &name, int most, const std::function<QString()> &now,
+                     const std::function<void()> &beforeClick = {})
+    {
+        // A clicks at the pointer, which may have left the highlight since:
+        // with the controller the d-pad brings it back, round once if need be.
+        const bool again = input == Input::Pad && now() == name;
+        for (int i = 0; i <= most + 1 && (now() != name || (again && i == 0)); ++i) press(w, Qt::Key_Right);
         if (now() != name) return QString("the arrows never reach %1").arg(name);
+        if (beforeClick) beforeClick();
         press(w, Qt::Key_Return);
         return {};
     }
@@ -285,11 +353,12 @@ struct Player : Zelvo {
     {
         return arrowsTo(&chum(), name, 40, [&] { return chum().highlight().name(); });
     }
-    QString keyOnButton(QWidget &window, QAbstractButton *b)
+    QString keyOnButton(QWidget &window, QAbstractButton *b, const std::function<void()> &beforeClick = {})
     {
         auto *arrows = window.findChild<lim::ButtonKeys *>();
         if (!arrows) return QString("%1 has no arrows for its buttons").arg(window.objectName());
-        return arrowsTo(&window, b->objectName(), 60, [&] { return arrows->highlighted() ? arrows->highlighted()->objectName() : QString(); });
+        return arrowsTo(
+            &window, b->objectName(), 60, [&] { return arrows->highlighted() ? arrows->highlighted()->objectName() : QString(); }, beforeClick);
     }
 
     TSceneForm *sceneOf(Where w) { return w == Isle ? static_cast<TSceneForm *>(game.IsleForm) : game.scene(w); }
@@ -361,10 +430,12 @@ struct Player : Zelvo {
     {
         QString fault;
         // clang-format off
+        QString opening; // its own: the steps in the case run inside the opening click
         QWidget *seen = whileModal([&] {
             if (keys()) press(game.MainForm, Qt::Key_C);
-            else fault = mouse(game.MainForm->Use);
+            else opening = mouse(game.MainForm->Use);
         }, [&](QWidget *) {
+            letGo();
             fault = inside();
             if (chum().isVisible()) {
                 QString shut;
@@ -374,6 +445,7 @@ struct Player : Zelvo {
             }
         });
         // clang-format on
+        if (fault.isEmpty()) fault = opening;
         if (!fault.isEmpty()) return fault;
         if (seen != &chum()) return QStringLiteral("the case did not open");
         return {};
@@ -461,12 +533,21 @@ struct Player : Zelvo {
             const std::optional<QPoint> p = door ? spot(*door) : std::nullopt;
             if (!p) return QStringLiteral("the door cannot be reached");
             // clang-format off
-            QWidget *seen = whileModal([&] { fault = keys() ? keyOn(door->name()) : mouse(&front(), *p); }, [&](QWidget *) {
+            QString opening; // its own: the panel's steps run inside the opening click
+            QWidget *seen = whileModal([&] { opening = keys() ? keyOn(door->name()) : mouse(&front(), *p); }, [&](QWidget *) {
+                letGo();
                 // A fresh scramble the player cannot foresee: some keys moved, not all.
-                std::deque<int> draws;
-                for (int i = 0; i < 36; ++i) draws.push_back(i % 5 == 2 ? 80 : 10);
-                fp.random->script = draws;
-                fault = keys() ? keyOnButton(panel, panel.BitBtn1) : mouse(panel.BitBtn1);
+                // (Drawn at the restart itself: the waves draw numbers while the arrows go.)
+                const auto scramble = [&] {
+                    std::deque<int> draws;
+                    for (int i = 0; i < 36; ++i) draws.push_back(i % 5 == 2 ? 80 : 10);
+                    fp.random->script = draws;
+                };
+                if (keys()) fault = keyOnButton(panel, panel.BitBtn1, scramble);
+                else {
+                    scramble();
+                    fault = mouse(panel.BitBtn1);
+                }
                 if (fault.isEmpty() && panel.pressedCount() == 0) fault = QStringLiteral("the scramble left nothing to solve");
                 const QList<QPoint> presses = lockSolution(panel);
                 if (fault.isEmpty() && presses.isEmpty()) fault = QStringLiteral("no way to release every key");
@@ -475,6 +556,7 @@ struct Player : Zelvo {
                 if (fault.isEmpty() && panel.isVisible()) fault = QStringLiteral("the panel is still open after the last key");
             });
             // clang-format on
+            if (fault.isEmpty()) fault = opening;
             if (!fault.isEmpty()) return fault;
             if (seen != &panel) return QStringLiteral("the lock panel did not open");
             return {};
@@ -626,6 +708,19 @@ private slots:
         QCOMPARE(z.fp.launcher->launches.size(), 1);
         QCOMPARE(z.fp.launcher->launches[0].program, QString("Trindle.exe"));
         QCOMPARE(mice.clicks, 0);
+    }
+
+    // And with the controller alone, through SDL.
+    void byGamepadOnly()
+    {
+        Player z;
+        z.plugInPad();
+        QVERIFY2(z.pad->joystick, SDL_GetError());
+        QVERIFY(z.sdl->attached());
+        const QString fault = z.playUpTo(walkthrough);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(z.fp.launcher->launches.size(), 1);
+        QCOMPARE(z.fp.launcher->launches[0].program, QString("Trindle.exe"));
     }
 
     void theChainCannotBeCutShort_data()

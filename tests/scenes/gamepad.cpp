@@ -2,6 +2,8 @@
 // and pulled out while the game runs, buttons, the stick's dead zone), and
 // what the game makes of them: the pointer, the clicks, how often it looks.
 
+#include "VirtualPad.h"
+
 #include "platform/fake/FakePlatform.h"
 #include "platform/real/SdlGamepads.h"
 #include "windows/PadInput.h"
@@ -16,26 +18,6 @@
 using lim::PadButton;
 
 namespace {
-
-// A controller of SDL's game controller layout, as a test plugs it in.
-struct VirtualPad {
-    VirtualPad()
-    {
-        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                          SDL_CONTROLLER_BUTTON_MAX, 0);
-        if (index >= 0) joystick = SDL_JoystickOpen(index);
-    }
-    ~VirtualPad() { pullOut(); }
-    void pullOut()
-    {
-        if (joystick) SDL_JoystickClose(std::exchange(joystick, nullptr));
-        if (index >= 0) SDL_JoystickDetachVirtual(std::exchange(index, -1));
-    }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0); }
-    void axis(SDL_GameControllerAxis a, int v) { SDL_JoystickSetVirtualAxis(joystick, a, Sint16(v)); }
-    int index = -1;
-    SDL_Joystick *joystick = nullptr;
-};
 
 struct Clicks : QWidget {
     void mousePressEvent(QMouseEvent *e) override { buttons << e->button(); }
