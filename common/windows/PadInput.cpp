@@ -33,10 +33,18 @@ void key(int k)
 
 void clickAt(QPoint global, Qt::MouseButton button)
 {
-    QWidget *w = QApplication::widgetAt(global);
+    // A box that is open takes the clicks where it lies, whatever the window
+    // system's order of the windows says; what lies behind it takes none.
+    QWidget *w = nullptr;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        const QPoint inside = modal->mapFromGlobal(global);
+        if (!modal->rect().contains(inside)) return;
+        w = modal->childAt(inside);
+        if (!w) w = modal;
+    } else {
+        w = QApplication::widgetAt(global);
+    }
     if (!w) return;
-    // A box that is open takes the clicks; what lies behind it takes none.
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && !modal->isAncestorOf(w) && modal != w) return;
     const QPointF local = w->mapFromGlobal(QPointF(global));
     QMouseEvent down(QEvent::MouseButtonPress, local, QPointF(global), button, button, Qt::NoModifier);
     QMouseEvent up(QEvent::MouseButtonRelease, local, QPointF(global), button, Qt::NoButton, Qt::NoModifier);
