@@ -18,6 +18,12 @@ ButtonKeys::ButtonKeys(QWidget &window, std::vector<QAbstractButton *> only)
     window.installEventFilter(this);
 }
 
+bool ButtonKeys::reaches(const QAbstractButton *b) const
+{
+    const bool listed = m_only.empty() ? m_window.isAncestorOf(b) : std::find(m_only.begin(), m_only.end(), b) != m_only.end();
+    return listed && !(b->focusPolicy() & Qt::TabFocus);
+}
+
 bool ButtonKeys::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched != &m_window || e->type() != QEvent::KeyPress) return false;

@@ -20,6 +20,8 @@ public:
     // (the others' keys belong to the window).
     explicit ButtonKeys(QWidget &window, std::vector<QAbstractButton *> only = {});
     QAbstractButton *highlighted() const { return m_button; }
+    // Whether the arrows go to `b` when it shows.
+    bool reaches(const QAbstractButton *b) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
