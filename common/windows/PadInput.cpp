@@ -65,10 +65,17 @@ int PadInput::interval() const { return m_timer->interval(); }
 
 void PadInput::tick()
 {
+    m_untouchedMs += m_timer->interval();
     m_pads.poll();
-    // A controller plugged in is read at once at the frame rate; pulled out, the look slows again.
-    m_timer->setInterval(m_pads.attached() ? FrameMs : IdleMs);
+    const bool attached = m_pads.attached();
+    if (attached && !m_wasAttached) m_untouchedMs = 0;
+    m_wasAttached = attached;
     const QPointF s = m_pads.stick();
+    if (!s.isNull()) m_untouchedMs = 0;
+    // A controller plugged in is read at once at the frame rate, and more
+    // slowly while it lies untouched; pulled out, the look slows again.
+    m_timer->setInterval(!attached ? IdleMs : m_untouchedMs < InUseMs ? FrameMs
+                                                                      : RestMs);
     if (s.isNull()) {
         m_rest = {};
         return;
@@ -82,6 +89,7 @@ void PadInput::tick()
 
 void PadInput::press(PadButton b)
 {
+    m_untouchedMs = 0;
     const bool inMenu = QApplication::activePopupWidget() != nullptr;
     switch (b) {
     case PadButton::Up: key(Qt::Key_Up); break;

@@ -23,9 +23,9 @@ struct PadPlayer {
     void tap(SDL_GameControllerButton b)
     {
         pad.button(b, true);
-        z.fp.clock->advance(lim::PadInput::FrameMs);
+        z.fp.clock->advance(input.interval());
         pad.button(b, false);
-        z.fp.clock->advance(lim::PadInput::FrameMs);
+        z.fp.clock->advance(input.interval());
     }
     // The window system gives the focus to the window in front: the one
     // the player plays in, the scene the hero walked into.
@@ -80,11 +80,11 @@ struct PadPlayer {
             const QPoint d = target - QCursor::pos();
             pad.axis(SDL_CONTROLLER_AXIS_LEFTX, tilt(d.x()));
             pad.axis(SDL_CONTROLLER_AXIS_LEFTY, tilt(d.y()));
-            z.fp.clock->advance(lim::PadInput::FrameMs);
+            z.fp.clock->advance(input.interval());
         }
         pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
         pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
-        z.fp.clock->advance(lim::PadInput::FrameMs);
+        z.fp.clock->advance(input.interval());
         tap(SDL_CONTROLLER_BUTTON_A);
     }
     // A window the controller opened is open while its button is still down
@@ -92,7 +92,7 @@ struct PadPlayer {
     void letGo()
     {
         for (auto b : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_Y}) pad.button(b, false);
-        z.fp.clock->advance(lim::PadInput::FrameMs);
+        z.fp.clock->advance(input.interval());
     }
     ep1test::Pad hands()
     {

@@ -301,9 +301,9 @@ struct Player : Zelvo {
     void tap(SDL_GameControllerButton b)
     {
         pad->button(b, true);
-        fp.clock->advance(lim::PadInput::FrameMs);
+        fp.clock->advance(padInput->interval());
         pad->button(b, false);
-        fp.clock->advance(lim::PadInput::FrameMs);
+        fp.clock->advance(padInput->interval());
     }
     // A window the controller opened is open while its button is still down
     // (the tests' windows run at once, inside the press): the player lets go.
@@ -311,7 +311,7 @@ struct Player : Zelvo {
     {
         if (input != Input::Pad) return;
         for (auto b : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_Y}) pad->button(b, false);
-        fp.clock->advance(lim::PadInput::FrameMs);
+        fp.clock->advance(padInput->interval());
     }
     // B and Y click at the pointer: the d-pad brings it onto the scene first.
     void onTheScene()

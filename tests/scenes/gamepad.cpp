@@ -111,6 +111,18 @@ private slots:
         const int before = fp.gamepads->polls;
         fp.clock->advance(160);
         QCOMPARE(fp.gamepads->polls - before, 10);
+        // Left lying, it is read every other frame; a press or a tilt is read each frame again.
+        fp.clock->advance(lim::PadInput::InUseMs);
+        QCOMPARE(input.interval(), lim::PadInput::RestMs);
+        fp.gamepads->press(PadButton::Start);
+        fp.clock->advance(lim::PadInput::RestMs);
+        QCOMPARE(input.interval(), lim::PadInput::FrameMs);
+        fp.clock->advance(lim::PadInput::InUseMs);
+        QCOMPARE(input.interval(), lim::PadInput::RestMs);
+        fp.gamepads->stickAt = QPointF(0, 0.5);
+        fp.clock->advance(lim::PadInput::RestMs);
+        QCOMPARE(input.interval(), lim::PadInput::FrameMs);
+        fp.gamepads->stickAt = QPointF();
         fp.gamepads->unplug();
         fp.clock->advance(16);
         QCOMPARE(input.interval(), lim::PadInput::IdleMs);
