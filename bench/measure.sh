@@ -9,6 +9,10 @@
 # main thread's instructions to the first paint (millions; callgrind).
 command -v xvfb-run >/dev/null && [ -x /usr/bin/time ] || { echo "needs xvfb-run and /usr/bin/time" >&2; exit 1; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# PAD=1 runs the programs with SDL's virtual game controller plugged in
+# (LIMBASTO_TEST_VIRTUAL_PAD), so that they read it each frame as they would a
+# real one; the floors do not read controllers and run as ever.
+[ "${PAD:-0}" = 1 ] && export LIMBASTO_TEST_VIRTUAL_PAD=1
 # SCALE=2 runs the programs and their floors alike at ×2, on a screen that
 # holds them; by default ×1, whatever the player's settings say.
 export QT_SCALE_FACTOR=${SCALE:-1}

@@ -19,6 +19,7 @@
 # dummy output (as bench/zelvo.sh's floor plays Zelvo's).
 #
 # Usage: bench/zari.sh [build folder]   (default: build/)
+#        PAD=1 bench/zari.sh   the same with a game controller plugged in (measure.sh)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}

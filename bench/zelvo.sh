@@ -17,6 +17,7 @@
 # 30 ms while the real audio stack plays the same tune to SDL's dummy output.
 #
 # Usage: bench/zelvo.sh [build folder]   (default: build/)
+#        PAD=1 bench/zelvo.sh   the same with a game controller plugged in (measure.sh)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}

@@ -4,6 +4,7 @@
 #include "Game.h"
 
 #include "scene/LampPanel.h"
+#include "windows/ButtonKeys.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -39,6 +40,7 @@ Tbtpn::Tbtpn(Game &g) : lim::GameDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTop
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    new lim::ButtonKeys(*this); // by keyboard too
 }
 
 void Tbtpn::SpeedButton1Click() { testCode(); }

@@ -4,6 +4,7 @@
 
 #include "scene/Fonts.h"
 #include "scene/IconButton.h"
+#include "windows/ButtonKeys.h"
 #include "windows/Keys.h"
 #include "windows/StartupWork.h"
 #include "scene/LampPanel.h"
@@ -223,6 +224,7 @@ TChumodan::TChumodan(Game &g)
     // Nothing in the case takes the keyboard focus, so every key reaches the
     // case itself first (the developers' shortcut).
     for (QPushButton *b : {mapper, Button1, CheatButton}) b->setFocusPolicy(Qt::NoFocus);
+    new lim::ButtonKeys(*this, {Button1}); // the final button by keyboard too
 
     mapTimer->onTick = [this] { mapTimerTimer(); };
     PlaneTimer->onTick = [this] { PlaneTimerTimer(); };

@@ -8,6 +8,8 @@
 #include "scene/Art.h"
 #include "scene/Hints.h"
 #include "platform/Platform.h"
+#include "windows/PadInput.h"
+#include "windows/TouchPlay.h"
 
 #include <QPointer>
 #include <array>
@@ -75,6 +77,12 @@ public:
     void createWindows(lim::LoaderWindow *loader = nullptr);
 
     lim::Platform &platform;
+
+    // The controllers, read as long as the game runs (none: nothing to read).
+
+    std::unique_ptr<lim::PadInput> pads;
+    // The touch screen, in every window of the game.
+    lim::TouchPlay touch{*platform.timers};
     GameState state;
     lim::CursorRegistry cursors;
 

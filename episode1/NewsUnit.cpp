@@ -9,6 +9,7 @@
 
 #include "start/HeldAction.h"
 #include "speech/ReadAloud.h"
+#include "windows/ButtonKeys.h"
 #include "windows/ScreenPlace.h"
 
 #include <QCloseEvent>
@@ -121,6 +122,7 @@ TForm1::TForm1(Game &g)
     // The page heard again, from the free end of the button row.
     lim::addReadAgainButton(game.platform, *Panel2, {326, 6}, [this] { return m_page; });
     Button3 = new QPushButton(this);
+    new lim::ButtonKeys(*this); // by keyboard too
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->hide();
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

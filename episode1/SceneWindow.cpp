@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindowStateChangeEvent>
 
@@ -249,6 +250,33 @@ void TSceneWindow::clickTarget(const lim::SceneTarget &target)
     if ((target.kind == lim::TargetKind::ExitLeft || target.kind == lim::TargetKind::ExitRight) && state.CursorMode != ModeWalk)
         NormlClick();
     canvas->press(target.press);
+}
+
+void TSceneWindow::stepHighlight(int by)
+{
+    if (const auto t = m_highlight.step(targets(), by)) lim::pointTo(*canvas, t->press);
+}
+
+void TSceneWindow::clickHighlight()
+{
+    if (const auto t = m_highlight.current(targets())) clickTarget(*t);
+}
+
+bool TSceneWindow::event(QEvent *e)
+{
+    // Before the focus chain: Tab moves the highlight here, not the focus.
+    if (e->type() != QEvent::KeyPress) return QMainWindow::event(e);
+    const lim::PlayKey k = lim::playKey(*static_cast<QKeyEvent *>(e));
+    switch (k) {
+    case lim::PlayKey::None: return QMainWindow::event(e);
+    case lim::PlayKey::Next: stepHighlight(1); break;
+    case lim::PlayKey::Previous: stepHighlight(-1); break;
+    case lim::PlayKey::Click: clickHighlight(); break;
+    case lim::PlayKey::Case: UseClick(); break;
+    case lim::PlayKey::Walk: NormlClick(); break;
+    default: select(lim::playKeyMode(k)); break;
+    }
+    return true;
 }
 
 // ---- messages ----

@@ -15,6 +15,7 @@
 #include "scene/HotspotAnswers.h"
 #include "scene/SceneComponents.h"
 #include "scene/SceneDispatcher.h"
+#include "scene/PlayKeys.h"
 #include "scene/SceneTargets.h"
 
 #include <QMainWindow>
@@ -92,6 +93,11 @@ public:
     // The player's click on one of them: an exit chooses walk first, all
     // else answers in the mode or with the item in the hand.
     void clickTarget(const lim::SceneTarget &target);
+    // Played by keyboard (or the d-pad): the highlight goes on or back
+    // through the targets with the pointer, and is clicked.
+    void stepHighlight(int by);
+    void clickHighlight();
+    const lim::Highlight &highlight() const { return m_highlight; }
 
     // Stops this window's walk and shows the text in a message box.
     void say(const QString &text);
@@ -182,6 +188,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void changeEvent(QEvent *e) override;
+    bool event(QEvent *e) override;
 
     Game &game;
     GameState &state;
@@ -198,6 +205,7 @@ private:
     int m_pointer = 0;
     bool m_placed = false;
     lim::SceneDispatcher m_dispatcher;
+    lim::Highlight m_highlight;
 };
 
 } // namespace ep1

@@ -393,6 +393,9 @@ TChumodan::TChumodan(Game &g)
     Look = icon("Рассмотреть предмет", 192, "eye", &TChumodan::LookClick);
     Take = icon("Взять предмет", 264, "hand", &TChumodan::TakeClick);
     OkImage = icon("Закрыть кейс", 336, "closecase", &TChumodan::OkImageClick);
+    Look->setObjectName(QStringLiteral("Look"));
+    Take->setObjectName(QStringLiteral("Take"));
+    OkImage->setObjectName(QStringLiteral("OkImage"));
 
     auto *label = new QLabel(QStringLiteral("Карта"), this);
     label->setObjectName(QStringLiteral("Label1"));
@@ -563,6 +566,11 @@ void TChumodan::keyPressEvent(QKeyEvent *e)
     FormKeyDown(e);
     // The case has no cancel button: Esc does not close it.
     if (e->key() == Qt::Key_Escape) return;
+    if (lim::playKey(*e) == lim::PlayKey::Case) {
+        OkImageClick();
+        return;
+    }
+    if (lim::caseKey(*e, *this, *m_canvas, {Look, Take, OkImage}, m_highlight)) return;
     QDialog::keyPressEvent(e);
 }
 

@@ -6,6 +6,7 @@
 
 #include "Game.h"
 
+#include "scene/PlayKeys.h"
 #include "windows/GameDialog.h"
 #include "scene/SceneCanvas.h"
 
@@ -26,6 +27,7 @@ public:
     // An item picture by name ("picCoconut"), also `hiddenKey` and `rustykey`.
     lim::ImageComponent &item(const QString &name) const;
     lim::SceneCanvas *canvas() const { return m_canvas; }
+    const lim::Highlight &highlight() const { return m_highlight; }
     // The case's own pointer, by registered number.
     int pointer() const { return m_pointer; }
 
@@ -66,6 +68,7 @@ private:
     Game &game;
     lim::SceneCanvas *m_canvas;
     int m_pointer = PointerTake;
+    lim::Highlight m_highlight; // the keyboard's item
 };
 
 } // namespace ep2

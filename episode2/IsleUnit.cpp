@@ -178,6 +178,15 @@ void TIsleForm::walkOnGround(QPoint)
     else stepAshore();
 }
 
+std::vector<lim::SceneTarget> TIsleForm::targets() const
+{
+    std::vector<lim::SceneTarget> out = TSceneForm::targets();
+    if (isle_ashore || !IsleScreen->isVisible()) return out;
+    if (const auto at = lim::pressPoint(*this, IsleScreen, IsleScreen->rect()))
+        out.push_back({IsleScreen->name(), IsleScreen->rect(), lim::TargetKind::Hotspot, *at});
+    return out;
+}
+
 void TIsleForm::landfall()
 {
     setCaption(lim::line(isleScene::background, "caption"));

@@ -39,6 +39,10 @@ public:
     void swimoutTimerTimer();
     void waveTimerTimer();
 
+    // Still aboard, the island itself is where a walk steps ashore: a target
+    // of its own, else only the mouse could land.
+    std::vector<lim::SceneTarget> targets() const override;
+
 protected:
     bool dispatchButton(Qt::MouseButton button) override;
     // There is no walk here: the hero steps ashore, and no further.

@@ -5,6 +5,7 @@
 #include "IsleUnit.h"
 #include "MainUnit.h"
 
+#include "windows/ButtonKeys.h"
 #include "windows/Keys.h"
 
 #include <QFrame>
@@ -121,6 +122,8 @@ TfmLockPanel::TfmLockPanel(Game &g)
     BitBtn2 = button("BitBtn2", "&Правила", {174, 368});
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    // None of the keys and buttons is in the tab order: the arrows go round them.
+    new lim::ButtonKeys(*this);
 
     scramble();
 }

@@ -125,6 +125,25 @@ void TMainForm::select(int mode)
 }
 
 void TMainForm::NormlClick() { select(ModeWalk); }
+
+bool TMainForm::event(QEvent *e)
+{
+    // Before the focus chain: Tab moves the highlight on the scene, not the focus.
+    if (e->type() != QEvent::KeyPress || !game.front()) return QMainWindow::event(e);
+    const lim::PlayKey k = lim::playKey(*static_cast<QKeyEvent *>(e));
+    switch (k) {
+    case lim::PlayKey::None: return QMainWindow::event(e);
+    case lim::PlayKey::Next: game.front()->stepHighlight(1); break;
+    case lim::PlayKey::Previous: game.front()->stepHighlight(-1); break;
+    case lim::PlayKey::Click: game.front()->clickHighlight(); break;
+    case lim::PlayKey::Case: UseClick(); break;
+    case lim::PlayKey::Walk: NormlClick(); break;
+    case lim::PlayKey::Look: LookClick(); break;
+    case lim::PlayKey::Take: TakeClick(); break;
+    case lim::PlayKey::Talk: TalkClick(); break;
+    }
+    return true;
+}
 void TMainForm::LookClick() { select(ModeLook); }
 void TMainForm::TakeClick() { select(ModeTake); }
 void TMainForm::TalkClick() { select(ModeTalk); }

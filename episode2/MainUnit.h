@@ -78,6 +78,8 @@ protected:
     // Held Space shows the hotspots of the scene in front.
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
+    // The keys of play without a mouse (PlayKeys.h), before the menus see them.
+    bool event(QEvent *e) override;
 
 private:
     // An action chosen: `CursorMode`, its icon lit, its pointer on the scene in front.

@@ -119,6 +119,16 @@ void TSceneForm::clickTarget(const lim::SceneTarget &target)
     press(target.press);
 }
 
+void TSceneForm::stepHighlight(int by)
+{
+    if (const auto t = m_highlight.step(targets(), by)) lim::pointTo(*this, t->press);
+}
+
+void TSceneForm::clickHighlight()
+{
+    if (const auto t = m_highlight.current(targets())) clickTarget(*t);
+}
+
 void TSceneForm::setPointer(int number)
 {
     m_pointer = number;

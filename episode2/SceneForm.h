@@ -10,6 +10,7 @@
 #include "scene/HotspotAnswers.h"
 #include "scene/SceneComponents.h"
 #include "scene/SceneDispatcher.h"
+#include "scene/PlayKeys.h"
 #include "scene/SceneTargets.h"
 
 #include <QString>
@@ -65,10 +66,15 @@ public:
     void callOffWalk();
 
     // What the player can click here now, in reading order (common/scene/SceneTargets.h).
-    std::vector<lim::SceneTarget> targets() const;
+    virtual std::vector<lim::SceneTarget> targets() const;
     // The player's click on one of them: an exit chooses walk first, all
     // else answers in the mode or with the item in the hand.
     void clickTarget(const lim::SceneTarget &target);
+    // Played by keyboard (or the d-pad): the highlight goes on or back
+    // through the targets with the pointer, and is clicked.
+    void stepHighlight(int by);
+    void clickHighlight();
+    const lim::Highlight &highlight() const { return m_highlight; }
 
     // Pointer shown over this scene, by registered number.
     void setPointer(int number);
@@ -130,6 +136,7 @@ private:
     const lim::HotspotAnswers *m_background = nullptr;
     bool m_dressed = false;
     lim::SceneDispatcher m_dispatcher;
+    lim::Highlight m_highlight;
 };
 
 } // namespace ep2

@@ -29,6 +29,7 @@ Game::Game(lim::Platform &p) : platform(p), m_windows(std::make_unique<Windows>(
     // Every box of the episode is read aloud when the player has it on.
     lim::speakMessages(platform);
     runModal = [](QDialog &d) { return d.exec(); };
+    if (platform.gamepads) pads = std::make_unique<lim::PadInput>(*platform.gamepads, *platform.timers);
 }
 
 Game::~Game()

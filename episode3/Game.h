@@ -6,6 +6,8 @@
 
 #include "scene/Art.h"
 #include "platform/Platform.h"
+#include "windows/PadInput.h"
+#include "windows/TouchPlay.h"
 
 #include <functional>
 #include <memory>
@@ -38,6 +40,12 @@ public:
     void createWindows(lim::LoaderWindow *loader = nullptr);
 
     lim::Platform &platform;
+
+    // The controllers, read as long as the game runs (none: nothing to read).
+
+    std::unique_ptr<lim::PadInput> pads;
+    // The touch screen, in every window of the game.
+    lim::TouchPlay touch{*platform.timers};
     GameState state;
     lim::CursorRegistry cursors;
 

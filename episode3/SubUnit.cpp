@@ -676,6 +676,11 @@ void TWorkForm::FormKeyDown(QKeyEvent &e)
         if (sndstate->isHidden()) m_game.soundpanel->musics->click();
     } else if (e.key() == Qt::Key_Pause) {
         m_game.MainForm->N11Click();
+    } else if (e.key() == Qt::Key_Up && !e.modifiers()) {
+        // Steering by keyboard, a lane a press, as the mouse steps it.
+        mmUpClick();
+    } else if (e.key() == Qt::Key_Down && !e.modifiers()) {
+        mmDownClick();
     }
 }
 

@@ -10,7 +10,7 @@
 //                           button as soon as it shows (a headless program
 //                           would otherwise wait for a player)
 // The chain test's load and save entries are in TestLoad.h, the benchmarks'
-// probes in BenchProbe.h.
+// probes in BenchProbe.h, the virtual controller in VirtualPad.h.
 
 #include <optional>
 

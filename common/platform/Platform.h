@@ -5,8 +5,10 @@
 // (start/RealPlatform.h) and a test builds fake (platform/fake/).
 
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -198,6 +200,32 @@ public:
     virtual QString unavailableReason() = 0;
 };
 
+// The game controllers (SDL's game controller layout). poll() reads what
+// happened since the last call, controllers plugged in or pulled out
+// included, and runs onPress for each button pressed, on the UI thread.
+enum class PadButton : std::uint8_t {
+    A,
+    B,
+    Y,
+    Start,
+    Up,
+    Down,
+    Left,
+    Right
+};
+
+class Gamepads {
+public:
+    virtual ~Gamepads() = default;
+    virtual void poll() = 0;
+    // True while at least one controller is there: the caller polls often
+    // then, and only now and then to find one plugged in.
+    virtual bool attached() const = 0;
+    // The left stick of the controllers, each axis in -1..1, 0 inside the dead zone.
+    virtual QPointF stick() const = 0;
+    std::function<void(PadButton)> onPress;
+};
+
 struct Platform {
     std::unique_ptr<Messages> messages;
     std::unique_ptr<Timers> timers;
@@ -208,6 +236,7 @@ struct Platform {
     std::unique_ptr<Process> process;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<Speech> speech;
+    std::unique_ptr<Gamepads> gamepads;
 };
 
 } // namespace lim

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -49,6 +50,9 @@ CaseFrame::CaseFrame(const PictureStore &pictures, const CursorRegistry &cursors
     Look = icon("Рассмотреть предмет", 192, "eye", &CaseFrame::LookClick);
     Take = icon("Взять предмет", 264, "hand", &CaseFrame::TakeClick);
     OkImage = icon("Закрыть кейс", 336, "closecase", &CaseFrame::OkImageClick);
+    Look->setObjectName(QStringLiteral("Look"));
+    Take->setObjectName(QStringLiteral("Take"));
+    OkImage->setObjectName(QStringLiteral("OkImage"));
 
     Label1 = new QLabel(QStringLiteral("Карта"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -80,6 +84,13 @@ void CaseFrame::keyPressEvent(QKeyEvent *e)
     FormKeyDown(e);
     // The case has no cancel button: Esc does not close it.
     if (e->key() == Qt::Key_Escape) return;
+    if (playKey(*e) == PlayKey::Case) {
+        if (OkImage->isVisibleTo(this)) OkImageClick();
+        return;
+    }
+    // A button with the focus (the final "БРАВО !!!") takes Enter itself.
+    if (!qobject_cast<QAbstractButton *>(focusWidget()) && caseKey(*e, *this, *m_canvas, {Look, Take, OkImage}, m_highlight))
+        return;
     QDialog::keyPressEvent(e);
 }
 

@@ -3,8 +3,10 @@
 // lining, the column of three action icons (look, take, close), the map panel
 // under its label "Карта" and the lamp. The case never closes from its title
 // bar or with Esc; every key reaches the case first, for the developers'
-// shortcut. What lies in the case and how items answer is each episode's own.
+// shortcut. Played by keyboard, the arrows go through the items and icons,
+// Enter clicks, C closes it as the close icon does. What lies in the case and how items answer is each episode's own.
 
+#include "scene/PlayKeys.h"
 #include "windows/GameDialog.h"
 
 class QFrame;
@@ -38,6 +40,8 @@ public:
     void setPointer(int number);
     // The plain arrow, number 0 (the final state of Episode 1's case).
     void setArrowPointer();
+    // The item or icon the keyboard has highlighted.
+    const Highlight &highlight() const { return m_highlight; }
 
     IconButton *Look;    // "Рассмотреть предмет"
     IconButton *Take;    // "Взять предмет"
@@ -62,6 +66,7 @@ protected:
 private:
     const CursorRegistry &m_cursors;
     SceneCanvas *m_canvas;
+    Highlight m_highlight;
     int m_pointer = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "start/ProgramStart.h"
 
+#include "hooks/VirtualPad.h"
 #include "hooks/BenchProbe.h"
 #include "hooks/TestEntries.h"
 #include "platform/GamePaths.h"
@@ -148,6 +149,7 @@ int ProgramStart::run(QWidget &first)
     doAfterFirstPaint(first);
     reportFirstPaint(first);
     armQuitAfter(*m_app);
+    armVirtualPad(*m_app);
     return m_app->exec();
 }
 

@@ -1,13 +1,19 @@
 // Episode 2 played whole, as a player plays it: from the palm of a new game, by
 // clicks on what is drawn, the action icons, picks and combinations in the case,
 // walks off the scene edges and the waits on the clock, through every puzzle in
-// the order it needs, over the sea and the lock, to the start of Trindle. Then
+// the order it needs, over the sea and the lock, to the start of Trindle; and
+// the same by the keyboard alone. Then
 // the places where the chain must not be cut short, each tried from the state
 // the walkthrough reaches there.
 
+#include "MouseCount.h"
+#include "VirtualPad.h"
 #include "ZelvoFixture.h"
 
 #include "scene/IconButton.h"
+#include "platform/real/SdlGamepads.h"
+#include "windows/ButtonKeys.h"
+#include "windows/PadInput.h"
 #include "IsleUnit.h"
 #include "LockPanelUnit.h"
 
@@ -252,7 +258,109 @@ bool animated(const QString &name)
         || name.startsWith(QLatin1String("Clock")) || name == QLatin1String("clockR");
 }
 
+// How the player plays: with the mouse, with the keyboard alone (the
+// highlight and Enter, the digits, C; the arrows for the lock's keys), or with
+// a game controller alone, SDL's virtual one read by SDL (the d-pad for the
+// arrows, A for the click at the pointer, B for the next action, Y the case).
+enum class Input {
+    Mouse,
+    Keyboard,
+    Pad
+};
+
 struct Player : Zelvo {
+    Input input = Input::Mouse;
+    bool keys() const { return input != Input::Mouse; }
+
+    // A key as the player presses it, to the window in front; with the
+    // controller, what stands for it there.
+    void press(QWidget *w, int key)
+    {
+        if (input != Input::Pad) return QTest::keyClick(w, Qt::Key(key));
+        switch (key) {
+        case Qt::Key_Right: return tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        case Qt::Key_Return: return tap(SDL_CONTROLLER_BUTTON_A);
+        case Qt::Key_C:
+            if (w == &chum()) {
+                keyOnCase(QStringLiteral("OkImage"));
+                return;
+            }
+            onTheScene();
+            return tap(SDL_CONTROLLER_BUTTON_Y);
+        default: {
+            // The digits: B steps the action round until it is the one asked for.
+            const int mode = key == Qt::Key_1 ? ModeWalk : key == Qt::Key_2 ? ModeLook
+                                                     : key == Qt::Key_3     ? ModeTake
+                                                                            : ModeTalk;
+            onTheScene();
+            for (int i = 0; i < 5 && state().CursorMode != mode; ++i) tap(SDL_CONTROLLER_BUTTON_B);
+        }
+        }
+    }
+    // A button pressed and let go, each seen by a frame's look at the controllers.
+    void tap(SDL_GameControllerButton b)
+    {
+        pad->button(b, true);
+        fp.clock->advance(padInput->interval());
+        pad->button(b, false);
+        fp.clock->advance(padInput->interval());
+    }
+    // A window the controller opened is open while its button is still down
+    // (the tests' windows run at once, inside the press): the player lets go.
+    void letGo()
+    {
+        if (input != Input::Pad) return;
+        for (auto b : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_Y}) pad->button(b, false);
+        fp.clock->advance(padInput->interval());
+    }
+    // B and Y click at the pointer: the d-pad brings it onto the scene first.
+    void onTheScene()
+    {
+        if (QApplication::widgetAt(QCursor::pos()) != &front()) tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    }
+    void plugInPad()
+    {
+        input = Input::Pad;
+        sdl = std::make_unique<lim::SdlGamepads>();
+        pad = std::make_unique<VirtualPad>();
+        padInput = std::make_unique<lim::PadInput>(*sdl, *fp.clock);
+        fp.clock->advance(lim::PadInput::IdleMs); // found, read each frame from now on
+        // The player's window has the focus, as the window system gives it.
+        QApplication::setActiveWindow(game.MainForm);
+    }
+    std::unique_ptr<lim::SdlGamepads> sdl;
+    std::unique_ptr<VirtualPad> pad;
+    std::unique_ptr<lim::PadInput> padInput;
+    // The arrows until the highlight `now` names `name`, then Enter; the fault when it never does.
+    QString arrowsTo(QWidget *w, const QString &name, int most, const std::function<QString()> &now,
+                     const std::function<void()> &beforeClick = {})
+    {
+        // A clicks at the pointer, which may have left the highlight since:
+        // with the controller the d-pad brings it back, round once if need be.
+        const bool again = input == Input::Pad && now() == name;
+        for (int i = 0; i <= most + 1 && (now() != name || (again && i == 0)); ++i) press(w, Qt::Key_Right);
+        if (now() != name) return QString("the arrows never reach %1").arg(name);
+        if (beforeClick) beforeClick();
+        press(w, Qt::Key_Return);
+        return {};
+    }
+    QString keyOn(const QString &name)
+    {
+        TSceneForm &s = front();
+        return arrowsTo(game.MainForm, name, int(s.targets().size()), [&] { return s.highlight().name(); });
+    }
+    QString keyOnCase(const QString &name)
+    {
+        return arrowsTo(&chum(), name, 40, [&] { return chum().highlight().name(); });
+    }
+    QString keyOnButton(QWidget &window, QAbstractButton *b, const std::function<void()> &beforeClick = {})
+    {
+        auto *arrows = window.findChild<lim::ButtonKeys *>();
+        if (!arrows) return QString("%1 has no arrows for its buttons").arg(window.objectName());
+        return arrowsTo(
+            &window, b->objectName(), 60, [&] { return arrows->highlighted() ? arrows->highlighted()->objectName() : QString(); }, beforeClick);
+    }
+
     TSceneForm *sceneOf(Where w) { return w == Isle ? static_cast<TSceneForm *>(game.IsleForm) : game.scene(w); }
     QString nameOf(const TSceneForm *s)
     {
@@ -312,21 +420,32 @@ struct Player : Zelvo {
         QTest::mouseClick(w, Qt::LeftButton, {}, at);
         return {};
     }
-    QString clickItemOfCase(const QString &picture) { return mouse(chum().canvas(), chum().item(picture).center()); }
+    QString clickItemOfCase(const QString &picture)
+    {
+        return keys() ? keyOnCase(picture) : mouse(chum().canvas(), chum().item(picture).center());
+    }
 
     // Runs `inside` with the case open, opened by its icon as a player does.
     QString inCase(const std::function<QString()> &inside)
     {
         QString fault;
         // clang-format off
-        QWidget *seen = whileModal([&] { fault = mouse(game.MainForm->Use); }, [&](QWidget *) {
+        QString opening; // its own: the steps in the case run inside the opening click
+        QWidget *seen = whileModal([&] {
+            if (keys()) press(game.MainForm, Qt::Key_C);
+            else opening = mouse(game.MainForm->Use);
+        }, [&](QWidget *) {
+            letGo();
             fault = inside();
             if (chum().isVisible()) {
-                const QString shut = mouse(chum().OkImage);
+                QString shut;
+                if (keys()) press(&chum(), Qt::Key_C);
+                else shut = mouse(chum().OkImage);
                 if (fault.isEmpty()) fault = shut;
             }
         });
         // clang-format on
+        if (fault.isEmpty()) fault = opening;
         if (!fault.isEmpty()) return fault;
         if (seen != &chum()) return QStringLiteral("the case did not open");
         return {};
@@ -350,7 +469,10 @@ struct Player : Zelvo {
             lim::IconButton *icon = hand == Look ? main.Look : hand == Talk ? main.Talk
                                                          : hand == Take     ? main.Take
                                                                             : main.Norml;
-            if (QString fault = mouse(icon); !fault.isEmpty()) return fault;
+            if (keys()) press(game.MainForm, hand == Walk ? Qt::Key_1 : hand == Look ? Qt::Key_2
+                                                                    : hand == Take   ? Qt::Key_3
+                                                                                     : Qt::Key_4);
+            else if (QString fault = mouse(icon); !fault.isEmpty()) return fault;
             break;
         }
         default:
@@ -376,13 +498,15 @@ struct Player : Zelvo {
             if (!c->isVisible()) return QString("%1 is not there to click").arg(a.a);
             const std::optional<QPoint> p = spot(*c);
             if (!p) return QString("%1 cannot be reached by a click").arg(a.a);
-            if (QString fault = mouse(&front(), *p); !fault.isEmpty()) return fault;
+            if (QString fault = keys() ? keyOn(c->name()) : mouse(&front(), *p); !fault.isEmpty()) return fault;
             break;
         }
         case Act::LeaveLeft:
         case Act::LeaveRight: {
             TSceneForm *from = &front();
-            if (QString fault = mouse(&front(), a.kind == Act::LeaveLeft ? QPoint(5, 340) : QPoint(500, 340)); !fault.isEmpty())
+            const bool left = a.kind == Act::LeaveLeft;
+            if (QString fault = keys() ? keyOn(left ? "left edge" : "right edge") : mouse(&front(), left ? QPoint(5, 340) : QPoint(500, 340));
+                !fault.isEmpty())
                 return fault;
             walkOut();
             if (&front() == from) return QStringLiteral("the hero did not leave the scene");
@@ -398,7 +522,7 @@ struct Player : Zelvo {
         case Act::LookIn:
             return inCase([&] {
                 if (QString missing = caseItem(a.a); !missing.isEmpty()) return missing;
-                if (QString fault = mouse(chum().Look); !fault.isEmpty()) return fault;
+                if (QString fault = keys() ? keyOnCase("Look") : mouse(chum().Look); !fault.isEmpty()) return fault;
                 return clickItemOfCase(QString::fromLatin1(a.a));
             });
         case Act::Wait: fp.clock->advance(a.ms); break;
@@ -409,20 +533,30 @@ struct Player : Zelvo {
             const std::optional<QPoint> p = door ? spot(*door) : std::nullopt;
             if (!p) return QStringLiteral("the door cannot be reached");
             // clang-format off
-            QWidget *seen = whileModal([&] { fault = mouse(&front(), *p); }, [&](QWidget *) {
+            QString opening; // its own: the panel's steps run inside the opening click
+            QWidget *seen = whileModal([&] { opening = keys() ? keyOn(door->name()) : mouse(&front(), *p); }, [&](QWidget *) {
+                letGo();
                 // A fresh scramble the player cannot foresee: some keys moved, not all.
-                std::deque<int> draws;
-                for (int i = 0; i < 36; ++i) draws.push_back(i % 5 == 2 ? 80 : 10);
-                fp.random->script = draws;
-                fault = mouse(panel.BitBtn1);
+                // (Drawn at the restart itself: the waves draw numbers while the arrows go.)
+                const auto scramble = [&] {
+                    std::deque<int> draws;
+                    for (int i = 0; i < 36; ++i) draws.push_back(i % 5 == 2 ? 80 : 10);
+                    fp.random->script = draws;
+                };
+                if (keys()) fault = keyOnButton(panel, panel.BitBtn1, scramble);
+                else {
+                    scramble();
+                    fault = mouse(panel.BitBtn1);
+                }
                 if (fault.isEmpty() && panel.pressedCount() == 0) fault = QStringLiteral("the scramble left nothing to solve");
                 const QList<QPoint> presses = lockSolution(panel);
                 if (fault.isEmpty() && presses.isEmpty()) fault = QStringLiteral("no way to release every key");
                 for (const QPoint &k : presses)
-                    if (fault.isEmpty()) fault = mouse(&panel.key(k.x(), k.y()));
+                    if (fault.isEmpty()) fault = keys() ? keyOnButton(panel, &panel.key(k.x(), k.y())) : mouse(&panel.key(k.x(), k.y()));
                 if (fault.isEmpty() && panel.isVisible()) fault = QStringLiteral("the panel is still open after the last key");
             });
             // clang-format on
+            if (fault.isEmpty()) fault = opening;
             if (!fault.isEmpty()) return fault;
             if (seen != &panel) return QStringLiteral("the lock panel did not open");
             return {};
@@ -561,6 +695,32 @@ private slots:
         QCOMPARE(z.fp.launcher->launches[0].program, QString("Trindle.exe"));
         QCOMPARE(z.fp.launcher->launches[0].argument, QString());
         QCOMPARE(z.fp.process->quits, 1);
+    }
+
+    // The same solution with no mouse at all: every choice and click a key.
+    void byKeyboardOnly()
+    {
+        Player z;
+        z.input = Input::Keyboard;
+        MouseCount mice;
+        const QString fault = z.playUpTo(walkthrough);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(z.fp.launcher->launches.size(), 1);
+        QCOMPARE(z.fp.launcher->launches[0].program, QString("Trindle.exe"));
+        QCOMPARE(mice.clicks, 0);
+    }
+
+    // And with the controller alone, through SDL.
+    void byGamepadOnly()
+    {
+        Player z;
+        z.plugInPad();
+        QVERIFY2(z.pad->joystick, SDL_GetError());
+        QVERIFY(z.sdl->attached());
+        const QString fault = z.playUpTo(walkthrough);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(z.fp.launcher->launches.size(), 1);
+        QCOMPARE(z.fp.launcher->launches[0].program, QString("Trindle.exe"));
     }
 
     void theChainCannotBeCutShort_data()

@@ -3,6 +3,8 @@
 
 #include "TrindleFixture.h"
 
+#include <QPointingDevice>
+
 using namespace ep3test;
 
 namespace {
@@ -40,6 +42,7 @@ private slots:
     void bulletMissesOrHits_data();
     void bulletMissesOrHits();
     void oneBulletAtATime();
+    void aTapOnTheRiverShoots();
     void mineHitDuringFlightResetsTheBandits();
     void banditsBackFirstLayNoMinesUntilTheBoatIsBack();
     void knockBackGoesOutAndGlidesBack();
@@ -359,6 +362,21 @@ void TestChase::oneBulletAtATime()
     t.pressRiver(Qt::RightButton, 330); // over the lower bank
     QVERIFY(w.bullet->isVisible());
     QCOMPARE(shot.plays, 2);
+}
+
+// The touch screen: a tap on the river is a click there, and shoots.
+void TestChase::aTapOnTheRiverShoots()
+{
+    Ep3 t;
+    QVERIFY(QTest::qWaitForWindowActive(t.game.MainForm));
+    ep3::TWorkForm &w = t.w();
+    t.startChase();
+    FakePlayer &shot = t.player("GUNSHOT.WAV");
+    QPointingDevice *screen = QTest::createTouchDevice();
+    QTest::touchEvent(w.canvas, screen).press(0, QPoint(300, 150));
+    QTest::touchEvent(w.canvas, screen).release(0, QPoint(300, 150));
+    QVERIFY(w.bullet->isVisible());
+    QCOMPARE(shot.plays, 1);
 }
 
 void TestChase::mineHitDuringFlightResetsTheBandits()

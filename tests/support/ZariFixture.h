@@ -44,11 +44,15 @@ struct Zari {
 
     Zari()
     {
+        // Shown application-modal, as QDialog::exec shows it, its event loop left out.
         game.runModal = [this](QDialog &d) {
             modals << d.objectName();
+            const bool wasModal = d.testAttribute(Qt::WA_ShowModal);
+            d.setAttribute(Qt::WA_ShowModal, true);
             d.show();
             const int r = answer ? answer(d) : int(QDialog::Rejected);
             if (d.isVisible()) d.hide();
+            d.setAttribute(Qt::WA_ShowModal, wasModal);
             return r;
         };
         // As the real program: every window on the screen goes down.

@@ -9,8 +9,12 @@
 
 #include "scene/ActionPanel.h"
 #include "scene/IconButton.h"
+#include "windows/ButtonKeys.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -76,14 +80,35 @@ inline QStringList split(const char *text, const char *separator)
     return QString::fromUtf8(text).split(QLatin1String(separator), Qt::SkipEmptyParts);
 }
 
+// How the player plays: with the mouse, with the keyboard alone (the
+// highlight, Enter, the digits, C; Tab and Space for the windows' buttons), or
+// with a controller, whose test gives the keys' stand-ins (`Pad`).
+enum class Input {
+    Mouse,
+    Keyboard,
+    Pad
+};
+
+// What a controller does for the player (tests/episode1/zari_walkthrough.cpp
+// plays them on SDL's virtual one): a key's stand-in, the pointer brought
+// onto a button by the stick and clicked there, and the buttons let go when
+// a window they opened is up.
+struct Pad {
+    std::function<void(QWidget &, int key)> key;
+    std::function<void(QAbstractButton &)> pointAndClick;
+    std::function<void()> letGo;
+};
+
 // Plays the steps in order. The dialogs the game shows modally (the briefing,
 // the case) run the steps addressed to them while they are open.
 class Player {
 public:
     // `first`: the index of the first step still to play.
-    explicit Player(Zari &z, std::size_t first = 0) : z(z), m_next(first)
+    explicit Player(Zari &z, std::size_t first = 0, Input input = Input::Mouse, Pad pad = {})
+        : z(z), m_next(first), m_input(input), m_pad(std::move(pad))
     {
         z.answer = [this](QDialog &d) {
+            if (m_pad.letGo) m_pad.letGo();
             if (m_inDialog) {
                 auto inside = std::exchange(m_inDialog, nullptr);
                 inside(d);
@@ -156,16 +181,21 @@ private:
             const QStringList pair = on.split(QStringLiteral(", "));
             return inCase([&] {
                 if (!clickItem(pair[0]) || !clickItem(pair[1])) return false;
-                chum().OkImage->click();
+                closeCase();
                 return true;
             });
         }
         TSceneWindow &scene = z.front();
         if (what == QLatin1String("walk")) {
-            scene.Panel1->Norml->click();
-            if (on == QLatin1String("right edge")) z.clickGround(500);
-            else if (on == QLatin1String("left edge")) z.clickGround(5);
-            else if (const QString p = clickOn(scene, on); !p.isEmpty()) return p;
+            if (keys()) {
+                keyClick(&scene, Qt::Key_1);
+                if (const QString p = keyOn(scene, on); !p.isEmpty()) return p;
+            } else {
+                scene.Panel1->Norml->click();
+                if (on == QLatin1String("right edge")) z.clickGround(500);
+                else if (on == QLatin1String("left edge")) z.clickGround(5);
+                else if (const QString p = clickOn(scene, on); !p.isEmpty()) return p;
+            }
             // Walk until every hero stands still, across scene changes.
             for (int i = 0; i < 200; ++i) {
                 bool walking = false;
@@ -175,21 +205,24 @@ private:
             }
             return QStringLiteral("the walk never ends");
         }
-        if (what == QLatin1String("look")) scene.Panel1->Look->click();
+        if (keys() && (what == QLatin1String("look") || what == QLatin1String("take") || what == QLatin1String("talk")))
+            keyClick(&scene, what == QLatin1String("look") ? Qt::Key_2 : what == QLatin1String("take") ? Qt::Key_3
+                                                                                                       : Qt::Key_4);
+        else if (what == QLatin1String("look")) scene.Panel1->Look->click();
         else if (what == QLatin1String("take")) scene.Panel1->Take->click();
         else if (what == QLatin1String("talk")) scene.Panel1->Talk->click();
         else if (what.startsWith(QLatin1String("use "))) {
             const QString item = what.mid(4);
             const QString p = inCase([&] {
                 if (!clickItem(item)) return false;
-                chum().OkImage->click();
+                closeCase();
                 return true;
             });
             if (!p.isEmpty()) return p;
         } else {
             return QStringLiteral("no such action");
         }
-        return clickOn(scene, on);
+        return keys() ? keyOn(scene, on) : clickOn(scene, on);
     }
 
     // Opens the case with the scene's Use icon and does `inside` there.
@@ -197,7 +230,8 @@ private:
     {
         bool done = false;
         m_inDialog = [&](QDialog &) { done = inside(); };
-        z.front().Panel1->Use->click();
+        if (keys()) keyClick(&z.front(), Qt::Key_C);
+        else z.front().Panel1->Use->click();
         m_inDialog = nullptr;
         return done ? QString() : QStringLiteral("the case did not open, or the item is not in it");
     }
@@ -207,8 +241,44 @@ private:
         TChumodan &c = chum();
         lim::ImageComponent *item = c.canvas()->component(name);
         if (!c.isVisible() || !item || !item->isVisible()) return false;
-        c.canvas()->press(item->center());
+        if (!keys()) {
+            c.canvas()->press(item->center());
+            return true;
+        }
+        // The arrows go round the case's items and icons once at most.
+        const bool round = again(c.highlight().name() == name);
+        for (int i = 0; i < 13 && (c.highlight().name() != name || (round && i == 0)); ++i) keyClick(&c, Qt::Key_Right);
+        if (c.highlight().name() != name) return false;
+        keyClick(&c, Qt::Key_Return);
         return true;
+    }
+
+    void closeCase()
+    {
+        if (keys()) keyClick(&chum(), Qt::Key_C);
+        else chum().OkImage->click();
+    }
+
+    bool keys() const { return m_input != Input::Mouse; }
+    void keyClick(QWidget *w, int key)
+    {
+        if (m_pad.key) m_pad.key(*w, key);
+        else QTest::keyClick(w, Qt::Key(key));
+    }
+    // A clicks at the pointer, which may have left the highlight since: with
+    // the controller the d-pad brings it back, round once if need be.
+    bool again(bool onIt) const { return m_input == Input::Pad && onIt; }
+
+    // The highlight moved onto the target, then Enter, as a player at the keyboard does.
+    QString keyOn(TSceneWindow &scene, const QString &name)
+    {
+        const std::size_t n = scene.targets().size();
+        const bool round = again(scene.highlight().name() == name);
+        for (std::size_t i = 0; i <= n + 1 && (scene.highlight().name() != name || (round && i == 0)); ++i)
+            keyClick(&scene, Qt::Key_Right);
+        if (scene.highlight().name() != name) return QStringLiteral("the arrows never reach %1").arg(name);
+        keyClick(&scene, Qt::Key_Return);
+        return {};
     }
 
     // A left click where the component can be reached, as a player finds it.
@@ -232,7 +302,37 @@ private:
             if (!w->isVisible()) continue;
             for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
                 if (b->isVisible() && (b->text() == button || b->objectName() == button)) {
-                    b->click();
+                    if (!keys()) {
+                        b->click();
+                        return {};
+                    }
+                    // Keys go to the button's own window (the briefing is the newspaper's child).
+                    w = b->window();
+                    // Buttons out of the tab order: the arrows to it, then Enter.
+                    if (b->focusPolicy() == Qt::NoFocus) {
+                        auto *arrows = w->findChild<lim::ButtonKeys *>();
+                        const bool round = again(arrows && arrows->highlighted() == b);
+                        for (int i = 0; arrows && i < 11 && (arrows->highlighted() != b || (round && i == 0)); ++i)
+                            keyClick(w, Qt::Key_Right);
+                        if (!arrows || arrows->highlighted() != b) return QStringLiteral("the arrows never reach %1").arg(button);
+                        keyClick(w, Qt::Key_Return);
+                        return {};
+                    }
+                    // The controller's stick brings the pointer there, A clicks.
+                    if (m_pad.pointAndClick) {
+                        m_pad.pointAndClick(*b);
+                        return {};
+                    }
+                    // The default button answers Enter.
+                    if (auto *push = qobject_cast<QPushButton *>(b); push && push->isDefault()) {
+                        keyClick(w, Qt::Key_Return);
+                        return {};
+                    }
+                    // Tab to the button, Space presses it.
+                    for (int i = 0; i < 20 && w->focusWidget() != b; ++i)
+                        keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Tab);
+                    if (w->focusWidget() != b) return QStringLiteral("Tab never reaches %1").arg(button);
+                    keyClick(b, Qt::Key_Space);
                     return {};
                 }
             }
@@ -295,6 +395,8 @@ private:
 
     Zari &z;
     std::size_t m_next = 0;
+    Input m_input;
+    Pad m_pad;
     QString m_error;
     std::vector<QStringList> m_said;
     std::function<void(QDialog &)> m_inDialog;

@@ -1,6 +1,7 @@
 #include "platform/fake/FakePlatform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lim::fake {
 
@@ -228,6 +229,14 @@ void FakePlatform::keepMessagesOpenFor(qint64 ms)
     messages->whileOpen = [this, ms](const Message &) { clock->advance(ms); };
 }
 
+void FakeGamepads::poll()
+{
+    ++polls;
+    const std::vector<PadButton> now = std::exchange(pending, {});
+    for (PadButton b : now)
+        if (onPress) onPress(b);
+}
+
 FakePlatform::FakePlatform()
 {
     auto m = std::make_unique<FakeMessages>();
@@ -239,6 +248,9 @@ FakePlatform::FakePlatform()
     auto p = std::make_unique<FakeProcess>();
     auto s = std::make_unique<FakeSettings>();
     auto sp = std::make_unique<FakeSpeech>(*c);
+    auto g = std::make_unique<FakeGamepads>();
+    gamepads = g.get();
+    platform.gamepads = std::move(g);
     settings = s.get();
     speech = sp.get();
     messages = m.get();

@@ -226,6 +226,29 @@ private:
     const ManualClock &m_clock;
 };
 
+// Controllers driven by the test. As with the real ones, a press reaches the
+// game only at the next poll, and only from a controller that is plugged in;
+// pulling it out drops what it had not yet delivered and centres the stick.
+class FakeGamepads : public Gamepads {
+public:
+    void poll() override;
+    bool attached() const override { return plugged; }
+    QPointF stick() const override { return plugged ? stickAt : QPointF(); }
+    void press(PadButton b)
+    {
+        if (plugged) pending.push_back(b);
+    }
+    void unplug()
+    {
+        plugged = false;
+        pending.clear();
+    }
+    bool plugged = false;
+    QPointF stickAt;
+    std::vector<PadButton> pending;
+    int polls = 0;
+};
+
 // A Platform whose services are the fakes above, with typed access for tests.
 struct FakePlatform {
     FakePlatform();
@@ -239,6 +262,7 @@ struct FakePlatform {
     FakeProcess *process;
     FakeSettings *settings;
     FakeSpeech *speech;
+    FakeGamepads *gamepads;
 
     // Every message box stays open for `ms` of the manual clock, with the
     // timers firing behind it as in the real program.

@@ -1,5 +1,7 @@
 #include "platform/real/RealServices.h"
 
+#include "platform/real/SdlGamepads.h"
+
 #include "platform/GamePaths.h"
 #include "platform/real/RussianQt.h"
 #include "platform/real/Settings.h"
@@ -185,6 +187,7 @@ std::unique_ptr<Platform> makeRealServices(const QStringList &arguments)
     p->fileDialogs = std::make_unique<RealFileDialogs>();
     p->process = std::make_unique<RealProcess>(arguments);
     p->settings = makeFileSettings();
+    p->gamepads = std::make_unique<SdlGamepads>();
     return p;
 }
 
