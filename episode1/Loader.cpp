@@ -12,7 +12,6 @@
 #include "hooks/TestEntries.h"
 #include "hooks/TestLoad.h"
 #include "saves/AutoSave.h"
-#include "platform/real/RussianQt.h"
 #include "start/ProgramStart.h"
 
 #include <QAction>
@@ -135,9 +134,7 @@ int runZari(int argc, char **argv)
     });
     lim::armTour(news, std::move(tour));
     if (lim::smokeReportOn())
-        QTimer::singleShot(1000, &news, [&news, &game] {
-            if (news.isVisible()) qInfo("main window shown: %s", qPrintable(news.windowTitle()));
-            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
+        QTimer::singleShot(1000, &news, [&game] {
             for (TSceneWindow *s : game.scenes)
                 if (s->isVisible()) qInfo("scene shown: %s", qPrintable(s->windowTitle()));
         });

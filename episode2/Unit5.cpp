@@ -11,7 +11,6 @@
 #include "hooks/TestEntries.h"
 #include "hooks/TestLoad.h"
 #include "saves/AutoSave.h"
-#include "platform/real/RussianQt.h"
 #include "start/ProgramStart.h"
 #include "windows/LoaderWindow.h"
 
@@ -86,9 +85,7 @@ int main(int argc, char *argv[])
     });
     lim::armTour(main, std::move(tour));
     if (lim::smokeReportOn())
-        QTimer::singleShot(0, &main, [&main, &game] {
-            if (main.isVisible()) qInfo("main window shown: %s", qPrintable(main.windowTitle()));
-            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
+        QTimer::singleShot(0, &main, [&game] {
             // A saved game named on the command line has chosen it by now.
             qInfo("scene at start: %s", qPrintable(game.scene(game.state.CurrentScreen)->caption()));
         });

@@ -3,12 +3,9 @@
 #include "Game.h"
 #include "MainUnit.h"
 
-#include "hooks/TestEntries.h"
-#include "platform/real/RussianQt.h"
 #include "start/ProgramStart.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace ep3 {
 
@@ -71,11 +68,6 @@ int runTrindle(int argc, char **argv)
     game.goOn(start.arguments().value(1));
     game.MainForm->show();
 
-    if (lim::smokeReportOn())
-        QTimer::singleShot(0, game.MainForm, [&game] {
-            if (game.MainForm->isVisible()) qInfo("main window shown: %s", qPrintable(game.MainForm->windowTitle()));
-            qInfo("Qt's buttons: %s", qPrintable(lim::standardButtonTexts()));
-        });
     return start.run(*game.MainForm);
 }
 

@@ -148,6 +148,13 @@ int ProgramStart::run(QWidget &first)
     // follows it (the filter installed last sees the paint first).
     doAfterFirstPaint(first);
     reportFirstPaint(first);
+    // For the smoke tests: the first window is up, and the texts Qt gives
+    // its own buttons (they must be Russian).
+    if (smokeReportOn())
+        QTimer::singleShot(0, &first, [&first] {
+            if (first.isVisible()) qInfo("main window shown: %s", qPrintable(first.windowTitle()));
+            qInfo("Qt's buttons: %s", qPrintable(standardButtonTexts()));
+        });
     armQuitAfter(*m_app);
     armVirtualPad(*m_app);
     return m_app->exec();
