@@ -208,9 +208,16 @@ convert "$stage/usr/share/icons/hicolor/32x32/apps/limbasto.png" -depth 8 "RGBA:
     fail "cannot read the theme's icon"
 windows_of() {
     local pid=$1 w
+    # A window can close between the search and the reading (the tours open
+    # and close boxes quickly): xprop then fails, and a half-read window is
+    # no window of the game's; only a whole reading is kept.
     for w in $(DISPLAY=":$(cat "$root/display")" xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        DISPLAY=":$(cat "$root/display")" xprop -id "$w" -notype -f _NET_WM_ICON 32c WM_CLASS WM_NAME _NET_WM_ICON \
-            >"$root/window-$w.props" 2>/dev/null
+        if DISPLAY=":$(cat "$root/display")" xprop -id "$w" -notype -f _NET_WM_ICON 32c WM_CLASS WM_NAME _NET_WM_ICON \
+            >"$root/window-$w.reading" 2>/dev/null; then
+            mv "$root/window-$w.reading" "$root/window-$w.props"
+        else
+            rm -f "$root/window-$w.reading"
+        fi
     done
 }
 for program in limbasto "$copy/Exes/Zelvo" "$copy/Exes/Trindle"; do
