@@ -480,6 +480,20 @@ void TChumodan::handToScene()
     if (pointer == PointerEye) main.LookClick();
 }
 
+void TChumodan::takeIn(const QString &picture)
+{
+    const auto carried = [this](const char *name) { return item(QString::fromLatin1(name)).isVisible(); };
+    if (picture == QLatin1String("picMagnet") && carried("picRopMagnet")) return;
+    if (picture == QLatin1String("picCoconut")) {
+        if (carried("picCoconut") || carried("PicHoleCoconut")) return;
+        if (game.state.boot_thrown) {
+            item(QStringLiteral("PicHoleCoconut")).show();
+            return;
+        }
+    }
+    item(picture).show();
+}
+
 bool TChumodan::holdInHand(int code)
 {
     const Row *row = rowOf(code);

@@ -45,6 +45,11 @@ public:
     // with it in the hand gives it; false, and nothing changes, when the case
     // does not hold it.
     bool holdInHand(int code);
+    // An item taken from a scene into the case. The case holds one of each
+    // thing, in the form a restore shows it in: a game loaded from elsewhere
+    // may already carry the magnet on its lace or a coconut, and a coconut
+    // with holes shows them.
+    void takeIn(const QString &picture);
     // A left click on an item picture.
     void itemClick(const QString &picture);
     // The hidden shortcut: Shift+Ctrl+Alt with any key shows or hides "CHEAT".

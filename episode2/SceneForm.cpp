@@ -70,7 +70,7 @@ void TSceneForm::handItem(lim::ImageComponent &object, const QString &text, cons
     game.MainForm->idea->show();
     game.playCorrectSound();
     say(text);
-    game.Chumodan->item(casePicture).show();
+    game.Chumodan->takeIn(casePicture);
     game.MainForm->idea->hide();
     game.MainForm->Take->setPicture(QStringLiteral("hand"));
     state.CursorMode = std::uint8_t(itemCode);

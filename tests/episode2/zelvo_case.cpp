@@ -62,6 +62,8 @@ private slots:
     void successSignal_data();
     void successSignal();
     void aLoadedLaceTiedToTheMagnetIsSavedSo();
+    void aLoadedGameCarriesEachThingOnce_data();
+    void aLoadedGameCarriesEachThingOnce();
     void takeAndPutBack();
     void closing_data();
     void closing();
@@ -375,6 +377,58 @@ void CaseTest::aLoadedLaceTiedToTheMagnetIsSavedSo()
     g.close();
     QVERIFY(!again.load(path));
     QCOMPARE(visibleItems(again.chum()), (QStringList{"picKnife", "picRopMagnet"}));
+}
+
+void CaseTest::aLoadedGameCarriesEachThingOnce_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QList<int>>("setLines");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QStringList>("carried");
+    // Lines: 7 the lace, 8 the magnet, 16 a coconut, 27 the boot cut, 33 the
+    // coconut holed, 41 the coconut on the palm, 50 the magnet on the shore.
+    // clang-format off
+    QTest::newRow("a new game's magnet") << "ek_Sea" << QList<int>{} << "magnet" << QStringList{"picKnife", "picMagnet"};
+    QTest::newRow("a new game's coconut") << "ek_Palm" << QList<int>{} << "coconut" << QStringList{"picKnife", "picCoconut"};
+    QTest::newRow("the magnet on its lace, and one on the shore") << "ek_Sea" << QList<int>{27} << "magnet"
+        << QStringList{"picKnife", "picRopMagnet"};
+    QTest::newRow("a coconut, and one on the palm") << "ek_Palm" << QList<int>{16} << "coconut" << QStringList{"picKnife", "picCoconut"};
+    QTest::newRow("a holed coconut, and one on the palm") << "ek_Palm" << QList<int>{16, 33} << "coconut"
+        << QStringList{"PicHoleCoconut", "picKnife"};
+    QTest::newRow("the coconut holed while it hangs") << "ek_Palm" << QList<int>{33} << "coconut"
+        << QStringList{"PicHoleCoconut", "picKnife"};
+    // clang-format on
+}
+
+void CaseTest::aLoadedGameCarriesEachThingOnce()
+{
+    // Files that play never writes, with a thing both on its scene and in the
+    // case, load as they say; taking the scene's one then leaves one in the
+    // case, in the form a restore would show it in.
+    QFETCH(QString, scene);
+    QFETCH(QList<int>, setLines);
+    QFETCH(QString, taken);
+    QFETCH(QStringList, carried);
+    QTemporaryDir dir;
+    QStringList lines = Zelvo().saver().gameLines().all();
+    lines[0] = scene;
+    if (scene == "ek_Sea") lines[1] = "308", lines[2] = "187";
+    for (int line : setLines) lines[line] = "1";
+    const QString path = dir.filePath("twice.wsg");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(lim::wsg::encodeLines(lim::wsg::Lines(lines))) > 0);
+    f.close();
+    Zelvo z;
+    QVERIFY(!z.load(path));
+    QVERIFY(z.messages().isEmpty());
+    QVERIFY(z.part(taken.toUtf8()).isVisible());
+    z.select(ModeTake);
+    z.click(taken.toUtf8());
+    QVERIFY(!z.part(taken.toUtf8()).isVisible());
+    QStringList got = visibleItems(z.chum());
+    got.sort();
+    carried.sort();
+    QCOMPARE(got, carried);
 }
 
 void CaseTest::takeAndPutBack()
