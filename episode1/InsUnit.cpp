@@ -1,6 +1,7 @@
 #include "InsUnit.h"
 
 #include "AnimUnit.h"
+#include "DogUnit.h"
 
 namespace ep1::insideScene {
 
@@ -78,7 +79,9 @@ TInsideForm::TInsideForm(Game &g) : TSceneWindow(g, insideScene::scene)
 
 void TInsideForm::cabinetTake()
 {
-    if (state.GetdogFood) {
+    // A sleeping dog has had the food: a game loaded from elsewhere may say
+    // so and still have the cabinet unsearched.
+    if (state.GetdogFood || game.DogForm->asleep->isVisible()) {
         say(lim::line(insideScene::cabinetRow, "nothing"));
         return;
     }

@@ -238,7 +238,8 @@ inline QStringList disagreements(const Zari &z)
     expect(!s.has(DogAsleep) || s.has(Surprize), "the dog sleeps without the tablets");
     expect(s.has(HasDogFood) == (s.has(GetdogFoodFlag) && !s.has(DogAsleep)), "the dog food is where it cannot be");
     expect(!s.has(MapdFound) || s.has(DogAsleep), "the bottom third was found past the awake dog");
-    expect(!s.has(ShovelLies) || !s.has(HasPole), "the pole was dug out without the shovel");
+    // A shovel in the case dug it out, also beside one that a file left lying.
+    expect(!s.has(ShovelLies) || !s.has(HasPole) || s.has(HasShovel), "the pole was dug out without the shovel");
     expect(s.has(CaseFinal) == (s.has(MapuFound) && s.has(MapmFound) && s.has(MapdFound)),
            "the case's final state and the whole map differ");
     static const char *const itemPictures[] = {"PicTablets", "picPole", "picShovel", "PicDogfood"};

@@ -3,6 +3,7 @@
 // the mat, the crow, the dog food in the cabinet and the shovel.
 
 #include "HotspotClicks.h"
+#include "PlayerFiles.h"
 
 #include "BtPnUnit.h"
 #include "CaseUnit.h"
@@ -11,6 +12,7 @@
 #include "scene/LampPanel.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace ep1;
 using namespace ep1test;
@@ -592,6 +594,30 @@ private slots:
         QCOMPARE(int(z.state().CursorMode), int(ItemDogFood));
         QCOMPARE(in.pointer(), int(PointerDogFood));
         QCOMPARE(in.Panel1->Take->pictureName(), QStringLiteral("hand"));
+    }
+
+    void aLoadedSleepingDogHadTheFood()
+    {
+        // A file may have the dog asleep with the cabinet never searched,
+        // which play never makes: the cabinet then holds nothing, as it does
+        // once the food is taken, and no second tin turns up.
+        Zari z;
+        z.playIntro();
+        z.enter(ScreenInside, {336, 168});
+        QStringList lines = z.saver().gameLines().all();
+        lines[10] = "0"; // the dog's block gone,
+        lines[11] = "1"; // the dog asleep
+        QTemporaryDir dir;
+        const QString path = dir.filePath("asleep.wsg");
+        limtest::writeAll(path, limtest::bytesOf(lines));
+        QVERIFY(!z.load(path));
+        TInsideForm &in = *z.game.InsideForm;
+        QCOMPARE(&z.front(), static_cast<TSceneWindow *>(&in));
+        z.fp.messages->shown.clear();
+        in.TakeClick();
+        clickOn(in, "cabinet");
+        QCOMPARE(z.messages(), QStringList{"Обыскав стол, ты не находишь ничего"});
+        QVERIFY(!chum(z).item("PicDogfood").isVisible());
     }
 
     void theShovelInTheBeam()

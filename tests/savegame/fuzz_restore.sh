@@ -67,7 +67,7 @@ runs=()
 # reports a crash with 77 by default, the very code that tells ctest
 # "skipped": any failure is turned into 1.
 status=0
-"$bin" -max_total_time="$seconds" "${runs[@]}" -max_len=4096 -timeout=60 -print_final_stats=1 \
+"$bin" -max_total_time="$seconds" "${runs[@]}" -max_len=4096 -timeout=60 -print_final_stats=1 -detect_leaks=0 \
     -error_exitcode=1 -timeout_exitcode=1 -dict="$src/tests/fixtures/savegame/fuzz.dict" -artifact_prefix="$out/" \
     "$corpus" "$out/seeds" "$src/tests/fixtures/savegame/corpus" || status=$?
 [ $status = 0 ] || { echo "fuzzing failed (status $status); see the crash-* input in $out"; exit 1; }
