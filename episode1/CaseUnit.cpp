@@ -310,6 +310,18 @@ void TChumodan::TakeClick()
     setPointer(PointerTake);
 }
 
+int TChumodan::codeOf(const QString &picture)
+{
+    const Row *row = rowOf(picture);
+    return row ? int(row->code) : -1;
+}
+
+bool TChumodan::holds(int code) const
+{
+    const Row *row = rowOf(code);
+    return row && item(QString::fromLatin1(row->picture)).isVisible();
+}
+
 int TChumodan::holdInHand(int code)
 {
     const Row *row = rowOf(code);

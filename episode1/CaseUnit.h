@@ -32,6 +32,10 @@ public:
     lim::ImageComponent &item(const QString &name) const override;
     void mapperClick() override;
     int holdInHand(int code) override;
+    // Whether the case holds the item `code`.
+    bool holds(int code) const;
+    // The item code of a case picture; -1 for none.
+    static int codeOf(const QString &picture);
 
     // The map panel's own canvas with `mapu`, `mapm`, `mapd`.
     lim::SceneCanvas *mapCanvas() const { return m_map; }

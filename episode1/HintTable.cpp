@@ -65,13 +65,13 @@ std::vector<lim::HintRow> hintRows(Game &g)
          "Загляни внутрь каменного дома",
          "В луче света что-то блестит. Вдруг пригодится?",
          "Выбери руку и возьми лопату",
-         [] { return click(ModeTake, "shovel"); }},
+         [] { return click(ModeTake, "shovel"); }, {ItemShovel}},
         {"the dog food taken from the cabinet", ScreenInside,
          [&st] { return st.GetdogFood != 0; }, [&g] { return g.BuildingForm->access; }, {1},
          "В каменном доме есть что обыскать",
          "Обыщи стол — ордер можно и потом выписать",
          "Выбери руку и обыщи стол",
-         [] { return click(ModeTake, "cabinet"); }},
+         [] { return click(ModeTake, "cabinet"); }, {ItemDogFood}},
         {"the tablets mixed into the dog food", -1,
          [&st] { return st.surprize != 0; }, [=] { return has("PicTablets") && has("PicDogfood"); }, {3},
          "Загляни в свой кейс",
@@ -95,7 +95,7 @@ std::vector<lim::HintRow> hintRows(Game &g)
          "У деревянного дома стоит что-то очень крепкое",
          "Железный столб вкопан в землю. А лопата у тебя есть",
          "Выкопай столб лопатой из кейса",
-         [] { return click(ItemShovel, "pole"); }},
+         [] { return click(ItemShovel, "pole"); }, {ItemPole}},
         {"the boulder lifted with the pole: the top third", ScreenLake,
          [&st] { return st.boulderup != 0; }, [=] { return has("picPole"); }, {7},
          "Может, стоит вернуться к озеру?",
@@ -113,5 +113,12 @@ std::vector<lim::HintRow> hintRows(Game &g)
 }
 
 std::span<const lim::HintPassage> hintPassages() { return passages; }
+
+int lostStep(Game &g)
+{
+    const TChumodan &chum = dynamic_cast<const TChumodan &>(*g.Chumodan);
+    return lim::lostRow(
+        hintRows(g), ItemTablets, [&chum](int code) { return chum.holds(code); }, &TChumodan::codeOf);
+}
 
 } // namespace ep1

@@ -12,5 +12,8 @@ class Game;
 
 std::vector<lim::HintRow> hintRows(Game &game);
 std::span<const lim::HintPassage> hintPassages();
+// The step a game loaded from elsewhere can no longer do, so that its end is
+// out of reach; -1 when there is none.
+int lostStep(Game &game);
 
 } // namespace ep1

@@ -4,6 +4,7 @@
 #include "BtPnUnit.h"
 #include "CaseUnit.h"
 #include "DogUnit.h"
+#include "HintTable.h"
 #include "InsUnit.h"
 #include "KipoUnit.h"
 #include "LakeUnit.h"
@@ -210,6 +211,9 @@ void Tsavegame::restoreGame()
     // A whole map can only go on by the plane, so the case opens in its final
     // state; a game from before it was whole gets the items back.
     chum.followMap();
+
+    // A file from elsewhere may have lost what the end needs: the player hears so.
+    if (lostStep(game) >= 0) game.platform.messages->info(QString::fromUtf8(lim::LostGameText));
 }
 
 } // namespace ep1

@@ -494,10 +494,21 @@ void TChumodan::takeIn(const QString &picture)
     item(picture).show();
 }
 
-bool TChumodan::holdInHand(int code)
+int TChumodan::codeOf(const QString &picture)
+{
+    const Row *row = rowOf(picture);
+    return row ? int(row->code) : -1;
+}
+
+bool TChumodan::holds(int code) const
 {
     const Row *row = rowOf(code);
-    if (!row || !item(QString::fromLatin1(row->picture)).isVisible()) return false;
+    return row && item(QString::fromLatin1(row->picture)).isVisible();
+}
+
+bool TChumodan::holdInHand(int code)
+{
+    if (!holds(code)) return false;
     game.state.CursorMode = std::uint8_t(code);
     setPointer(itemPointer(code));
     handToScene();

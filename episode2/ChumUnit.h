@@ -45,6 +45,10 @@ public:
     // with it in the hand gives it; false, and nothing changes, when the case
     // does not hold it.
     bool holdInHand(int code);
+    // Whether the case holds the item `code`.
+    bool holds(int code) const;
+    // The item code of a case picture; -1 for none.
+    static int codeOf(const QString &picture);
     // An item taken from a scene into the case. The case holds one of each
     // thing, in the form a restore shows it in: a game loaded from elsewhere
     // may already carry the magnet on its lace or a coconut, and a coconut

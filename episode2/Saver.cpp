@@ -4,6 +4,7 @@
 #include "ChumUnit.h"
 #include "DedHomeUnit.h"
 #include "HiGrassUnit.h"
+#include "HintTable.h"
 #include "IllWormHomeUnit.h"
 #include "IsleUnit.h"
 #include "LabUnit.h"
@@ -345,6 +346,9 @@ void Tsavegame::restoreGame()
 
     // 25: walk.
     game.MainForm->NormlClick();
+
+    // A file from elsewhere may have lost what the end needs: the player hears so.
+    if (lostStep(game) >= 0) game.platform.messages->info(QString::fromUtf8(lim::LostGameText));
 }
 
 } // namespace ep2

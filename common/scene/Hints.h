@@ -38,6 +38,7 @@ struct HintRow {
     const char *where, *what, *exact;
     // The exact step in the game's state now (the panel's keys differ as they stand).
     std::function<HintStep()> action;
+    std::vector<int> gives{}; // the items (by code) its doing puts in the case
 };
 
 // A way between two scenes: a walk on `target` of scene `from` leads into `to`.
@@ -73,6 +74,17 @@ std::optional<int> nextRow(std::span<const HintRow> rows, std::span<const HintPa
 const HintPassage *wayTo(std::span<const HintPassage> passages, int from, int to);
 // How many passages that way has; -1 when there is none.
 int stepsTo(std::span<const HintPassage> passages, int from, int to);
+
+// A game that can no longer be finished, as only a file from elsewhere can
+// make one: the first row not done whose step wants an item the case does
+// not hold and no row still to do gives (or only rows that are themselves
+// lost so). What the case has lost no row gives again. Click modes from
+// `firstItem` on are item codes; `codeOf` names the code of a case picture
+// (a combination's two). -1: the end can still be reached.
+int lostRow(std::span<const HintRow> rows, int firstItem, const std::function<bool(int)> &holds,
+            const std::function<int(const QString &)> &codeOf);
+// What the player hears of such a game, after its load and when asking for a hint.
+extern const char *const LostGameText;
 
 // The hint at `level` for the scene in front.
 Hint hintAt(std::span<const HintRow> rows, std::span<const HintPassage> passages, int scene, int level);

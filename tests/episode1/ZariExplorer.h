@@ -590,7 +590,10 @@ public:
         const int before = int(m_z->fp.messages->shown.size());
         m_z->fp.fileDialogs->openAnswers = {path};
         withSaveDialog(*scene, [](Tsavegame &d) { d.BitBtn1->click(); });
-        if (int(m_z->fp.messages->shown.size()) == before) return true;
+        // A game that can no longer be finished loads, and says so.
+        if (int(m_z->fp.messages->shown.size()) == before
+            || (int(m_z->fp.messages->shown.size()) == before + 1 && m_z->fp.messages->shown.last().text == QString::fromUtf8(lim::LostGameText)))
+            return true;
         problem = QStringLiteral("the game refused its own save: %1").arg(m_z->fp.messages->shown.last().text);
         return false;
     }
@@ -767,6 +770,8 @@ public:
         if (a.kind == Action::DepartLoad && after != before)
             out << QStringLiteral("the save loaded in mid-flight gives %1, not %2").arg(after.describe(), before.describe());
         if (!after.has(Ended)) out << disagreements(d.zari());
+        // Only a file from elsewhere makes a game that cannot be finished.
+        if (!after.has(Ended) && lostStep(d.zari().game) >= 0) out << QStringLiteral("a game play reaches is told it cannot be finished");
         return out;
     }
 

@@ -97,6 +97,28 @@ private slots:
         QVERIFY(d.front()->gotimer->isActive());
     }
 
+    void aGameThatCannotBeFinishedSaysSo()
+    {
+        // A file with the tablets gone from the case, which play never
+        // writes: it loads, says that the end is out of reach, and so does
+        // every hint, pointing at nothing.
+        limtest::PlayersFolder home;
+        QTemporaryDir saves;
+        Driver d(saves.path());
+        d.newGame();
+        QStringList lines = d.zari().saver().gameLines().all();
+        lines[15] = "0";
+        const QString path = saves.filePath(QStringLiteral("lost.wsg"));
+        limtest::writeAll(path, limtest::bytesOf(lines));
+        const QString lost = QString::fromUtf8(lim::LostGameText);
+        QVERIFY(d.load(path));
+        QCOMPARE(d.zari().messages(), QStringList{lost});
+        QCOMPARE(ask(d), lost);
+        QCOMPARE(ask(d), lost);
+        QCOMPARE(ask(d), lost);
+        QVERIFY(!d.front()->hotspots->glowing());
+    }
+
     void aPlayerWhoFollowsTheHintsReachesZelvo()
     {
         limtest::PlayersFolder home;

@@ -10,6 +10,7 @@
 #include "CaseUnit.h"
 
 #include "windows/GameStatusBar.h"
+#include "scene/Hints.h"
 #include "scene/IconButton.h"
 #include "SaveGameCheck.h"
 #include "SaveGameFile.h"
@@ -208,7 +209,11 @@ void SaveTest::everyFlagLineGoesThereAndBack()
     Played fresh;
     QCOMPARE(r.get(fresh), !value);
     QVERIFY(!fresh.load(path));
-    QVERIFY(fresh.messages().isEmpty());
+    // Some lines alone lose what the end needs, and the player hears so: the
+    // pole gone from the ground, the shovel from the building, the dog food
+    // taken and not in the case, the tablets not in it.
+    const bool lost = QList<int>{12, 13, 14, 15}.contains(r.line);
+    QCOMPARE(fresh.messages(), lost ? QStringList{QString::fromUtf8(lim::LostGameText)} : QStringList{});
     QCOMPARE(r.get(fresh), value);
     QCOMPARE(fresh.saver().gameLines().all(), expected);
 }

@@ -944,6 +944,9 @@ private:
         n.end = player.ended();
         if (player.canSave()) n.save = player.saved();
         if (n.end && missingAtEnd) n.missing = missingAtEnd(player);
+        // Only a file from elsewhere makes a game that cannot be finished.
+        if (!n.end && parent >= 0 && lostStep(player.game()) >= 0)
+            note(parent, via, QStringLiteral("a game play reaches is told it cannot be finished"));
         nodes.push_back(std::move(n));
         index.insert(k, int(nodes.size()) - 1);
         return int(nodes.size()) - 1;

@@ -36,6 +36,24 @@ private slots:
     void initTestCase() { qInstallMessageHandler(gatherWarnings); }
     void cleanup() { QVERIFY2(qtWarnings().isEmpty(), qPrintable(std::exchange(qtWarnings(), {}).join(" | "))); }
 
+    void aGameThatCannotBeFinishedSaysSo()
+    {
+        // A file with the bottle gone from the trash can and nothing of it in
+        // the case, which play never writes: it loads, says that the end is
+        // out of reach, and so does every hint, pointing at nothing.
+        QTemporaryDir folder;
+        Player p(folder.path());
+        QStringList lines = p.game().savegame->gameLines().all();
+        lines[43] = lines[44] = "0";
+        const QString lost = QString::fromUtf8(lim::LostGameText);
+        QVERIFY(p.load(lim::wsg::encodeLines(lim::wsg::Lines(lines))));
+        QCOMPARE(p.z().fp.messages->texts(), QStringList{lost});
+        QCOMPARE(ask(p), lost);
+        QCOMPARE(ask(p), lost);
+        QCOMPARE(ask(p), lost);
+        QVERIFY(!p.game().front()->hotspots->glowing());
+    }
+
     void theItemEndsTheGameMenuOnF2()
     {
         Zelvo z;

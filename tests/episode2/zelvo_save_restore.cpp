@@ -11,6 +11,7 @@
 
 #include "SaveGameCheck.h"
 #include "SaveGameFile.h"
+#include "scene/Hints.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -132,9 +133,15 @@ void RestoreTest::everyLineRoundTrips()
     const QString changedFile = writeGame(dir, changed, "changed.wsg");
     const QString newFile = writeGame(dir, m_newGame, "new.wsg");
 
-    // Into a new game and out again: the same file.
+    // Into a new game and out again: the same file. Some lines alone lose
+    // what the end needs, and the player hears so: the screwdriver in the case
+    // (the cellar's table gives no sack then), the boot taken, the grass
+    // searched, the leaves shaken, the hose taken, the palm's coconut gone,
+    // the bottle gone, the drunken worm gone, the sick worm cured, the magnet
+    // gone from the shore, each with nothing of it in the case.
     QVERIFY(!z.load(changedFile));
-    QVERIFY(z.messages().isEmpty());
+    const bool lost = QList<int>{17, 28, 30, 34, 35, 41, 43, 45, 47, 50}.contains(line);
+    QCOMPARE(z.messages(), lost ? QStringList{QString::fromUtf8(lim::LostGameText)} : QStringList{});
     QCOMPARE(saveAndCheck(z, dir), changed);
     // And back: the new game's file turns the changed game into a new one.
     z.load(newFile);

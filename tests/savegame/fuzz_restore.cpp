@@ -27,6 +27,16 @@ struct Counts {
 };
 Counts counts;
 
+// FUZZ_RESTORE_ONLY=zari or zelvo restores into that episode alone, for a
+// long run that counts each episode's restores on its own.
+bool wanted(Layout layout)
+{
+    const QByteArray only = qgetenv("FUZZ_RESTORE_ONLY");
+    if (only == "zari") return layout == Layout::Type1;
+    if (only == "zelvo") return layout == Layout::Type2;
+    return true;
+}
+
 int actionsPerInput()
 {
     bool ok = false;
@@ -52,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Lines lines = decodeLines(bytes);
     const unsigned seed = unsigned(qHash(bytes));
     for (Layout layout : {Layout::Type1, Layout::Type2}) {
-        if (!validate(layout, lines).accepted) continue;
+        if (!wanted(layout) || !validate(layout, lines).accepted) continue;
         // Whatever its tag, an accepted file is what the command line restores;
         // with its own tag the load button restores the same.
         QStringList own = lines.all();
