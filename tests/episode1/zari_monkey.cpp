@@ -240,6 +240,13 @@ private:
         const long long before = faults;
         for (const QString &d : disagreements(z))
             if (!tolerated.contains(d)) fault(d);
+        // A game the end of which slips out of reach says so as it happens.
+        const bool lost = !snapshot(z).has(Ended) && lostStep(z.game) >= 0;
+        const auto told = std::count_if(z.fp.messages->shown.begin(), z.fp.messages->shown.end(),
+                                        [](const auto &m) { return m.text == QString::fromUtf8(lim::LostGameText); });
+        if (lost && !m_wasLost && told == m_lostTold) fault(QStringLiteral("the game can no longer be finished, and nothing said so"));
+        m_wasLost = lost;
+        m_lostTold = told;
         const bool still = !m_driver.walking() && !caseOf(z).PlaneTimer->isActive();
         if (still && !anyState && !m_reachable.count(snapshot(z).key())) fault(QStringLiteral("a state the explorer never reached"));
         // A broken game would fail every check from here on: play on in a new one.
@@ -253,6 +260,8 @@ private:
     unsigned m_seed;
     QStringList m_pool;
     std::deque<QString> m_log;
+    bool m_wasLost = false;      // at the last check
+    std::ptrdiff_t m_lostTold = 0; // how often the game said so by then
 };
 
 } // namespace

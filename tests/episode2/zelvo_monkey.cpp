@@ -287,7 +287,15 @@ public:
             if (!a.holds(g) && !tolerated.contains(QLatin1String(a.what)))
                 fault(QStringLiteral("the case and the flags disagree: %1").arg(QLatin1String(a.what)));
         if (!anyState && p.still() && !reachable.contains(p.key())) fault(QStringLiteral("a state the explorer never reached"));
+        // A game the end of which slips out of reach says so as it happens.
+        const bool lost = !p.ended() && lostStep(g) >= 0;
+        const qsizetype told = p.z().fp.messages->texts().count(QString::fromUtf8(lim::LostGameText));
+        if (lost && !wasLost && told == lostTold) fault(QStringLiteral("the game can no longer be finished, and nothing said so"));
+        wasLost = lost;
+        lostTold = told;
     }
+    bool wasLost = false;   // at the last check
+    qsizetype lostTold = 0; // how often the game said so by then
 };
 
 } // namespace

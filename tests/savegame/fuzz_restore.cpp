@@ -5,7 +5,8 @@
 // is a fault: the input is kept as a crash.
 //
 // The monkey's steps are seeded from the input, so a kept input plays the
-// same game again. FUZZ_RESTORE_ACTIONS sets the number of steps (200).
+// same game again. FUZZ_RESTORE_ACTIONS sets the number of steps (200);
+// FUZZ_RESTORE_ONLY=zari or zelvo restores into that episode alone.
 
 #include "FuzzRestore.h"
 
@@ -27,8 +28,7 @@ struct Counts {
 };
 Counts counts;
 
-// FUZZ_RESTORE_ONLY=zari or zelvo restores into that episode alone, for a
-// long run that counts each episode's restores on its own.
+// A long run may count each episode's restores on its own.
 bool wanted(Layout layout)
 {
     const QByteArray only = qgetenv("FUZZ_RESTORE_ONLY");
