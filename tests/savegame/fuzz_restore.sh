@@ -10,6 +10,9 @@
 #   FUZZ_RESTORE_CORPUS  where new inputs are kept from run to run (none: a
 #                        short run starts from the seeds alone, and takes as
 #                        long the tenth time as the first)
+#   FUZZ_RESTORE_ONLY    zari or zelvo: restores into that episode alone
+#   FUZZ_RESTORE_JOBS    fuzzers run side by side, all keeping their inputs
+#                        in the one corpus (1)
 # Exits 77 (skipped) when clang or its fuzzer runtime is missing.
 set -euo pipefail
 src=$1
@@ -66,8 +69,21 @@ runs=()
 # New inputs go to the corpus folder; the seeds stay as they are. libFuzzer
 # reports a crash with 77 by default, the very code that tells ctest
 # "skipped": any failure is turned into 1.
+jobs=${FUZZ_RESTORE_JOBS:-1}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "FUZZ_RESTORE_JOBS: not a count: $jobs" >&2; exit 2; }
+pids=()
+rm -f "$out"/job*.log
+for ((job = 1; job <= jobs; job++)); do
+    "$bin" -max_total_time="$seconds" "${runs[@]}" -max_len=4096 -timeout=60 -print_final_stats=1 \
+        -detect_leaks=0 -error_exitcode=1 -timeout_exitcode=1 -dict="$src/tests/fixtures/savegame/fuzz.dict" \
+        -artifact_prefix="$out/" "$corpus" "$out/seeds" "$src/tests/fixtures/savegame/corpus" >"$out/job$job.log" 2>&1 &
+    pids+=($!)
+done
 status=0
-"$bin" -max_total_time="$seconds" "${runs[@]}" -max_len=4096 -timeout=60 -print_final_stats=1 -detect_leaks=0 \
-    -error_exitcode=1 -timeout_exitcode=1 -dict="$src/tests/fixtures/savegame/fuzz.dict" -artifact_prefix="$out/" \
-    "$corpus" "$out/seeds" "$src/tests/fixtures/savegame/corpus" || status=$?
-[ $status = 0 ] || { echo "fuzzing failed (status $status); see the crash-* input in $out"; exit 1; }
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+# What each fuzzer restored, and in all.
+for ((job = 1; job <= jobs; job++)); do
+    if [ "$jobs" = 1 ] || [ $status != 0 ]; then cat "$out/job$job.log"; else grep -E '^restored:|^stat::number_of_executed_units' "$out/job$job.log"; fi
+done
+awk '/^restored:/ { zari += $2; zelvo += $6 } END { printf "in all, restored %d files into Zari and %d into Zelvo\n", zari, zelvo }' "$out"/job*.log
+[ $status = 0 ] || { echo "fuzzing failed; see the crash-* input in $out"; exit 1; }

@@ -9,8 +9,10 @@
 # takes a spread of 1000 of the saved games of the explorers' last run
 # (build/tests/explored_saves, or $LIMBASTO_EXPLORED_SAVES; FUZZ_RESTORE_SEEDS=all
 # takes every one, which costs hours under the sanitizers) as seeds. New
-# inputs and any crash-* input stay there. The exit code is 1 when either
-# target failed.
+# inputs and any crash-* input stay there. FUZZ_RESTORE_JOBS=N runs N restore
+# fuzzers side by side and FUZZ_RESTORE_ONLY=zari or zelvo restores into one
+# episode alone; the run ends with how many files each episode restored. The
+# exit code is 1 when either target failed.
 set -uo pipefail
 seconds=${1:?usage: fuzz.sh SECONDS}
 [[ $seconds =~ ^[0-9]+$ ]] && [ "$seconds" -gt 0 ] || { echo "usage: fuzz.sh SECONDS" >&2; exit 2; }
