@@ -4,7 +4,8 @@
 // solution, with when it is done and when it can be done, and three texts
 // that say more each time the player asks in the same state: where to look,
 // what to use, and the exact step (whose target glows on the scene). When the
-// step lies on another scene, the exact step is the way there.
+// step lies on another scene, the exact step is the way there. What each
+// step gives into the case tells a game that can no longer be finished.
 
 #include <QString>
 #include <cstdint>
