@@ -197,38 +197,25 @@ const char *const LostGameText = "В этой игре потерялось то
 int lostRow(std::span<const HintRow> rows, int firstItem, const std::function<bool(int)> &holds,
             const std::function<int(const QString &)> &codeOf)
 {
-    auto wants = [&](const HintStep &step) -> std::vector<int> {
-        if (step.kind == HintStep::Click) return step.mode >= firstItem ? std::vector<int>{step.mode} : std::vector<int>{};
-        if (step.kind == HintStep::Combine) return {codeOf(step.target), codeOf(step.other)};
-        return {};
-    };
-    std::vector<char> done(rows.size()), lost(rows.size());
-    std::vector<std::vector<int>> wanted(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        done[i] = rows[i].done() ? 1 : 0;
-        if (!done[i]) wanted[i] = wants(rows[i].action());
-    }
+    std::vector<char> done(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) done[i] = rows[i].done() ? 1 : 0;
     auto givenLater = [&](int code) {
         for (std::size_t g = 0; g < rows.size(); ++g)
-            if (!done[g] && !lost[g] && std::find(rows[g].gives.begin(), rows[g].gives.end(), code) != rows[g].gives.end())
-                return true;
+            if (!done[g] && std::find(rows[g].gives.begin(), rows[g].gives.end(), code) != rows[g].gives.end()) return true;
         return false;
     };
-    // A row lost makes lost the rows that wait for what it gives.
-    for (bool more = true; more;) {
-        more = false;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (done[i] || lost[i]) continue;
-            for (int code : wanted[i])
-                if (!holds(code) && !givenLater(code)) {
-                    lost[i] = 1;
-                    more = true;
-                    break;
-                }
-        }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (done[i]) continue;
+        const HintStep step = rows[i].action();
+        std::vector<int> wanted;
+        if (step.kind == HintStep::Click && step.mode >= firstItem) wanted = {step.mode};
+        if (step.kind == HintStep::Combine) wanted = {codeOf(step.target), codeOf(step.other)};
+        // A row whose giver is lost in turn is not named: the giver is, and
+        // one row tells that the game is.
+        for (int code : wanted)
+            if (!holds(code) && !givenLater(code)) return int(i);
     }
-    const auto first = std::find(lost.begin(), lost.end(), 1);
-    return first == lost.end() ? -1 : int(first - lost.begin());
+    return -1;
 }
 
 Hint hintAt(std::span<const HintRow> rows, std::span<const HintPassage> passages, int scene, int level)

@@ -78,10 +78,10 @@ int stepsTo(std::span<const HintPassage> passages, int from, int to);
 
 // A game that can no longer be finished, as only a file from elsewhere can
 // make one: the first row not done whose step wants an item the case does
-// not hold and no row still to do gives (or only rows that are themselves
-// lost so). What the case has lost no row gives again. Click modes from
-// `firstItem` on are item codes; `codeOf` names the code of a case picture
-// (a combination's two). -1: the end can still be reached.
+// not hold and no row still to do gives. What the case has lost no row gives
+// again. Click modes from `firstItem` on are item codes; `codeOf` names the
+// code of a case picture (a combination's two). -1: the end can still be
+// reached.
 int lostRow(std::span<const HintRow> rows, int firstItem, const std::function<bool(int)> &holds,
             const std::function<int(const QString &)> &codeOf);
 // What the player hears of such a game, after its load and when asking for a hint.
