@@ -205,10 +205,12 @@ void TDogForm::stepRight()
     // The chain reaches this far: the awake dog lets nobody past. Awake is
     // the sleeping dog not shown: a saved game may lack the block that
     // goes with it, and the hero must not tread on the spot for ever.
+    // One mark for both: a hero a file left at 184 would neither step nor be stopped.
     const bool awake = !asleep->isVisible();
-    if (!awake || worm->left() < 184) worm->moveTo(worm->left() + 30, worm->top());
+    constexpr int ChainReach = 185;
+    if (!awake || worm->left() < ChainReach) worm->moveTo(worm->left() + 30, worm->top());
     StepPhase = !StepPhase;
-    if (worm->left() >= 185 && awake) say(lim::line(dogScene::blockRow, "in the way"));
+    if (worm->left() >= ChainReach && awake) say(lim::line(dogScene::blockRow, "in the way"));
     if (worm->left() < WalkTargetX && worm->left() + 190 <= 558) return;
     stopWalk();
 }

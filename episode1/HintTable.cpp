@@ -97,7 +97,7 @@ std::vector<lim::HintRow> hintRows(Game &g)
          "Выкопай столб лопатой из кейса",
          [] { return click(ItemShovel, "pole"); }, {ItemPole}},
         {"the boulder lifted with the pole: the top third", ScreenLake,
-         [&st] { return st.boulderup != 0; }, [=] { return has("picPole"); }, {7},
+         [=, &st] { return st.boulderup != 0 || found("mapu"); }, [=] { return has("picPole"); }, {7},
          "Может, стоит вернуться к озеру?",
          "Под булыжником что-то есть. Столб — хороший рычаг",
          "Приподними булыжник столбом из кейса",

@@ -199,13 +199,27 @@ int lostRow(std::span<const HintRow> rows, int firstItem, const std::function<bo
 {
     std::vector<char> done(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) done[i] = rows[i].done() ? 1 : 0;
+    // Only the rows still needed count: the last steps, which no row waits
+    // for, and what a row still needed waits for. A file may have a later
+    // step done and an earlier one not, which then is needed no more.
+    std::vector<char> waitedFor(rows.size()), needed(rows.size());
+    for (const HintRow &r : rows)
+        for (int n : r.needs) waitedFor[std::size_t(n)] = 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) needed[i] = !done[i] && !waitedFor[i];
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (needed[i])
+                for (int n : rows[i].needs)
+                    if (!done[std::size_t(n)] && !needed[std::size_t(n)]) needed[std::size_t(n)] = 1, more = true;
+    }
     auto givenLater = [&](int code) {
         for (std::size_t g = 0; g < rows.size(); ++g)
             if (!done[g] && std::find(rows[g].gives.begin(), rows[g].gives.end(), code) != rows[g].gives.end()) return true;
         return false;
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (done[i]) continue;
+        if (!needed[i]) continue;
         const HintStep step = rows[i].action();
         std::vector<int> wanted;
         if (step.kind == HintStep::Click && step.mode >= firstItem) wanted = {step.mode};

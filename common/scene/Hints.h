@@ -77,8 +77,8 @@ const HintPassage *wayTo(std::span<const HintPassage> passages, int from, int to
 int stepsTo(std::span<const HintPassage> passages, int from, int to);
 
 // A game that can no longer be finished, as only a file from elsewhere can
-// make one: the first row not done whose step wants an item the case does
-// not hold and no row still to do gives. What the case has lost no row gives
+// make one: the first row still needed whose step wants an item the case
+// does not hold and no row still to do gives. What the case has lost no row gives
 // again. Click modes from `firstItem` on are item codes; `codeOf` names the
 // code of a case picture (a combination's two). -1: the end can still be
 // reached.

@@ -244,6 +244,7 @@ private:
         const bool lost = !snapshot(z).has(Ended) && lostStep(z.game) >= 0;
         const auto told = std::count_if(z.fp.messages->shown.begin(), z.fp.messages->shown.end(),
                                         [](const auto &m) { return m.text == QString::fromUtf8(lim::LostGameText); });
+        if (m_driver.gamesMade != m_lostGame) m_wasLost = false, m_lostTold = 0, m_lostGame = m_driver.gamesMade; // a new game, its own boxes
         if (lost && !m_wasLost && told == m_lostTold) fault(QStringLiteral("the game can no longer be finished, and nothing said so"));
         m_wasLost = lost;
         m_lostTold = told;
@@ -260,8 +261,9 @@ private:
     unsigned m_seed;
     QStringList m_pool;
     std::deque<QString> m_log;
-    bool m_wasLost = false;      // at the last check
+    bool m_wasLost = false;        // at the last check
     std::ptrdiff_t m_lostTold = 0; // how often the game said so by then
+    long long m_lostGame = -1;     // the game those are of
 };
 
 } // namespace

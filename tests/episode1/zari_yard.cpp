@@ -236,13 +236,23 @@ private slots:
         QCOMPARE(z.front().number(), ScreenBuilding);
     }
 
+    void aLoadedDogAwakeButOutOfTheWay_data()
+    {
+        QTest::addColumn<int>("heroLeft");
+        QTest::addColumn<int>("stopsAt");
+        QTest::newRow("short of the chain") << 192 << 192;
+        QTest::newRow("right at the chain's reach") << 184 << 214;
+    }
     void aLoadedDogAwakeButOutOfTheWay()
     {
         // A file may have the dog awake and yet not in the way, which play
-        // never makes: the chain still holds him, and the walk ends there
-        // with the words of the dog in the way instead of going on for ever.
+        // never makes, and the hero anywhere: the chain still holds the dog,
+        // and the walk ends there with the words of the dog in the way
+        // instead of going on for ever.
+        QFETCH(int, heroLeft);
+        QFETCH(int, stopsAt);
         Zari z;
-        TDogForm &d = atDogYard(z);
+        TDogForm &d = atDogYard(z, {heroLeft, 216});
         QStringList lines = z.saver().gameLines().all();
         lines[10] = "0"; // the dog's block gone, the dog awake
         QTemporaryDir dir;
@@ -254,7 +264,7 @@ private slots:
         d.canvas->press(z.groundAt(d, 327));
         z.walkOut();
         QVERIFY(!d.gotimer->isActive());
-        QCOMPARE(d.worm->left(), 192);
+        QCOMPARE(d.worm->left(), stopsAt);
         QCOMPARE(z.messages(), QStringList{Barred});
     }
 

@@ -185,6 +185,7 @@ public:
     Game &game() { return m_z->game; }
     TSceneForm &front() { return *game().front(); }
     QString fault; // the first thing that went wrong in the last action
+    long long gamesMade = 0;
 
     // A new game, walking at the fastest speed the slider allows. Scenes are
     // dressed with their pictures when first shown; `dressed` shows each once,
@@ -193,6 +194,7 @@ public:
     {
         m_z.reset();
         m_z = std::make_unique<Zelvo>();
+        ++gamesMade;
         game().velocity->TrackBar1->setValue(game().velocity->TrackBar1->maximum());
         for (const QString &name : backgrounds()) game().Animation->add(name, QString());
         if (dressed) dress();

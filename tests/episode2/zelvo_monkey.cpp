@@ -290,12 +290,14 @@ public:
         // A game the end of which slips out of reach says so as it happens.
         const bool lost = !p.ended() && lostStep(g) >= 0;
         const qsizetype told = p.z().fp.messages->texts().count(QString::fromUtf8(lim::LostGameText));
+        if (p.gamesMade != lostGame) wasLost = false, lostTold = 0, lostGame = p.gamesMade; // a new game, its own boxes
         if (lost && !wasLost && told == lostTold) fault(QStringLiteral("the game can no longer be finished, and nothing said so"));
         wasLost = lost;
         lostTold = told;
     }
-    bool wasLost = false;   // at the last check
-    qsizetype lostTold = 0; // how often the game said so by then
+    bool wasLost = false;    // at the last check
+    qsizetype lostTold = 0;  // how often the game said so by then
+    long long lostGame = -1; // the game those are of
 };
 
 } // namespace
