@@ -6,7 +6,8 @@
 //
 // The monkey's steps are seeded from the input, so a kept input plays the
 // same game again. FUZZ_RESTORE_ACTIONS sets the number of steps (200);
-// FUZZ_RESTORE_ONLY=zari or zelvo restores into that episode alone.
+// FUZZ_RESTORE_ONLY=zari or zelvo restores into that episode alone;
+// FUZZ_RESTORE_COUNTS names a file each process adds its counts to.
 
 #include "FuzzRestore.h"
 
@@ -24,7 +25,18 @@ namespace {
 // How many inputs reached each game, told when the run ends.
 struct Counts {
     long long zari = 0, zelvo = 0;
-    ~Counts() { std::fprintf(stderr, "restored: %lld files into Zari, %lld into Zelvo\n", zari, zelvo); }
+    void tell() const
+    {
+        std::fprintf(stderr, "restored: %lld files into Zari, %lld into Zelvo\n", zari, zelvo);
+        // Each of many fuzzing processes adds its line to one file, to be summed.
+        const QByteArray to = qgetenv("FUZZ_RESTORE_COUNTS");
+        if (to.isEmpty()) return;
+        if (FILE *f = std::fopen(to.constData(), "a")) {
+            std::fprintf(f, "restored: %lld files into Zari, %lld into Zelvo\n", zari, zelvo);
+            std::fclose(f);
+        }
+    }
+    ~Counts() { tell(); }
 };
 Counts counts;
 
@@ -75,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (faults > 0) {
             std::fprintf(stderr, "%lld faults after restoring this file in %s\n", faults,
                          layout == Layout::Type1 ? "Zari" : "Zelvo");
+            counts.tell();
             std::abort();
         }
     }
