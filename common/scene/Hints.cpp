@@ -206,29 +206,53 @@ int lostRow(std::span<const HintRow> rows, int firstItem, const std::function<bo
     for (const HintRow &r : rows)
         for (int n : r.needs) waitedFor[std::size_t(n)] = 1;
     for (std::size_t i = 0; i < rows.size(); ++i) needed[i] = !done[i] && !waitedFor[i];
+    // A row waited for only for what it gives is not needed once a file has
+    // put all of that in the case (the boat key, with the sick worm in bed).
+    auto given = [&](std::size_t g) {
+        const std::vector<int> &gifts = rows[g].gives;
+        return !gifts.empty() && std::all_of(gifts.begin(), gifts.end(), holds);
+    };
     for (bool more = true; more;) {
         more = false;
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (needed[i])
-                for (int n : rows[i].needs)
-                    if (!done[std::size_t(n)] && !needed[std::size_t(n)]) needed[std::size_t(n)] = 1, more = true;
+                for (int n : rows[i].needs) {
+                    const std::size_t k = std::size_t(n);
+                    if (!done[k] && !needed[k] && !given(k)) needed[k] = 1, more = true;
+                }
     }
+    // What each row still to do wants of the case. It cannot be done when
+    // one of those is neither in the case nor given by a row that can be
+    // done, or when a row it waits for cannot; such rows are found until no
+    // more turn up.
+    std::vector<std::vector<int>> wanted(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (done[i]) continue;
+        const HintStep step = rows[i].action();
+        if (step.kind == HintStep::Click && step.mode >= firstItem) wanted[i] = {step.mode};
+        if (step.kind == HintStep::Combine) wanted[i] = {codeOf(step.target), codeOf(step.other)};
+    }
+    std::vector<char> impossible(rows.size());
     auto givenLater = [&](int code) {
         for (std::size_t g = 0; g < rows.size(); ++g)
-            if (!done[g] && std::find(rows[g].gives.begin(), rows[g].gives.end(), code) != rows[g].gives.end()) return true;
+            if (!done[g] && !impossible[g] && std::find(rows[g].gives.begin(), rows[g].gives.end(), code) != rows[g].gives.end())
+                return true;
         return false;
     };
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!needed[i]) continue;
-        const HintStep step = rows[i].action();
-        std::vector<int> wanted;
-        if (step.kind == HintStep::Click && step.mode >= firstItem) wanted = {step.mode};
-        if (step.kind == HintStep::Combine) wanted = {codeOf(step.target), codeOf(step.other)};
-        // A row whose giver is lost in turn is not named: the giver is, and
-        // one row tells that the game is.
-        for (int code : wanted)
-            if (!holds(code) && !givenLater(code)) return int(i);
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (done[i] || impossible[i]) continue;
+            const bool lacks = std::any_of(wanted[i].begin(), wanted[i].end(), [&](int code) { return !holds(code) && !givenLater(code); });
+            const bool waits = std::any_of(rows[i].needs.begin(), rows[i].needs.end(), [&](int n) {
+                const std::size_t k = std::size_t(n);
+                return impossible[k] && !given(k);
+            });
+            if (lacks || waits) impossible[i] = 1, more = true;
+        }
     }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (needed[i] && impossible[i]) return int(i);
     return -1;
 }
 

@@ -241,11 +241,13 @@ private:
         for (const QString &d : disagreements(z))
             if (!tolerated.contains(d)) fault(d);
         // A game the end of which slips out of reach says so as it happens.
-        const bool lost = !snapshot(z).has(Ended) && lostStep(z.game) >= 0;
+        const int lostAt = snapshot(z).has(Ended) ? -1 : lostStep(z.game);
+        const bool lost = lostAt >= 0;
         const auto told = std::count_if(z.fp.messages->shown.begin(), z.fp.messages->shown.end(),
                                         [](const auto &m) { return m.text == QString::fromUtf8(lim::LostGameText); });
         if (m_driver.gamesMade != m_lostGame) m_wasLost = false, m_lostTold = 0, m_lostGame = m_driver.gamesMade; // a new game, its own boxes
-        if (lost && !m_wasLost && told == m_lostTold) fault(QStringLiteral("the game can no longer be finished, and nothing said so"));
+        if (lost && !m_wasLost && told == m_lostTold) fault(QStringLiteral("the game can no longer be finished (%1), and nothing said so")
+                                                                .arg(QLatin1String(hintRows(z.game)[std::size_t(lostAt)].step)));
         m_wasLost = lost;
         m_lostTold = told;
         const bool still = !m_driver.walking() && !caseOf(z).PlaneTimer->isActive();

@@ -288,10 +288,12 @@ public:
                 fault(QStringLiteral("the case and the flags disagree: %1").arg(QLatin1String(a.what)));
         if (!anyState && p.still() && !reachable.contains(p.key())) fault(QStringLiteral("a state the explorer never reached"));
         // A game the end of which slips out of reach says so as it happens.
-        const bool lost = !p.ended() && lostStep(g) >= 0;
+        const int lostAt = p.ended() ? -1 : lostStep(g);
+        const bool lost = lostAt >= 0;
         const qsizetype told = p.z().fp.messages->texts().count(QString::fromUtf8(lim::LostGameText));
         if (p.gamesMade != lostGame) wasLost = false, lostTold = 0, lostGame = p.gamesMade; // a new game, its own boxes
-        if (lost && !wasLost && told == lostTold) fault(QStringLiteral("the game can no longer be finished, and nothing said so"));
+        if (lost && !wasLost && told == lostTold) fault(QStringLiteral("the game can no longer be finished (%1), and nothing said so")
+                                                            .arg(QLatin1String(hintRows(g)[std::size_t(lostAt)].step)));
         wasLost = lost;
         lostTold = told;
     }
