@@ -119,6 +119,24 @@ private slots:
         QVERIFY(!d.front()->hotspots->glowing());
     }
 
+    void aWholeMapNeedsNoMoreTools()
+    {
+        // A file with the whole map but the boulder down and the pole gone,
+        // which play never writes: the plane still waits, nothing is lost.
+        limtest::PlayersFolder home;
+        QTemporaryDir saves;
+        Driver d(saves.path());
+        d.newGame();
+        QStringList lines = d.zari().saver().gameLines().all();
+        lines[12] = "0";                         // the pole out of the ground, and not in the case
+        lines[20] = lines[21] = lines[22] = "1"; // the three thirds
+        const QString path = saves.filePath(QStringLiteral("whole.wsg"));
+        limtest::writeAll(path, limtest::bytesOf(lines));
+        QVERIFY(d.load(path));
+        QVERIFY(d.zari().messages().isEmpty());
+        QCOMPARE(lostStep(d.zari().game), -1);
+    }
+
     void aPlayerWhoFollowsTheHintsReachesZelvo()
     {
         limtest::PlayersFolder home;

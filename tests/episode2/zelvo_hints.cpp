@@ -54,6 +54,41 @@ private slots:
         QVERIFY(!p.game().front()->hotspots->glowing());
     }
 
+    void whetherALoadedGameCanBeFinished_data()
+    {
+        QTest::addColumn<QList<int>>("setLines");
+        QTest::addColumn<QList<int>>("clearLines");
+        QTest::addColumn<bool>("lost");
+        // Lines: 14 the cup, 21 the boat key, 39 the hero in the boat, 40 the
+        // fuel in it, 45 the drunken worm at the grass, 47 the sick worm's bed
+        // empty.
+        QTest::newRow("a new game") << QList<int>{} << QList<int>{} << false;
+        QTest::newRow("the cup gone with the drunken worm") << QList<int>{} << QList<int>{45} << true;
+        QTest::newRow("so, but the boat key in the case and the fuel in the boat")
+            << QList<int>{21, 40} << QList<int>{45} << false;
+        QTest::newRow("so, the fuel in the boat but no key") << QList<int>{40} << QList<int>{45} << true;
+        QTest::newRow("so, in the boat with the fuel but no key") << QList<int>{39, 40} << QList<int>{45} << true;
+        QTest::newRow("the worm cured and no key") << QList<int>{47} << QList<int>{} << true;
+    }
+    void whetherALoadedGameCanBeFinished()
+    {
+        // The cup lost leaves the sick worm in bed and his boat key with him;
+        // a game that has the key and the fuel already needs neither.
+        QFETCH(QList<int>, setLines);
+        QFETCH(QList<int>, clearLines);
+        QFETCH(bool, lost);
+        QTemporaryDir folder;
+        Player p(folder.path());
+        QStringList lines = p.game().savegame->gameLines().all();
+        lines[0] = "ek_Sea", lines[1] = "308", lines[2] = "187";
+        for (int l : setLines) lines[l] = "1";
+        for (int l : clearLines) lines[l] = "0";
+        QVERIFY(p.load(lim::wsg::encodeLines(lim::wsg::Lines(lines))));
+        const QStringList told = lost ? QStringList{QString::fromUtf8(lim::LostGameText)} : QStringList{};
+        QCOMPARE(p.z().fp.messages->texts(), told);
+        QCOMPARE(lostStep(p.game()) >= 0, lost);
+    }
+
     void theItemEndsTheGameMenuOnF2()
     {
         Zelvo z;
