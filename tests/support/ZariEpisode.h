@@ -7,6 +7,8 @@
 #include "ZariFixture.h"
 
 #include "CaseUnit.h"
+#include "scene/ActionPanel.h"
+#include "scene/IconButton.h"
 
 #include "SaveGameFile.h"
 
@@ -98,10 +100,12 @@ struct ZariEpisode {
         z->playIntro();
         return z;
     }
-    // The start with a saved game named on the command line.
-    static std::unique_ptr<Fixture> fromCommandLine(const QString &path)
+    // The start with a saved game named on the command line, and `later`
+    // what follows it there.
+    static std::unique_ptr<Fixture> fromCommandLine(const QString &path, const QStringList &later = {})
     {
         auto z = std::make_unique<Fixture>();
+        z->fp.process->later = later;
         z->startWith(path);
         return z;
     }
@@ -160,6 +164,45 @@ struct ZariEpisode {
     static void click(Fixture &z, const char *hotspot) { ep1test::clickOn(z.front(), QString::fromUtf8(hotspot)); }
     // An item that fits nothing here is refused in one set phrase, with no roll.
     static QList<int> refusalRolls() { return {}; }
+
+    // A game under way with something to hold: the dog's yard, the pole in
+    // the case beside the tablets.
+    static void underWay(Fixture &z)
+    {
+        z.playIntro();
+        z.enter(ep1::ScreenDog, {200, 200});
+        ep1test::chum(z).item(QStringLiteral("picPole")).show();
+    }
+    static constexpr const char *itemsToHold[] = {"PicTablets", "picPole"};
+    // An action chosen on the scene's icons ("walk", "look", "take", "talk"),
+    // or an item taken out of the case through its window.
+    static void choose(Fixture &z, const QString &held)
+    {
+        ep1::TSceneWindow &s = z.front();
+        if (held == "walk") s.NormlClick();
+        else if (held == "look") s.LookClick();
+        else if (held == "take") s.TakeClick();
+        else if (held == "talk") s.TalkClick();
+        else {
+            z.answer = [&z, held](QDialog &d) {
+                ep1::TChumodan &c = ep1test::chum(z);
+                c.canvas()->press(c.item(held).center());
+                c.OkImage->click();
+                return d.result();
+            };
+            s.Panel1->Use->click();
+            z.answer = nullptr;
+        }
+    }
+    // What the player sees of the hand: scene, mode, pointer and the icons'
+    // pictures (walk, look, take, talk).
+    static QStringList hand(Fixture &z)
+    {
+        const ep1::TSceneWindow &s = z.front();
+        const lim::ActionPanel &p = *s.Panel1;
+        return {QString::number(s.number()), QString::number(z.state().CursorMode), QString::number(s.pointer()),
+                p.Norml->pictureName(), p.Look->pictureName(), p.Take->pictureName(), p.Talk->pictureName()};
+    }
 
     // Zari begins with the newspaper, before any game; it writes no automatic
     // save of its own at the start.

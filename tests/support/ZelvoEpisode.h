@@ -89,7 +89,10 @@ struct ZelvoEpisode {
     // The main window shown, the palm in front: Zelvo has nothing before its game.
     static std::unique_ptr<Fixture> atTheStart() { return std::make_unique<Fixture>(); }
     static std::unique_ptr<Fixture> newGame() { return std::make_unique<Fixture>(); }
-    static std::unique_ptr<Fixture> fromCommandLine(const QString &path) { return std::make_unique<Fixture>(path); }
+    static std::unique_ptr<Fixture> fromCommandLine(const QString &path, const QStringList &later = {})
+    {
+        return std::make_unique<Fixture>(path, later);
+    }
     static void expectNewGame(Fixture &z) { ep2test::expectNewGame(z); }
     // Some progress, so that a save tells itself from a new game: the boot in the case.
     static void makeProgress(Fixture &z)
@@ -138,6 +141,42 @@ struct ZelvoEpisode {
     static void click(Fixture &z, const char *hotspot) { z.click(hotspot); }
     // An item that fits nothing here gets one of three refusals, drawn at random.
     static QList<int> refusalRolls() { return {3}; }
+
+    // A game under way with something to hold: the trash can, the magnet on
+    // its lace and the coconut with holes in the case beside the knife, made
+    // as a player makes them, as the saved game tells them.
+    static void underWay(Fixture &z)
+    {
+        z.game.changeScene(z.game.scene(ep2::ScreenTrash), {200, 200, QStringLiteral("upleft")});
+        z.chum().item(QStringLiteral("picRopMagnet")).show();
+        z.state().boot_cut = 1;
+        z.chum().item(QStringLiteral("PicHoleCoconut")).show();
+        z.state().boot_thrown = 1;
+    }
+    static constexpr const char *itemsToHold[] = {"picKnife", "picRopMagnet", "PicHoleCoconut"};
+    // An action chosen on the icons ("walk", "look", "take", "talk"), or an
+    // item taken out of the case through its window.
+    static void choose(Fixture &z, const QString &held)
+    {
+        ep2::TMainForm &main = *z.game.MainForm;
+        if (held == "walk") main.NormlClick();
+        else if (held == "look") main.LookClick();
+        else if (held == "take") main.TakeClick();
+        else if (held == "talk") main.TalkClick();
+        else
+            z.whileModal([&] { main.Use->click(); }, [&](QWidget *) {
+                z.clickItem(held);
+                z.chum().OkImage->click(); });
+    }
+    // What the player sees of the hand: scene, mode, pointer and the icons'
+    // pictures (walk, look, take, talk).
+    static QStringList hand(Fixture &z)
+    {
+        const ep2::TMainForm &m = *z.game.MainForm;
+        return {QString::number(z.state().CurrentScreen), QString::number(z.state().CursorMode),
+                QString::number(z.game.front()->pointer()), m.Norml->pictureName(), m.Look->pictureName(),
+                m.Take->pictureName(), m.Talk->pictureName()};
+    }
 
     // Started by the end of Episode 1, Zelvo keeps its new game at its first
     // second; it has no newspaper before it.
