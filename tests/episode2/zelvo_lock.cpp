@@ -17,7 +17,9 @@
 
 using namespace ep2;
 
-namespace {
+// Named, not anonymous: the tests' lambdas capture these, and the test
+// programs are built in batches.
+namespace locktest {
 
 using Keys = QList<QPoint>; // (row, column) pairs
 
@@ -63,7 +65,9 @@ Keys sorted(Keys k)
     return k;
 }
 
-} // namespace
+} // namespace locktest
+
+using namespace locktest;
 
 class LockTest : public QObject {
     Q_OBJECT

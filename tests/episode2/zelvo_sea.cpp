@@ -12,7 +12,9 @@
 
 using namespace ep2;
 
-namespace {
+// Named, not anonymous: the tests' lambdas capture these, and the test
+// programs are built in batches.
+namespace seatest {
 
 // Zelvo with the hero walked onto the seashore from the palm.
 struct Shore : Zelvo {
@@ -54,7 +56,9 @@ std::deque<int> noise(int count)
     return out;
 }
 
-} // namespace
+} // namespace seatest
+
+using namespace seatest;
 
 class SeaTest : public QObject {
     Q_OBJECT

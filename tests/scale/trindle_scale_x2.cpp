@@ -10,7 +10,9 @@
 
 using namespace ep3test;
 
-namespace {
+// Named, not anonymous: the tests' lambdas capture these, and the test
+// programs are built in batches.
+namespace trindlex2 {
 
 QImage svgAt2(const QString &resource, QSize size)
 {
@@ -49,7 +51,9 @@ QString tileOf(int v)
     }
 }
 
-} // namespace
+} // namespace trindlex2
+
+using namespace trindlex2;
 
 class TestTrindleX2 : public QObject {
     Q_OBJECT
