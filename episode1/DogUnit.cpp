@@ -205,7 +205,8 @@ void TDogForm::stepRight()
     // The chain reaches this far: the awake dog lets nobody past. Awake is
     // the sleeping dog not shown: a saved game may lack the block that
     // goes with it, and the hero must not tread on the spot for ever.
-    // One mark for both: a hero a file left at 184 would neither step nor be stopped.
+    // One mark for the step and the stop: with two, a hero a file left at 184
+    // would neither step nor be stopped.
     const bool awake = !asleep->isVisible();
     constexpr int ChainReach = 185;
     if (!awake || worm->left() < ChainReach) worm->moveTo(worm->left() + 30, worm->top());

@@ -77,11 +77,12 @@ const HintPassage *wayTo(std::span<const HintPassage> passages, int from, int to
 int stepsTo(std::span<const HintPassage> passages, int from, int to);
 
 // A game that can no longer be finished, as only a file from elsewhere can
-// make one: the first row still needed whose step wants an item the case
-// does not hold and no row still to do gives. What the case has lost no row gives
-// again. Click modes from `firstItem` on are item codes; `codeOf` names the
-// code of a case picture (a combination's two). -1: the end can still be
-// reached.
+// make one: a row still needed (the last ones, and what a needed row waits
+// for) that cannot be done, because an item its step wants is neither in the
+// case nor given by a row that can be, or a row it waits for cannot be done.
+// The first such row; -1 when the end can still be reached. Click modes from
+// `firstItem` on are item codes; `codeOf` names the code of a case picture
+// (a combination's two).
 int lostRow(std::span<const HintRow> rows, int firstItem, const std::function<bool(int)> &holds,
             const std::function<int(const QString &)> &codeOf);
 // What the player hears of such a game, after its load and when asking for a hint.
