@@ -121,4 +121,11 @@ int lostStep(Game &g)
         hintRows(g), ItemTablets, [&chum](int code) { return chum.holds(code); }, &TChumodan::codeOf);
 }
 
+bool sayIfLost(Game &g)
+{
+    if (lostStep(g) < 0) return false;
+    g.platform.messages->info(QString::fromUtf8(lim::LostGameText));
+    return true;
+}
+
 } // namespace ep1

@@ -213,7 +213,7 @@ void Tsavegame::restoreGame()
     chum.followMap();
 
     // A file from elsewhere may have lost what the end needs: the player hears so.
-    if (lostStep(game) >= 0) game.platform.messages->info(QString::fromUtf8(lim::LostGameText));
+    sayIfLost(game);
 }
 
 } // namespace ep1

@@ -399,10 +399,7 @@ void TSceneWindow::N10Click() { game.runModal(*game.aboutbox); }
 void TSceneWindow::HintClick()
 {
     // No step of a game that cannot be finished any more leads anywhere.
-    if (lostStep(game) >= 0) {
-        game.platform.messages->info(QString::fromUtf8(lim::LostGameText));
-        return;
-    }
+    if (sayIfLost(game)) return;
     const std::vector<lim::HintRow> rows = hintRows(game);
     const int scene = m_data.number;
     const lim::Hint first = lim::hintAt(rows, hintPassages(), scene, 0);

@@ -287,4 +287,11 @@ int lostStep(Game &g)
         hintRows(g), ItemKnife, [&chum](int code) { return chum.holds(code); }, &TChumodan::codeOf);
 }
 
+bool sayIfLost(Game &g)
+{
+    if (lostStep(g) < 0) return false;
+    g.platform.messages->info(QString::fromUtf8(lim::LostGameText));
+    return true;
+}
+
 } // namespace ep2

@@ -20,5 +20,7 @@ std::span<const lim::HintPassage> hintPassages();
 // The step a game loaded from elsewhere can no longer do, so that its end is
 // out of reach; -1 when there is none.
 int lostStep(Game &game);
+// Such a game tells the player so, in a box of its own: true when it did.
+bool sayIfLost(Game &game);
 
 } // namespace ep2

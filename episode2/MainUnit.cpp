@@ -251,10 +251,7 @@ void TMainForm::HintClick()
     TSceneForm *front = game.front();
     if (!front) return;
     // No step of a game that cannot be finished any more leads anywhere.
-    if (lostStep(game) >= 0) {
-        game.platform.messages->info(QString::fromUtf8(lim::LostGameText));
-        return;
-    }
+    if (sayIfLost(game)) return;
     const std::vector<lim::HintRow> rows = hintRows(game);
     const int scene = hintScene(game);
     const lim::Hint first = lim::hintAt(rows, hintPassages(), scene, 0);
